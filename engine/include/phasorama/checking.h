@@ -1,0 +1,46 @@
+// Checking the student's entries against an exercise's solution, and the score.
+#pragma once
+
+#include "phasorama/model.h"
+#include "phasorama/numbers.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace phasorama {
+
+// The text of each box that takes part in the check; nothing for the others.
+using Entries = PerQuantity<std::optional<std::string>>;
+
+struct CheckOutcome {
+    // The right value's text for each wrong entry; nothing where the entry stands.
+    PerQuantity<std::optional<std::string>> corrections{};
+    bool phaseRight = true;
+    bool allRight = true;
+};
+
+// Whether q's box is asked in this exercise: part of the circuit and not stated.
+bool IsAsked(const Exercise& exercise, Quantity q);
+
+// Compares every entry with the solution rounded to 4 decimals, and the phase chosen.
+// Every entry is converted before anything is decided, so a text that is not a number raises
+// InvalidFloat for the first such box in Quantity order and nothing else has happened.
+CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries, PhaseRelation chosen,
+                          const NumberFormat& format);
+
+// Counts one question, and one correct answer when allRight.
+void CountQuestion(Score& score, bool allRight);
+
+// The share of correct answers in percent, rounded to 2 decimals (ties to even).
+// questionCount must be at least 1.
+double SuccessPercentage(const Score& score);
+
+// The percentage in general format (at most 15 significant digits, no trailing zeros) and "%".
+std::string SuccessText(double percentage, std::string_view decimalSeparator);
+
+enum class SuccessBand : std::uint8_t { Red, Yellow, Lime };
+
+SuccessBand SuccessBandFor(double percentage);
+
+} // namespace phasorama

@@ -1,0 +1,49 @@
+// Drawing a new exercise: kind, supply, stated values, solution and range test.
+#pragma once
+
+#include "phasorama/model.h"
+#include "phasorama/random.h"
+
+#include <string>
+#include <string_view>
+
+namespace phasorama {
+
+// How the supply of an exercise is stated.
+enum class SupplyVariant : std::uint8_t {
+    Current = 0,   // only the total current is stated
+    Sine = 1,      // the supply voltage as the amplitude of a sine
+    RmsVoltage = 2 // the supply voltage as its RMS value (drawn for 2 and 3)
+};
+
+struct GeneratedExercise {
+    Exercise exercise;
+    // "Phasorama: series RLC circuit." and so on.
+    std::string heading;
+    // Relative to the working directory, with "/" as separator.
+    std::string diagramPath;
+    SupplyVariant supply = SupplyVariant::Current;
+    // How many attempts were drawn until one passed the range test.
+    int attempts = 0;
+};
+
+std::string Heading(CircuitKind kind);
+std::string DiagramPath(CircuitKind kind);
+
+// Whether V, I and Z lie within the ranges an exercise must keep.
+bool WithinRanges(const PerQuantity<double>& values);
+
+// Draws a kind among the enabled ones and attempts until one passes the range test.
+// Raises std::invalid_argument when no kind is enabled, since no kind could be drawn.
+GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
+                                   std::string_view decimalSeparator);
+
+// The first quantity in order whose box is part of the circuit and not stated: where the
+// student starts typing. Z qualifies for every kind, so there always is one.
+Quantity FirstAskedQuantity(const Exercise& exercise);
+
+// What the supply box shows with the whole solution on view: the stated supply, or the
+// solution's supply voltage where only the current was stated.
+std::string SupplyTextForView(const Exercise& exercise, std::string_view decimalSeparator);
+
+} // namespace phasorama

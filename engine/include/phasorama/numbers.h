@@ -1,0 +1,49 @@
+// Rounding, writing and reading of the numbers the student sees and types.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace phasorama {
+
+// The separators of the user's locale, both as UTF-8 text.
+struct NumberFormat {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+};
+
+// x rounded to 4 decimals, ties to even; a zero result is +0.
+double RoundResult(double x);
+
+// x rounded to 4 decimals and written with the fewest decimals, 0 to 4, that survive a
+// double-precision test of x × 10, × 100, × 1000 against its truncation.
+std::string FormatResult(double x, std::string_view decimalSeparator);
+
+// Rounds to the nearest integer with ties going to the even neighbour, whatever the
+// floating-point environment says.
+double RoundHalfEven(double x);
+
+// The error raised for an entry that is not a number.
+class InvalidFloat : public std::runtime_error {
+public:
+    explicit InvalidFloat(std::string text);
+    const std::string& text() const noexcept { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Reads an entry as the student typed it, or nothing when it is not a finite number.
+//
+// A text holding the group separator (where it differs from the decimal one) is refused, and so
+// is one holding a point where the decimal separator is not a point. Otherwise the first decimal
+// separator stands for the decimal point, blanks around the text are dropped, and the rest must
+// be an optional sign, digits with at most one decimal point, and an optional exponent.
+std::optional<double> ParseEntry(std::string_view text, const NumberFormat& format);
+
+// As ParseEntry, but raises InvalidFloat for a text that is not a number.
+double ConvertEntry(std::string_view text, const NumberFormat& format);
+
+} // namespace phasorama

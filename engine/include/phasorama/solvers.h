@@ -1,0 +1,35 @@
+// The solvers of the seven circuit kinds. Each computes, in place, those of its quantities that
+// hold exactly 0; a Z of -1 afterwards means that no circuit fits the stated values.
+#pragma once
+
+#include "phasorama/model.h"
+
+namespace phasorama {
+
+// 2π as the exercises take it, and the factor from radians to degrees.
+inline constexpr double kTwoPi = 6.28;
+inline constexpr double kRmsFactor = 0.707;
+inline constexpr double kDegreesPerRadian = 57.29577951308232;
+
+void SolveR(double& V, double& I, double& R, double& Z, double& P, PhaseRelation& phase);
+void SolveL(double& V, double& I, double& F, double& L, double& XL, double& Z, double& P,
+            PhaseRelation& phase);
+void SolveC(double& V, double& I, double& F, double& C, double& XC, double& Z, double& P,
+            PhaseRelation& phase);
+void SolveRL(double& V, double& I, double& F, double& R, double& L, double& XL, double& Z,
+             double& P, PhaseRelation& phase);
+void SolveRC(double& V, double& I, double& F, double& R, double& C, double& XC, double& Z,
+             double& P, PhaseRelation& phase);
+void SolveSeriesRLC(double& V, double& I, double& F, double& R, double& L, double& C, double& XL,
+                    double& XC, double& Z, double& P, PhaseRelation& phase);
+void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, double& C,
+                      double& XL, double& XC, double& Z, double& P, PhaseRelation& phase);
+
+// Runs the solver of the kind on the working values.
+void SolveKind(CircuitKind kind, PerQuantity<double>& values, PhaseRelation& phase);
+
+// Fills the supply voltage where none was stated, the conductance, susceptances, admittance
+// and each component's voltage and current.
+void CompleteSolution(PerQuantity<double>& values, CircuitKind kind);
+
+} // namespace phasorama

@@ -1,0 +1,22 @@
+# Debian packages the project needs, and a helper that installs only what is missing.
+# Sourced by ./run and ./test.
+
+# To build and start the program.
+RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev)
+# To build and run every test and benchmark as well.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
