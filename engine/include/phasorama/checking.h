@@ -10,8 +10,8 @@
 
 namespace phasorama {
 
-// The text of each box that takes part in the check; nothing for the others.
-using Entries = PerQuantity<std::optional<std::string>>;
+// The text of every quantity box as the student left it; only the asked ones are read.
+using Entries = PerQuantity<std::string>;
 
 struct CheckOutcome {
     // The right value's text for each wrong entry; nothing where the entry stands.

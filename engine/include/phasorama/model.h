@@ -38,7 +38,9 @@ enum class Quantity : std::uint8_t {
 
 inline constexpr std::size_t kQuantityCount = 22;
 
-constexpr std::size_t IndexOf(Quantity q) { return static_cast<std::size_t>(q) - 1; }
+constexpr std::size_t IndexOf(Quantity q) {
+    return static_cast<std::size_t>(q) - 1;
+}
 
 // Every quantity in order, for range-for loops.
 inline constexpr std::array<Quantity, kQuantityCount> kAllQuantities = {
@@ -98,12 +100,14 @@ enum class CircuitKind : std::uint8_t {
 
 inline constexpr std::size_t kKindCount = 7;
 
-constexpr std::size_t IndexOf(CircuitKind k) { return static_cast<std::size_t>(k) - 1; }
+constexpr std::size_t IndexOf(CircuitKind k) {
+    return static_cast<std::size_t>(k) - 1;
+}
 
 inline constexpr std::array<CircuitKind, kKindCount> kAllKinds = {
-    CircuitKind::PureResistor,      CircuitKind::PureInductor, CircuitKind::PureCapacitor,
-    CircuitKind::ResistorInductor,  CircuitKind::ResistorCapacitor,
-    CircuitKind::SeriesRLC,         CircuitKind::ParallelRLC,
+    CircuitKind::PureResistor,     CircuitKind::PureInductor,      CircuitKind::PureCapacitor,
+    CircuitKind::ResistorInductor, CircuitKind::ResistorCapacitor, CircuitKind::SeriesRLC,
+    CircuitKind::ParallelRLC,
 };
 
 // The kind numbered 1 to 7, or false for any other number.

@@ -22,8 +22,8 @@ void SolveRC(double& V, double& I, double& F, double& R, double& C, double& XC, 
              double& P, PhaseRelation& phase);
 void SolveSeriesRLC(double& V, double& I, double& F, double& R, double& L, double& C, double& XL,
                     double& XC, double& Z, double& P, PhaseRelation& phase);
-void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, double& C,
-                      double& XL, double& XC, double& Z, double& P, PhaseRelation& phase);
+void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, double& C, double& XL,
+                      double& XC, double& Z, double& P, PhaseRelation& phase);
 
 // Runs the solver of the kind on the working values.
 void SolveKind(CircuitKind kind, PerQuantity<double>& values, PhaseRelation& phase);

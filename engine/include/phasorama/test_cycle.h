@@ -3,6 +3,7 @@
 
 #include "phasorama/model.h"
 
+#include <string>
 #include <string_view>
 
 namespace phasorama {
@@ -25,7 +26,7 @@ ButtonAction ActionFor(std::string_view caption, const KindSet& kindEnabled);
 std::string_view CaptionAfterGeneration(bool viewMode);
 
 struct ViewToggle {
-    std::string_view caption;
+    std::string caption;
     // Whether the correct count and the success box are emptied.
     bool clearScore = false;
 };

@@ -1,0 +1,292 @@
+#include "phasorama/solvers.h"
+
+#include <cmath>
+
+namespace phasorama {
+
+namespace {
+
+constexpr double kNoSolution = -1.0;
+
+double Squared(double x) {
+    return x * x;
+}
+
+double Farads(double microfarads) {
+    return microfarads * 1e-6;
+}
+
+// The step shared by the pure kinds: whichever of V and I is missing follows from Z.
+void CompleteVoltageOrCurrent(double& V, double& I, double Z) {
+    if (V == 0.0) {
+        V = I * Z;
+    } else if (I == 0.0) {
+        I = V / Z;
+    }
+}
+
+// An RLC circuit at resonance has current and voltage in phase.
+PhaseRelation SignedPhase(double P) {
+    if (P < 0.0) {
+        return PhaseRelation::Leads;
+    }
+    if (P > 0.0) {
+        return PhaseRelation::Lags;
+    }
+    return PhaseRelation::InPhase;
+}
+
+} // namespace
+
+void SolveR(double& V, double& I, double& R, double& Z, double& P, PhaseRelation& phase) {
+    if (R == 0.0) {
+        Z = V / I;
+        R = Z;
+    } else {
+        Z = R;
+    }
+    CompleteVoltageOrCurrent(V, I, Z);
+    P = 0.0;
+    phase = PhaseRelation::InPhase;
+}
+
+void SolveL(double& V, double& I, double& F, double& L, double& XL, double& Z, double& P,
+            PhaseRelation& phase) {
+    if (L == 0.0) {
+        XL = V / I;
+        L = XL / (kTwoPi * F);
+    } else {
+        XL = kTwoPi * F * L;
+    }
+    Z = XL;
+    CompleteVoltageOrCurrent(V, I, Z);
+    P = 90.0;
+    phase = PhaseRelation::Lags;
+}
+
+void SolveC(double& V, double& I, double& F, double& C, double& XC, double& Z, double& P,
+            PhaseRelation& phase) {
+    const double c = Farads(C);
+    if (C == 0.0) {
+        XC = V / I;
+        C = (1.0 / (kTwoPi * F * XC)) * 1e6;
+    } else {
+        XC = 1.0 / (kTwoPi * F * c);
+    }
+    Z = XC;
+    CompleteVoltageOrCurrent(V, I, Z);
+    P = 90.0;
+    phase = PhaseRelation::Leads;
+}
+
+void SolveRL(double& V, double& I, double& F, double& R, double& L, double& XL, double& Z,
+             double& P, PhaseRelation& phase) {
+    if (V == 0.0 || I == 0.0) {
+        XL = kTwoPi * F * L;
+        Z = std::sqrt(Squared(R) + Squared(XL));
+        if (V == 0.0) {
+            V = I * Z;
+        } else {
+            I = V / Z;
+        }
+    } else {
+        Z = V / I;
+        if (R == 0.0) {
+            XL = kTwoPi * F * L;
+            if (Z > XL) {
+                R = std::sqrt(Squared(Z) - Squared(XL));
+            } else {
+                Z = kNoSolution;
+            }
+        } else if (L == 0.0) {
+            if (Z > R) {
+                XL = std::sqrt(Squared(Z) - Squared(R));
+                L = XL / (kTwoPi * F);
+            } else {
+                Z = kNoSolution;
+            }
+        }
+    }
+    if (Z != kNoSolution) {
+        P = std::atan(XL / R) * kDegreesPerRadian;
+        phase = PhaseRelation::Lags;
+    }
+}
+
+void SolveRC(double& V, double& I, double& F, double& R, double& C, double& XC, double& Z,
+             double& P, PhaseRelation& phase) {
+    const double c = Farads(C);
+    if (V == 0.0 || I == 0.0) {
+        XC = 1.0 / (kTwoPi * F * c);
+        Z = std::sqrt(Squared(R) + Squared(XC));
+        if (V == 0.0) {
+            V = I * Z;
+        } else {
+            I = V / Z;
+        }
+    } else {
+        Z = V / I;
+        if (R == 0.0) {
+            XC = 1.0 / (kTwoPi * F * c);
+            if (Z > XC) {
+                R = std::sqrt(Squared(Z) - Squared(XC));
+            } else {
+                Z = kNoSolution;
+            }
+        } else if (C == 0.0) {
+            if (Z > R) {
+                XC = std::sqrt(Squared(Z) - Squared(R));
+                C = (1.0 / (kTwoPi * F * XC)) * 1e6;
+            } else {
+                Z = kNoSolution;
+            }
+        }
+    }
+    if (Z != kNoSolution) {
+        P = std::atan(XC / R) * kDegreesPerRadian;
+        phase = PhaseRelation::Leads;
+    }
+}
+
+void SolveSeriesRLC(double& V, double& I, double& F, double& R, double& L, double& C, double& XL,
+                    double& XC, double& Z, double& P, PhaseRelation& phase) {
+    const double c = Farads(C);
+    XL = kTwoPi * F * L;
+    XC = 1.0 / (kTwoPi * F * c);
+    if (V == 0.0 || I == 0.0) {
+        Z = std::sqrt(Squared(XL - XC) + Squared(R));
+        if (V == 0.0) {
+            V = I * Z;
+        } else {
+            I = V / Z;
+        }
+    } else if (R == 0.0) {
+        Z = V / I;
+        if (Squared(XL - XC) < Squared(Z)) {
+            R = std::sqrt(Squared(Z) - Squared(XL - XC));
+        } else {
+            Z = kNoSolution;
+        }
+    } else {
+        // With V, I and R stated the missing L or C is not sought: no exercise asks for it.
+        Z = kNoSolution;
+    }
+    if (Z != kNoSolution) {
+        P = std::atan((XL - XC) / R) * kDegreesPerRadian;
+        phase = SignedPhase(P);
+    }
+}
+
+void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, double& C, double& XL,
+                      double& XC, double& Z, double& P, PhaseRelation& phase) {
+    const double c = Farads(C);
+    XL = kTwoPi * F * L;
+    const double bL = 1.0 / XL;
+    XC = 1.0 / (kTwoPi * F * c);
+    const double bC = 1.0 / XC;
+    const double b = bL - bC;
+    double g = 0.0;
+    if (V == 0.0 || I == 0.0) {
+        g = 1.0 / R;
+        const double y = std::sqrt(Squared(b) + Squared(g));
+        Z = 1.0 / y;
+        if (V == 0.0) {
+            V = I * Z;
+        } else {
+            I = V / Z;
+        }
+    } else if (R == 0.0) {
+        Z = V / I;
+        const double y = 1.0 / Z;
+        if (Squared(b) < Squared(y)) {
+            g = std::sqrt(Squared(y) - Squared(b));
+            R = 1.0 / g;
+        } else {
+            Z = kNoSolution;
+        }
+    } else {
+        // As in the series circuit, a missing L or C beside a stated R is not sought.
+        Z = kNoSolution;
+    }
+    if (Z != kNoSolution) {
+        P = std::atan(b / g) * kDegreesPerRadian;
+        phase = SignedPhase(P);
+    }
+}
+
+void SolveKind(CircuitKind kind, PerQuantity<double>& v, PhaseRelation& phase) {
+    using Q = Quantity;
+    switch (kind) {
+    case CircuitKind::PureResistor:
+        SolveR(v[Q::V], v[Q::I], v[Q::R], v[Q::Z], v[Q::P], phase);
+        break;
+    case CircuitKind::PureInductor:
+        SolveL(v[Q::V], v[Q::I], v[Q::F], v[Q::L], v[Q::XL], v[Q::Z], v[Q::P], phase);
+        break;
+    case CircuitKind::PureCapacitor:
+        SolveC(v[Q::V], v[Q::I], v[Q::F], v[Q::C], v[Q::XC], v[Q::Z], v[Q::P], phase);
+        break;
+    case CircuitKind::ResistorInductor:
+        SolveRL(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::XL], v[Q::Z], v[Q::P], phase);
+        break;
+    case CircuitKind::ResistorCapacitor:
+        SolveRC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::C], v[Q::XC], v[Q::Z], v[Q::P], phase);
+        break;
+    case CircuitKind::SeriesRLC:
+        SolveSeriesRLC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::C], v[Q::XL], v[Q::XC],
+                       v[Q::Z], v[Q::P], phase);
+        break;
+    case CircuitKind::ParallelRLC:
+        SolveParallelRLC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::C], v[Q::XL], v[Q::XC],
+                         v[Q::Z], v[Q::P], phase);
+        break;
+    }
+}
+
+void CompleteSolution(PerQuantity<double>& v, CircuitKind kind) {
+    using Q = Quantity;
+    if (v[Q::VS] == 0.0) {
+        v[Q::VS] = v[Q::V];
+    }
+    if (KindHasResistor(kind) && v[Q::R] != 0.0) {
+        v[Q::G] = 1.0 / v[Q::R];
+    }
+    if (KindHasInductor(kind) && v[Q::XL] != 0.0) {
+        v[Q::BL] = 1.0 / v[Q::XL];
+    }
+    if (KindHasCapacitor(kind) && v[Q::XC] != 0.0) {
+        v[Q::BC] = 1.0 / v[Q::XC];
+    }
+    v[Q::Y] = 1.0 / v[Q::Z];
+    if (kind == CircuitKind::ParallelRLC) {
+        // Every branch has the full voltage.
+        if (v[Q::R] != 0.0) {
+            v[Q::VR] = v[Q::V];
+            v[Q::IR] = v[Q::VR] / v[Q::R];
+        }
+        if (v[Q::XL] != 0.0) {
+            v[Q::VL] = v[Q::V];
+            v[Q::IL] = v[Q::VL] / v[Q::XL];
+        }
+        if (v[Q::XC] != 0.0) {
+            v[Q::VC] = v[Q::V];
+            v[Q::IC] = v[Q::VC] / v[Q::XC];
+        }
+        return;
+    }
+    // Every component carries the full current.
+    if (KindHasResistor(kind)) {
+        v[Q::IR] = v[Q::I];
+        v[Q::VR] = v[Q::R] * v[Q::IR];
+    }
+    if (KindHasInductor(kind)) {
+        v[Q::IL] = v[Q::I];
+        v[Q::VL] = v[Q::XL] * v[Q::IL];
+    }
+    if (KindHasCapacitor(kind)) {
+        v[Q::IC] = v[Q::I];
+        v[Q::VC] = v[Q::XC] * v[Q::IC];
+    }
+}
+
+} // namespace phasorama
