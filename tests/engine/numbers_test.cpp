@@ -1,0 +1,186 @@
+#include "phasorama/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace phasorama {
+namespace {
+
+const NumberFormat kPoint{".", ","};
+const NumberFormat kComma{",", "."};
+
+TEST(RoundResult, RoundsToFourDecimalsWithTiesToEven) {
+    struct Row {
+        double x;
+        double expected;
+    };
+    const Row rows[] = {
+        {0.70710678, 0.7071}, {0.00045, 0.0004}, // the product is exactly 4.5
+        {0.00035, 0.0004},                       // exactly 3.5
+        {0.00125, 0.0012},                       // exactly 12.5
+        {12.34565, 12.3456},                     // the product falls just below the half
+        {-0.00025, -0.0002},  {-12.34567, -12.3457}, {100.0, 100.0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(RoundResult(row.x), row.expected) << row.x;
+    }
+}
+
+TEST(RoundResult, ZeroIsPositive) {
+    EXPECT_FALSE(std::signbit(RoundResult(-0.00004)));
+    EXPECT_FALSE(std::signbit(RoundResult(-0.0)));
+}
+
+TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2.0);
+    EXPECT_EQ(RoundHalfEven(3.5), 4.0);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
+    EXPECT_EQ(RoundHalfEven(-3.5), -4.0);
+    EXPECT_EQ(RoundHalfEven(0.49999999999999994), 0.0);
+    EXPECT_EQ(RoundHalfEven(2.5000000000000004), 3.0);
+}
+
+struct FormatRow {
+    double x;
+    const char* comma;
+    const char* point;
+};
+
+TEST(FormatResult, WritesTheFewestDecimalsTheProductsAllow) {
+    const FormatRow rows[] = {
+        {100.0, "100", "100"},
+        {0.70710678, "0,7071", "0.7071"},
+        {2.5, "2,5", "2.5"},
+        {0.02, "0,02", "0.02"},
+        {1.0 / 60.0, "0,0167", "0.0167"},
+        {-12.34567, "-12,3457", "-12.3457"},
+        {1.15, "1,150", "1.150"}, // 100 × 1.15 is not whole in doubles
+        {0.57, "0,570", "0.570"},
+        {1.005, "1,0050", "1.0050"},
+        {0.00045, "0,0004", "0.0004"},
+        {0.00035, "0,0004", "0.0004"},
+        {2.3, "2,3", "2.3"},
+        {0.0, "0", "0"},
+        {-0.00004, "0", "0"},
+        {106.05, "106,05", "106.05"},
+        {314.0, "314", "314"},
+    };
+    for (const FormatRow& row : rows) {
+        EXPECT_EQ(FormatResult(row.x, ","), row.comma) << row.x;
+        EXPECT_EQ(FormatResult(row.x, "."), row.point) << row.x;
+    }
+}
+
+TEST(FormatResult, TakesAMultiByteSeparator) {
+    EXPECT_EQ(FormatResult(2.5, "\u066B"), "2\u066B5");
+}
+
+struct EntryRow {
+    const char* text;
+    std::optional<double> value;
+};
+
+void ExpectEntries(const std::vector<EntryRow>& rows, const NumberFormat& format) {
+    for (const EntryRow& row : rows) {
+        const auto actual = ParseEntry(row.text, format);
+        if (row.value) {
+            ASSERT_TRUE(actual.has_value()) << '"' << row.text << '"';
+            EXPECT_EQ(*actual, *row.value) << '"' << row.text << '"';
+        } else {
+            EXPECT_FALSE(actual.has_value()) << '"' << row.text << "\" read as " << *actual;
+        }
+    }
+}
+
+TEST(ParseEntry, PointLocale) {
+    ExpectEntries(
+        {
+            {"2.5", 2.5},
+            {"2.50", 2.5},
+            {"2.5000", 2.5},
+            {"  2.5\t", 2.5},
+            {"-12.3457", -12.3457},
+            {"+3", 3.0},
+            {".5", 0.5},
+            {"5.", 5.0},
+            {"1e3", 1000.0},
+            {"2.5E-2", 0.025},
+            {"-0", -0.0},
+            {"3.1416", 3.1416},
+            {"", std::nullopt},
+            {"   ", std::nullopt},
+            {"abc", std::nullopt},
+            {"1,5", std::nullopt},   // holds the group separator
+            {"1,000", std::nullopt}, // likewise
+            {"1.2.3", std::nullopt},
+            {"2 5", std::nullopt},
+            {"-", std::nullopt},
+            {"+", std::nullopt},
+            {".", std::nullopt},
+            {"e5", std::nullopt},
+            {"1e", std::nullopt},
+            {"1e+", std::nullopt},
+            {"0x10", std::nullopt},
+            {"inf", std::nullopt},
+            {"nan", std::nullopt},
+            {"1e999", std::nullopt}, // beyond a double
+            {"--1", std::nullopt},
+            {"\u0663", std::nullopt}, // an Arabic-Indic digit
+            {"1\n", std::nullopt},
+        },
+        kPoint);
+}
+
+TEST(ParseEntry, CommaLocale) {
+    ExpectEntries(
+        {
+            {"2,5", 2.5},
+            {"0,7071", 0.7071},
+            {" -1,25 ", -1.25},
+            {"3", 3.0},
+            {"1,5e2", 150.0},
+            {"1.5", std::nullopt},   // a point where the separator is a comma
+            {"1.000", std::nullopt}, // the group separator
+            {"1,2,3", std::nullopt}, // only the first comma is the decimal point
+            {",", std::nullopt},
+        },
+        kComma);
+}
+
+TEST(ParseEntry, BlankGroupSeparatorForbidsBlanksAround) {
+    const NumberFormat blankGroups{",", " "};
+    ExpectEntries({{"2,5", 2.5}, {" 2,5", std::nullopt}, {"1 000", std::nullopt}}, blankGroups);
+    const NumberFormat narrowNoBreak{",", "\u202F"};
+    ExpectEntries({{" 2,5 ", 2.5}, {"1\u202F000", std::nullopt}}, narrowNoBreak);
+}
+
+TEST(ConvertEntry, NamesTheTextAsTyped) {
+    EXPECT_EQ(ConvertEntry("0,25", kComma), 0.25);
+    try {
+        ConvertEntry(" 1.5", kComma);
+        FAIL() << "no error raised";
+    } catch (const InvalidFloat& error) {
+        EXPECT_STREQ(error.what(), "\" 1.5\" is an invalid float");
+        EXPECT_EQ(error.text(), " 1.5");
+    }
+}
+
+// What the program writes must read back as the value it stands for, or a student typing
+// the shown solution would be marked wrong.
+TEST(FormatResult, ReadsBackAsTheRoundedValue) {
+    const std::vector<double> values = {
+        0.0,          1.15,      0.57,      1.005,   1.0 / 60.0, 106.05,          -1.2807,
+        31.847133757, 0.6369426, 9999.9999, 0.00005, 123456.5,   1.0 / 3.0 * 100, 0.1 + 0.2};
+    for (const NumberFormat& format : {kPoint, kComma}) {
+        for (const double x : values) {
+            const std::string text = FormatResult(x, format.decimalSeparator);
+            EXPECT_EQ(ConvertEntry(text, format), RoundResult(x)) << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace phasorama
