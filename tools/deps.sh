@@ -5,6 +5,10 @@
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev)
 # To build and run every test and benchmark as well.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+# To install, package and validate the desktop files (tools/check-install.sh).
+PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+# To build and run the libFuzzer target (tools/fuzz-entry.sh).
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=() pkg

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and checks what a desktop will find there, then
+# builds the Debian package, unpacks it, checks its files and starts the packaged program.
+#
+#   tools/check-install.sh BUILD_DIR
+#
+# Needs desktop-file-validate, appstreamcli, dpkg-shlibdeps and file (tools/deps.sh lists them).
+set -euo pipefail
+
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+app_id=org.phasorama.Phasorama
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+    if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+        kill -KILL "$program_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+# The files the program opens by relative path; a package without one of them starts into an
+# error box.
+runtime_files=(
+    circuits/R.jpg circuits/L.jpg circuits/C.jpg circuits/RL.jpg circuits/RC.jpg
+    circuits/RLC1.jpg circuits/RLC2.jpg correct.png false.png help1.txt help2.txt
+)
+
+desktop_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
+
+# Checks one installed tree: ROOT is where the files are, PREFIX the path the desktop sees.
+check_tree() {
+    local root=$1 prefix=$2 what=$3
+    local data=$root$prefix/share/phasorama
+    local desktop=$root$prefix/share/applications/$app_id.desktop
+    local metainfo=$root$prefix/share/metainfo/$app_id.metainfo.xml
+
+    if [ -x "$root$prefix/bin/phasorama" ]; then
+        pass "$what: bin/phasorama"
+    else
+        fail "$what: no executable bin/phasorama"
+    fi
+
+    local f
+    for f in "${runtime_files[@]}"; do
+        [ -s "$data/$f" ] || fail "$what: share/phasorama/$f is missing or empty"
+    done
+    # Every shipped data file arrives unchanged, and nothing of the build comes along.
+    while IFS= read -r -d '' f; do
+        f=${f#"$source_dir/data/"}
+        case $(basename "$f") in CMakeLists.txt | *.cmake | README* | .*) continue ;; esac
+        cmp -s "$source_dir/data/$f" "$data/$f" || fail "$what: share/phasorama/$f differs from data/$f"
+    done < <(find "$source_dir/data" -type f -print0)
+    if find "$data" -name CMakeLists.txt -o -name '*.cmake' | grep -q .; then
+        fail "$what: build files installed into share/phasorama"
+    fi
+    pass "$what: share/phasorama holds the program's data"
+
+    local stray
+    stray=$(cd "$root$prefix" && find . -type f ! -path ./bin/phasorama ! -path './share/phasorama/*' \
+        ! -path "./share/applications/$app_id.desktop" ! -path "./share/metainfo/$app_id.metainfo.xml" \
+        ! -path "./share/icons/hicolor/*/apps/$app_id.*")
+    [ -z "$stray" ] || fail "$what: unexpected files installed: $stray"
+
+    if desktop-file-validate "$desktop"; then
+        pass "$what: desktop-file-validate"
+    else
+        fail "$what: desktop-file-validate rejects $desktop"
+    fi
+    [ "$(desktop_value "$desktop" Exec)" = phasorama ] || fail "$what: Exec= is not phasorama"
+    local path
+    path=$(desktop_value "$desktop" Path)
+    if [ "$path" = "$prefix/share/phasorama" ]; then
+        pass "$what: Path=$path"
+    else
+        fail "$what: Path=$path, expected $prefix/share/phasorama"
+    fi
+    local category
+    for category in Education Electronics; do
+        [[ ";$(desktop_value "$desktop" Categories)" == *";$category;"* ]] ||
+            fail "$what: Categories= lacks $category"
+    done
+    local icon
+    icon=$(desktop_value "$desktop" Icon)
+    [ -f "$root$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+        fail "$what: no scalable hicolor icon named $icon"
+    for size in 48 128; do
+        file -b "$root$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" |
+            grep -q "PNG image data, $size x $size" || fail "$what: no ${size}x$size PNG icon"
+    done
+
+    if appstreamcli validate --no-net "$metainfo"; then
+        pass "$what: appstreamcli validate"
+    else
+        fail "$what: appstreamcli rejects $metainfo"
+    fi
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "$what: the metainfo does not launch $app_id.desktop"
+    grep -q '<content_rating type="oars-1' "$metainfo" || fail "$what: no OARS content rating"
+}
+
+echo "=== cmake --install into a temporary prefix"
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
+    cat "$work/install.log"
+    fail "cmake --install"
+    exit 1
+}
+(cd "$prefix" && find . | sort)
+check_tree "" "$prefix" install
+
+echo "=== cpack -G DEB"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
+    fail "cpack"
+    exit 1
+}
+deb=$(find "$work/package" -maxdepth 1 -name 'phasorama_*.deb' | head -n 1)
+[ -n "$deb" ] || { cat "$work/cpack.log"; fail "cpack made no phasorama_*.deb"; exit 1; }
+echo "$(basename "$deb"):"
+dpkg-deb --contents "$deb"
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for lib in libc6 libqt6core6 libqt6widgets6; do
+    [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
+        fail "the package's Depends lacks $lib"
+done
+[ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "the package has no Maintainer"
+[ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package's Section is not education"
+
+unpacked=$work/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+check_tree "$unpacked" /usr package
+if ldd "$unpacked/usr/bin/phasorama" | grep -q 'not found'; then
+    fail "the packaged program misses libraries: $(ldd "$unpacked/usr/bin/phasorama" | grep 'not found')"
+fi
+
+echo "=== the packaged program starts"
+# It has no options and never quits on its own: alive after a few seconds, it is stopped.
+(cd "$unpacked/usr/share/phasorama" &&
+    exec env QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/phasorama" >"$work/program.log" 2>&1) &
+program_pid=$!
+sleep 3
+if kill -0 "$program_pid" 2>/dev/null; then
+    kill -TERM "$program_pid"
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    # 143 is death by SIGTERM; a program that catches it and ends cleanly says 0.
+    if [ "$status" -eq 143 ] || [ "$status" -eq 0 ]; then
+        pass "the packaged program ran until stopped"
+    else
+        fail "the packaged program ended with status $status on SIGTERM"
+    fi
+else
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    fail "the packaged program ended by itself with status $status"
+fi
+if [ -s "$work/program.log" ]; then
+    echo "--- what the program printed:"
+    cat "$work/program.log"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "check-install: $failures failure(s)" >&2
+    exit 1
+fi
+echo "check-install: all passed"
