@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace phasorama {
 
@@ -46,8 +47,10 @@ void CountQuestion(Score& score, bool allRight) {
 }
 
 double SuccessPercentage(const Score& score) {
+    // Widened so that no count a test can reach overflows the product.
+    const std::int64_t hundredfold = std::int64_t{score.correctCount} * 100;
     const double share =
-        static_cast<double>(score.correctCount * 100) / static_cast<double>(score.questionCount);
+        static_cast<double>(hundredfold) / static_cast<double>(score.questionCount);
     return RoundHalfEven(share * 100.0) / 100.0;
 }
 
