@@ -1,0 +1,37 @@
+// The program's one report of a failure that escapes a handler: an error box, and the
+// program goes on in whatever state the handler reached.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+class QWidget;
+
+namespace phasorama {
+
+// A failure of the windows themselves, such as a picture or help file that cannot be read.
+class ProgramError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Shows the message as plain text in a modal error box and waits until it is closed. The text
+// may carry what the student typed or what a file held, so it is never read as markup.
+void ReportError(QWidget* parent, const QString& message);
+
+// Runs one handler's body; whatever it throws ends up in the error box instead of unwinding
+// into Qt's event loop, where an exception is undefined behaviour.
+template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept {
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception& error) {
+        ReportError(parent, QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(parent, QStringLiteral("An unknown error occurred."));
+    }
+}
+
+} // namespace phasorama

@@ -1,0 +1,69 @@
+#include "looks.h"
+
+#include "error_report.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QVariant>
+
+#include <array>
+
+namespace phasorama {
+
+namespace {
+
+// Sets one role and keeps the other colour the box was explicitly given. A fresh QPalette
+// holds no roles at all, so every role left out falls back to the inherited one.
+void SetBoxRole(QLineEdit& box, QPalette::ColorRole role, std::optional<QColor> colour) {
+    const QPalette current = box.palette();
+    QPalette fresh;
+    for (const QPalette::ColorRole other : std::array{QPalette::Base, QPalette::Text}) {
+        if (other != role && current.isBrushSet(QPalette::Active, other)) {
+            fresh.setBrush(other, current.brush(QPalette::Active, other));
+        }
+    }
+    if (colour) {
+        fresh.setColor(role, *colour);
+    }
+    box.setPalette(fresh);
+}
+
+} // namespace
+
+void ApplyPixelFonts(QWidget& root) {
+    for (QWidget* const control : root.findChildren<QWidget*>()) {
+        const QVariant pixelSize = control->property("pixelSize");
+        if (pixelSize.isValid()) {
+            QFont font = control->font();
+            font.setPixelSize(pixelSize.toInt());
+            control->setFont(font);
+        }
+        if (control->property("autoSize").toBool()) {
+            control->adjustSize();
+        }
+    }
+}
+
+void SetBackground(QLineEdit& box, std::optional<QColor> colour) {
+    SetBoxRole(box, QPalette::Base, colour);
+}
+
+void SetTextColour(QLineEdit& box, std::optional<QColor> colour) {
+    SetBoxRole(box, QPalette::Text, colour);
+}
+
+void SetTabStop(QWidget& control, bool on) {
+    control.setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void LoadPicture(QLabel& box, const QString& path) {
+    QPixmap picture;
+    if (!picture.load(path)) {
+        throw ProgramError("Unable to load picture \"" + path.toStdString() + "\"");
+    }
+    box.setPixmap(picture);
+}
+
+} // namespace phasorama
