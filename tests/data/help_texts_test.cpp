@@ -1,0 +1,144 @@
+// The two help texts: valid UTF-8 that fits the help window's 80 columns, and the program help
+// names the commands and messages as the window shows them.
+
+#include "data_files.h"
+#include "phasorama/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace phasorama {
+namespace {
+
+using testing::DataPath;
+using testing::ReadBytes;
+
+// The help box shows about 80 columns of its monospace font before it wraps.
+constexpr std::size_t kMaxColumns = 80;
+
+// The number of code points on each line, or nothing when the bytes are not valid UTF-8
+// (overlong forms, surrogates and values beyond U+10FFFF included).
+std::optional<std::vector<std::size_t>> LineLengths(const std::string& bytes) {
+    std::vector<std::size_t> lengths(1, 0);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t extra = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1Fu;
+            min = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0Fu;
+            min = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07u;
+            min = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (i + extra >= bytes.size() && extra > 0) {
+            return std::nullopt;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            cp = (cp << 6) | (next & 0x3Fu);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        i += extra + 1;
+        if (cp == U'\n') {
+            lengths.push_back(0);
+        } else if (cp != U'\r') {
+            ++lengths.back();
+        }
+    }
+    return lengths;
+}
+
+class HelpText : public ::testing::TestWithParam<const char*> {
+protected:
+    std::string bytes;
+    void SetUp() override {
+        ASSERT_TRUE(ReadBytes(DataPath(GetParam()), bytes)) << GetParam() << " cannot be read";
+    }
+};
+
+TEST_P(HelpText, IsUtf8ThatFitsTheHelpWindow) {
+    ASSERT_FALSE(bytes.empty());
+    const auto lengths = LineLengths(bytes);
+    ASSERT_TRUE(lengths.has_value()) << GetParam() << " is not valid UTF-8";
+    for (std::size_t line = 0; line < lengths->size(); ++line) {
+        EXPECT_LE((*lengths)[line], kMaxColumns) << GetParam() << " line " << line + 1;
+    }
+    // A tab's width depends on the text box; the columns of the tables would drift.
+    EXPECT_EQ(bytes.find('\t'), std::string::npos) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFiles, HelpText, ::testing::Values("help1.txt", "help2.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param).substr(0, 5);
+                         });
+
+TEST(Utf8Lines, CountsCharactersAndRejectsBrokenSequences) {
+    // "θ = 90°" is 7 characters in 9 bytes; the second line is empty.
+    const auto lengths = LineLengths("\xCE\xB8 = 90\xC2\xB0\n\nab\r\n");
+    ASSERT_TRUE(lengths.has_value());
+    EXPECT_EQ(*lengths, (std::vector<std::size_t>{7, 0, 2, 0}));
+
+    EXPECT_FALSE(LineLengths("\xCE").has_value());             // cut short
+    EXPECT_FALSE(LineLengths("\xC0\xAF").has_value());         // overlong "/"
+    EXPECT_FALSE(LineLengths("\xED\xA0\x80").has_value());     // a surrogate
+    EXPECT_FALSE(LineLengths("caf\xE9").has_value());          // Latin-1, not UTF-8
+    EXPECT_FALSE(LineLengths("\xF4\x90\x80\x80").has_value()); // beyond U+10FFFF
+}
+
+TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
+    std::string text;
+    ASSERT_TRUE(ReadBytes(DataPath("help2.txt"), text));
+    const auto quoted = [](std::string_view s) { return "\"" + std::string(s) + "\""; };
+    std::vector<std::string> names = {
+        "Test > New",
+        "Test > Exit",
+        "Options > View results",
+        "Help > Electronics help",
+        "Help > Program help",
+        "Help > About",
+        quoted("Invalid settings"),
+        quoted("No circuit type selected!"),
+        quoted(kCaptionStart),
+        quoted(kCaptionCheck),
+        quoted(kCaptionNext),
+        quoted(kCaptionView),
+        "Questions",
+        "Correct",
+        "Success",
+        quoted("current/voltage"),
+    };
+    for (const CircuitKind kind : kAllKinds) {
+        names.emplace_back(KindMenuCaption(kind));
+    }
+    for (const std::string_view item : kPhaseItems) {
+        names.push_back(quoted(item));
+    }
+    for (const std::string& name : names) {
+        EXPECT_NE(text.find(name), std::string::npos) << "help2.txt does not mention " << name;
+    }
+}
+
+} // namespace
+} // namespace phasorama

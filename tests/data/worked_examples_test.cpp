@@ -1,0 +1,425 @@
+// The worked examples of the electronics help, solved again by the engine: every result that
+// the help states must be the text the program itself shows for the same exercise, so the help
+// and the program cannot drift apart.
+//
+// An example in help1.txt is a block of lines, ended by an empty line:
+//
+//   Worked example (<kind name> circuit)
+//     Given:  VS = 200 V, f = 50 Hz, R = 100 Ω
+//     <caption> = <formula> = ... = <value> <unit>
+//     Phase list: <item of the phase list>
+//
+// Captions are those beside the program's boxes ("f", "XL", "θ", ...); the supply may also be
+// given as a sine, "VS = 150·sin(314t) V".
+
+#include "data_files.h"
+#include "phasorama/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace phasorama {
+namespace {
+
+using testing::DataPath;
+using testing::ReadBytes;
+
+constexpr std::string_view kHeaderStart = "Worked example (";
+constexpr std::string_view kHeaderEnd = " circuit)";
+constexpr std::string_view kGivenStart = "Given:";
+constexpr std::string_view kPhaseStart = "Phase list:";
+constexpr std::string_view kSineStart = "\u00B7sin(";
+
+struct Statement {
+    Quantity quantity = Quantity::VS;
+    std::string value;
+    std::string unit;
+    // The numbers written in the formula, between the caption and the result.
+    std::vector<std::string> formulaNumbers;
+    int line = 0;
+};
+
+struct Example {
+    CircuitKind kind = CircuitKind::PureResistor;
+    int line = 0;
+    std::vector<Statement> given;
+    std::vector<Statement> results;
+    // ω of a supply given as a sine, as written.
+    std::optional<std::string> omega;
+    std::optional<std::string> phaseItem;
+};
+
+struct HelpExamples {
+    std::vector<Example> examples;
+    std::vector<std::string> errors;
+};
+
+std::string_view Trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && blank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = s.find(separator); at != std::string_view::npos;
+         at = s.find(separator, start)) {
+        parts.push_back(s.substr(start, at - start));
+        start = at + separator.size();
+    }
+    parts.push_back(s.substr(start));
+    return parts;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the unsigned decimal number at the start of s ("6.28", "100"), or 0.
+std::size_t NumberLength(std::string_view s) {
+    std::size_t n = 0;
+    while (n < s.size() && IsDigit(s[n])) {
+        ++n;
+    }
+    if (n > 0 && n + 1 < s.size() && s[n] == '.' && IsDigit(s[n + 1])) {
+        n += 2;
+        while (n < s.size() && IsDigit(s[n])) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::vector<std::string> NumbersIn(std::string_view s) {
+    std::vector<std::string> numbers;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t n = NumberLength(s.substr(i));
+        if (n > 0) {
+            numbers.emplace_back(s.substr(i, n));
+            i += n;
+        } else {
+            ++i;
+        }
+    }
+    return numbers;
+}
+
+double ToDouble(std::string_view text) {
+    double x = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+    return x;
+}
+
+std::optional<Quantity> QuantityByCaption(std::string_view caption) {
+    for (const Quantity q : kAllQuantities) {
+        if (QuantityCaption(q) == caption) {
+            return q;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CircuitKind> KindByName(std::string_view name) {
+    for (const CircuitKind kind : kAllKinds) {
+        if (KindName(kind) == name) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+// The unit in the box's hint, "Resistance (Ω)" giving "Ω". The hint of θ ends in the
+// masculine ordinal "º", which the help writes as the degree sign "°" it stands for.
+std::string UnitOf(Quantity q) {
+    const std::string_view hint = QuantityHint(q);
+    const std::size_t open = hint.rfind('(');
+    std::string unit(hint.substr(open + 1, hint.size() - open - 2));
+    return unit == "\u00BA" ? "\u00B0" : unit;
+}
+
+class Reader {
+public:
+    HelpExamples Read(const std::string& text) {
+        std::istringstream lines(text);
+        std::string line;
+        int number = 0;
+        Example* current = nullptr;
+        while (std::getline(lines, line)) {
+            ++number;
+            const std::string_view trimmed = Trim(line);
+            if (trimmed.empty()) {
+                current = nullptr;
+            } else if (trimmed.starts_with(kHeaderStart)) {
+                current = Header(trimmed, number);
+            } else if (current != nullptr) {
+                Body(*current, trimmed, number);
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    HelpExamples out_;
+
+    void Error(int line, const std::string& message) {
+        out_.errors.push_back("help1.txt line " + std::to_string(line) + ": " + message);
+    }
+
+    Example* Header(std::string_view text, int line) {
+        if (!text.ends_with(kHeaderEnd)) {
+            Error(line, "an example heading ends in \" circuit)\"");
+            return nullptr;
+        }
+        const std::string_view name =
+            text.substr(kHeaderStart.size(), text.size() - kHeaderStart.size() - kHeaderEnd.size());
+        const std::optional<CircuitKind> kind = KindByName(name);
+        if (!kind) {
+            Error(line, "no circuit kind is called \"" + std::string(name) + "\"");
+            return nullptr;
+        }
+        Example& example = out_.examples.emplace_back();
+        example.kind = *kind;
+        example.line = line;
+        return &example;
+    }
+
+    void Body(Example& example, std::string_view text, int line) {
+        if (text.starts_with(kGivenStart)) {
+            for (const std::string_view item : Split(text.substr(kGivenStart.size()), ", ")) {
+                Given(example, Trim(item), line);
+            }
+        } else if (text.starts_with(kPhaseStart)) {
+            example.phaseItem = std::string(Trim(text.substr(kPhaseStart.size())));
+        } else {
+            Result(example, text, line);
+        }
+    }
+
+    std::optional<Quantity> Caption(std::string_view caption, int line) {
+        const std::optional<Quantity> q = QuantityByCaption(Trim(caption));
+        if (!q) {
+            Error(line, "\"" + std::string(caption) + "\" is not the caption of a box");
+        }
+        return q;
+    }
+
+    // "-1.2807°", "0.5 A": the signed number and what follows it.
+    bool Value(std::string_view text, Statement& statement, int line) {
+        const bool negative = text.starts_with('-');
+        const std::size_t n = NumberLength(text.substr(negative ? 1 : 0));
+        if (n == 0) {
+            Error(line, "\"" + std::string(text) + "\" does not start with a number");
+            return false;
+        }
+        const std::size_t end = n + (negative ? 1 : 0);
+        statement.value = std::string(text.substr(0, end));
+        statement.unit = std::string(Trim(text.substr(end)));
+        return true;
+    }
+
+    void Given(Example& example, std::string_view item, int line) {
+        const std::vector<std::string_view> parts = Split(item, " = ");
+        if (parts.size() != 2) {
+            Error(line, "a given value reads \"caption = value unit\": " + std::string(item));
+            return;
+        }
+        const std::optional<Quantity> q = Caption(parts[0], line);
+        if (!q) {
+            return;
+        }
+        Statement given;
+        given.quantity = *q;
+        given.line = line;
+        std::string_view value = parts[1];
+        const std::size_t n = NumberLength(value);
+        if (*q == Quantity::VS && n > 0 && value.substr(n).starts_with(kSineStart)) {
+            // "150·sin(314t) V": the amplitude, then ω.
+            const std::string_view rest = value.substr(n + kSineStart.size());
+            const std::size_t w = NumberLength(rest);
+            if (w == 0 || !rest.substr(w).starts_with("t)")) {
+                Error(line, "a sine supply reads \"amplitude·sin(ωt)\"");
+                return;
+            }
+            example.omega = std::string(rest.substr(0, w));
+            given.value = std::string(value.substr(0, n));
+            given.unit = std::string(Trim(rest.substr(w + 2)));
+        } else if (!Value(value, given, line)) {
+            return;
+        }
+        example.given.push_back(given);
+    }
+
+    void Result(Example& example, std::string_view text, int line) {
+        const std::vector<std::string_view> parts = Split(text, " = ");
+        if (parts.size() < 2) {
+            Error(line, "a result reads \"caption = formula = value unit\": " + std::string(text));
+            return;
+        }
+        const std::optional<Quantity> q = Caption(parts.front(), line);
+        if (!q) {
+            return;
+        }
+        Statement result;
+        result.quantity = *q;
+        result.line = line;
+        if (!Value(Trim(parts.back()), result, line)) {
+            return;
+        }
+        for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+            for (std::string& number : NumbersIn(parts[i])) {
+                result.formulaNumbers.push_back(std::move(number));
+            }
+        }
+        example.results.push_back(result);
+    }
+};
+
+const HelpExamples& Examples() {
+    static const HelpExamples parsed = [] {
+        std::string text;
+        if (!ReadBytes(DataPath("help1.txt"), text)) {
+            return HelpExamples{{}, {"help1.txt cannot be read"}};
+        }
+        return Reader().Read(text);
+    }();
+    return parsed;
+}
+
+const Example* ExampleOf(CircuitKind kind) {
+    const auto& examples = Examples().examples;
+    const auto found = std::find_if(examples.begin(), examples.end(),
+                                    [kind](const Example& e) { return e.kind == kind; });
+    return found == examples.end() ? nullptr : &*found;
+}
+
+// The working values as generation leaves them before solving: the given values, the supply's
+// RMS voltage, and whichever of f and T follows from the other.
+PerQuantity<double> Inputs(const Example& example) {
+    using Q = Quantity;
+    PerQuantity<double> v{};
+    for (const Statement& given : example.given) {
+        const double x = ToDouble(given.value);
+        v[given.quantity] = x;
+        if (given.quantity == Q::VS && example.omega) {
+            v[Q::V] = kRmsFactor * x;
+            v[Q::F] = ToDouble(*example.omega) / kTwoPi;
+            v[Q::T] = 1.0 / v[Q::F];
+        } else if (given.quantity == Q::VS) {
+            v[Q::V] = x;
+        } else if (given.quantity == Q::F) {
+            v[Q::T] = 1.0 / x;
+        } else if (given.quantity == Q::T) {
+            v[Q::F] = 1.0 / x;
+        }
+    }
+    return v;
+}
+
+TEST(WorkedExamples, HelpHasExactlyOneReadableExamplePerKind) {
+    const HelpExamples& parsed = Examples();
+    for (const std::string& error : parsed.errors) {
+        ADD_FAILURE() << error;
+    }
+    for (const CircuitKind kind : kAllKinds) {
+        const auto count = std::count_if(parsed.examples.begin(), parsed.examples.end(),
+                                         [kind](const Example& e) { return e.kind == kind; });
+        EXPECT_EQ(count, 1) << KindName(kind);
+    }
+}
+
+class WorkedExample : public ::testing::TestWithParam<CircuitKind> {
+protected:
+    const Example* example = nullptr;
+    void SetUp() override {
+        example = ExampleOf(GetParam());
+        ASSERT_NE(example, nullptr) << "help1.txt has no example of " << KindName(GetParam());
+    }
+};
+
+TEST_P(WorkedExample, StatesWhatTheProgramShows) {
+    PerQuantity<double> values = Inputs(*example);
+    PhaseRelation phase = PhaseRelation::InPhase;
+    SolveKind(example->kind, values, phase);
+    CompleteSolution(values, example->kind);
+
+    // An exercise the program would never set teaches nothing about it.
+    EXPECT_TRUE(WithinRanges(values)) << "example at line " << example->line;
+    for (const Statement& result : example->results) {
+        EXPECT_EQ(result.value, FormatResult(values[result.quantity], "."))
+            << "help1.txt line " << result.line << ", " << QuantityCaption(result.quantity);
+    }
+    ASSERT_TRUE(example->phaseItem.has_value()) << "example at line " << example->line;
+    EXPECT_EQ(*example->phaseItem, PhaseItemText(phase)) << "example at line " << example->line;
+}
+
+TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {
+    PerQuantity<int> mentions{};
+    for (const Statement& given : example->given) {
+        ++mentions[given.quantity];
+        EXPECT_NE(std::find(kGivableQuantities.begin(), kGivableQuantities.end(), given.quantity),
+                  kGivableQuantities.end())
+            << "help1.txt line " << given.line << ": " << QuantityCaption(given.quantity)
+            << " is never given";
+    }
+    for (const Statement& result : example->results) {
+        ++mentions[result.quantity];
+    }
+    for (const Quantity q : kAllQuantities) {
+        const int expected = KindHasQuantity(example->kind, q) ? 1 : 0;
+        EXPECT_EQ(mentions[q], expected)
+            << QuantityCaption(q) << " in the example at line " << example->line;
+    }
+    for (const auto* statements : {&example->given, &example->results}) {
+        for (const Statement& s : *statements) {
+            EXPECT_EQ(s.unit, UnitOf(s.quantity)) << "help1.txt line " << s.line;
+        }
+    }
+}
+
+TEST_P(WorkedExample, PutsOnlyItsOwnNumbersIntoFormulas) {
+    // A number in a formula is a given value, a result of the same example, or one of the
+    // program's constants: 6.28 for 2π, 0.707 for 1/√2, 1 as in 1 / R, and the 10 of 10⁻⁶.
+    std::set<std::string> known = {"1", "6.28", "0.707", "10"};
+    for (const auto* statements : {&example->given, &example->results}) {
+        for (const Statement& s : *statements) {
+            known.insert(s.value);
+        }
+    }
+    if (example->omega) {
+        known.insert(*example->omega);
+    }
+    for (const Statement& result : example->results) {
+        for (const std::string& number : result.formulaNumbers) {
+            EXPECT_TRUE(known.contains(number))
+                << "help1.txt line " << result.line << ": " << number << " is not a value "
+                << "of the example";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, WorkedExample, ::testing::ValuesIn(kAllKinds),
+                         [](const ::testing::TestParamInfo<CircuitKind>& p) {
+                             return std::string(KindPictureName(p.param));
+                         });
+
+} // namespace
+} // namespace phasorama
