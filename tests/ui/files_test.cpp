@@ -1,0 +1,268 @@
+// The files the program reads: diagrams and evaluation pictures that cannot be loaded, and the
+// help window with its two help files.
+#include "tfhelp.h"
+#include "tfkelvane.h"
+#include "ui_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace phasorama;
+using namespace phasorama::testing;
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString DiagramName(CircuitKind kind) {
+    return QStringLiteral("circuits/%1.jpg").arg(Text(KindPictureName(kind)));
+}
+
+void RemoveDiagrams(const DataFolder& data) {
+    for (const CircuitKind kind : kAllKinds) {
+        data.remove(DiagramName(kind));
+    }
+}
+
+QPlainTextEdit* HelpText(const TfHelp& help) {
+    return help.findChild<QPlainTextEdit*>(QStringLiteral("HelpText"));
+}
+
+} // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        data_ = std::make_unique<DataFolder>();
+    }
+    void cleanup() { data_.reset(); }
+
+    void missingDiagramAtStart();
+    void missingDiagramOnNext();
+    void missingEvaluationPicture_data();
+    void missingEvaluationPicture();
+    void helpWindowShowsBothFiles();
+    void helpTextIsPlainUtf8();
+    void unreadableHelpFile_data();
+    void unreadableHelpFile();
+    void helpWindowLooks();
+
+private:
+    std::unique_ptr<DataFolder> data_;
+};
+
+void FilesTest::missingDiagramAtStart() {
+    RemoveDiagrams(*data_);
+    std::unique_ptr<TfKelvane> window;
+    const std::vector<SeenBox> boxes =
+        AnswerBoxes([&] { window = std::make_unique<TfKelvane>(21); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    const CircuitKind kind = window->exercise().kind;
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("Unable to load picture \"./%1\"").arg(DiagramName(kind)));
+    QCOMPARE(boxes[0].format, Qt::PlainText);
+    // Start-up goes on with the caption still "Start", so the next press generates.
+    QCOMPARE(Caption(*window), QStringLiteral("Start"));
+
+    data_->writeDiagrams();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(AnswerBoxes([&] { Press(*window); }).empty());
+    QCOMPARE(Caption(*window), QStringLiteral("Check"));
+    // Still the first exercise of the run: the press leaves the focus where the click put it.
+    QCOMPARE(QApplication::focusWidget(), StartButton(*window));
+    QCOMPARE(window->score().questionCount, 0);
+}
+
+void FilesTest::missingDiagramOnNext() {
+    TfKelvane window(22);
+    Press(window); // Check
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    RemoveDiagrams(*data_);
+
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    const Exercise& exercise = window.exercise();
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("Unable to load picture \"./%1\"").arg(DiagramName(exercise.kind)));
+    // Heading, cleared and marked boxes and the solution are in place; no value is shown.
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
+             QString::fromStdString(Heading(exercise.kind)));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("imCircuit"))->pixmap().isNull());
+    for (const Quantity q : kAllQuantities) {
+        QLineEdit* const box = Box(window, q);
+        QVERIFY(box->text().isEmpty());
+        QCOMPARE(box->isEnabled(), KindHasQuantity(exercise.kind, q));
+        QCOMPARE(box->isReadOnly(), exercise.given[q]);
+        QVERIFY(HasOwnColour(*box, QPalette::Text));
+    }
+    QVERIFY(exercise.solution[Quantity::Z] >= 1.0);
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+
+    data_->writeDiagrams();
+    QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    QCOMPARE(window.score().questionCount, 1);
+}
+
+void FilesTest::missingEvaluationPicture_data() {
+    QTest::addColumn<bool>("right");
+    QTest::newRow("correct.png") << true;
+    QTest::newRow("false.png") << false;
+}
+
+void FilesTest::missingEvaluationPicture() {
+    QFETCH(bool, right);
+    const QString picture = right ? QStringLiteral("correct.png") : QStringLiteral("false.png");
+    data_->remove(picture);
+    TfKelvane window(23);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (right) {
+        EnterRightAnswers(window);
+    }
+
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].text, QStringLiteral("Unable to load picture \"%1\"").arg(picture));
+    // The check finished before the report: counted once, shown, and ready for "Next".
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+    QCOMPARE(ScoreBox(window, "edCorrect")->text(),
+             right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(ScoreBox(window, "edSuccess")->text(),
+             right ? QStringLiteral("100%") : QStringLiteral("0%"));
+    QCOMPARE(ColourOf(*ScoreBox(window, "edSuccess"), QPalette::Base),
+             right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("imEval"))->pixmap().isNull());
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    QCOMPARE(window.focusWidget(), StartButton(window));
+
+    QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    QCOMPARE(window.score().questionCount, 1);
+}
+
+void FilesTest::helpWindowShowsBothFiles() {
+    TfKelvane window(24);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    QVERIFY(help.isHidden());
+
+    QVERIFY(AnswerBoxes([&] { Item(window, "mHelpElectronics")->trigger(); }).empty());
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.windowTitle(), QStringLiteral("Phasorama - Electronics Help."));
+    QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Electronics help\n"));
+
+    // The second command reuses the open window.
+    QVERIFY(AnswerBoxes([&] { Item(window, "mHelpProgram")->trigger(); }).empty());
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.windowTitle(), QStringLiteral("Phasorama - Program Help."));
+    QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Program help\n"));
+    QCOMPARE(QApplication::topLevelWidgets().count(&help), 1);
+
+    // Close hides it and keeps its text; typing is lost and the file read anew next time.
+    QTest::keyClicks(HelpText(help), QStringLiteral("typed"));
+    QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("btClose")), Qt::LeftButton);
+    QVERIFY(help.isHidden());
+    QVERIFY(HelpText(help)->toPlainText().contains(QStringLiteral("typed")));
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    data_->writeText(QStringLiteral("help2.txt"), "Program help, revised\n");
+    Item(window, "mHelpProgram")->trigger();
+    QVERIFY(help.isVisible());
+    QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Program help, revised\n"));
+    QCOMPARE(window.score().questionCount, 0);
+}
+
+void FilesTest::helpTextIsPlainUtf8() {
+    TfKelvane window(25);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    // Markup stays text, multi-byte characters are decoded, and a byte that is no UTF-8
+    // becomes a replacement character instead of ending the text.
+    data_->writeText(QStringLiteral("help1.txt"), "<b>Z</b> in \xce\xa9, C in \xc2\xb5"
+                                                  "F\r\nbad \xff byte\n");
+    Item(window, "mHelpElectronics")->trigger();
+    QCOMPARE(HelpText(help)->toPlainText(),
+             QStringLiteral("<b>Z</b> in \u03a9, C in \u00b5F\r\nbad \ufffd byte\n")
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void FilesTest::unreadableHelpFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("alreadyOpen");
+    QTest::newRow("help1.txt missing") << QStringLiteral("help1.txt") << false << false;
+    QTest::newRow("help2.txt missing, window open") << QStringLiteral("help2.txt") << false << true;
+    QTest::newRow("help2.txt is a folder") << QStringLiteral("help2.txt") << true << false;
+}
+
+void FilesTest::unreadableHelpFile() {
+    QFETCH(QString, file);
+    QFETCH(bool, folder);
+    QFETCH(bool, alreadyOpen);
+    TfKelvane window(26);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    const char* item = file == QStringLiteral("help1.txt") ? "mHelpElectronics" : "mHelpProgram";
+    const char* other = file == QStringLiteral("help1.txt") ? "mHelpProgram" : "mHelpElectronics";
+    if (alreadyOpen) {
+        Item(window, other)->trigger();
+    }
+    const QString before = HelpText(help)->toPlainText();
+    data_->remove(file);
+    if (folder) {
+        QVERIFY(QDir().mkdir(file));
+    }
+
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Item(window, item)->trigger(); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].text, QStringLiteral("Unable to open file \"%1\"").arg(file));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    // The caption has changed already; the text has not, and the window is shown only if it
+    // was open before.
+    QCOMPARE(help.windowTitle(), file == QStringLiteral("help1.txt")
+                                     ? QStringLiteral("Phasorama - Electronics Help.")
+                                     : QStringLiteral("Phasorama - Program Help."));
+    QCOMPARE(HelpText(help)->toPlainText(), before);
+    QCOMPARE(help.isVisible(), alreadyOpen);
+    // The main window goes on as before.
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    EnterRightAnswers(window);
+    QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
+    QCOMPARE(ScoreBox(window, "edCorrect")->text(), QStringLiteral("1"));
+}
+
+void FilesTest::helpWindowLooks() {
+    const TfHelp help;
+    const QPlainTextEdit* text = HelpText(help);
+    QCOMPARE(text->font().pixelSize(), 15);
+    QVERIFY(QFontInfo(text->font()).fixedPitch());
+    QVERIFY(!text->isReadOnly());
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help.size(), QSize(789, 505));
+    QCOMPARE(help.pos(), QPoint(661, 236));
+    QCOMPARE(help.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                   Qt::WindowMinMaxButtonsHint),
+             Qt::WindowFlags());
+    QVERIFY(!help.testAttribute(Qt::WA_QuitOnClose));
+}
+
+QTEST_MAIN(FilesTest)
+#include "files_test.moc"

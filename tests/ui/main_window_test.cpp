@@ -1,0 +1,612 @@
+// The main window with real widgets: the layout against the engine's tables, the test cycle
+// typed through the keyboard, corrections, view mode, the Circuits and Test menus.
+#include "tfkelvane.h"
+#include "ui_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace phasorama;
+using namespace phasorama::testing;
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr std::array<const char*, kKindCount> kKindItems = {
+    "mCircuitsR",  "mCircuitsL",    "mCircuitsC",   "mCircuitsRL",
+    "mCircuitsRC", "mCircuitsRLC1", "mCircuitsRLC2"};
+
+void ShowAndActivate(TfKelvane& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Types into whatever has the keyboard focus, as a student does.
+void TypeIntoFocus(const QString& text) {
+    QWidget* const focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClicks(focus, text);
+}
+
+void KeyIntoFocus(Qt::Key key) {
+    QWidget* const focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClick(focus, key);
+}
+
+int PictureSize(const QLabel& box) {
+    return box.pixmap().isNull() ? 0 : box.pixmap().width();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        data_ = std::make_unique<DataFolder>();
+    }
+    void cleanup() { data_.reset(); }
+
+    void layoutMatchesTheQuantityTables();
+    void stateAtStart();
+    void keyboardCycleWithRightAnswers();
+    void wrongAndEmptyAnswersAreCorrectedInRed();
+    void nextTakesBackTheMarksOfACheck();
+    void entryThatIsNotANumber_data();
+    void entryThatIsNotANumber();
+    void viewModeSwitchedOnWhileACheckWaits();
+    void viewModeSwitchedOnAndOffBeforeAPress();
+    void viewModeGeneratesTheWholeSolution();
+    void circuitItemsDecideTheKinds();
+    void allKindsUncheckedRefusesEveryPress();
+    void testNewStartsAFreshTest();
+    void commaLocale();
+    void aboutBox();
+    void exitClosesTheWindow();
+
+private:
+    std::unique_ptr<DataFolder> data_;
+};
+
+void MainWindowTest::layoutMatchesTheQuantityTables() {
+    TfKelvane window(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString face = QFontInfo(Box(window, Quantity::VS)->font()).family();
+    const bool arialMetrics = face == QStringLiteral("Arial") ||
+                              face == QStringLiteral("Liberation Sans") ||
+                              face == QStringLiteral("Arimo");
+    if (!arialMetrics) {
+        qWarning("The boxes use %s; labels may reach into their boxes.", qPrintable(face));
+    }
+    for (const Quantity q : kAllQuantities) {
+        QLineEdit* const box = Box(window, q);
+        QLabel* const label = Label(window, q);
+        QVERIFY2(box != nullptr && label != nullptr, QuantityName(q).data());
+        QCOMPARE(label->text(), Text(QuantityCaption(q)));
+        QCOMPARE(label->buddy(), box);
+        QCOMPARE(box->toolTip(), Text(QuantityHint(q)));
+        QCOMPARE(box->accessibleDescription(), Text(QuantityHint(q)));
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(box->font().pixelSize(), 17);
+        QCOMPARE(label->font().pixelSize(), 17);
+        // A label sized to its caption must not reach into its box. The layout is drawn for
+        // Arial's metrics, so this only holds where that face or a metric twin is installed.
+        if (arialMetrics) {
+            QVERIFY2(label->geometry().right() < box->geometry().left(), QuantityName(q).data());
+        }
+    }
+    for (const CircuitKind kind : kAllKinds) {
+        QCOMPARE(Item(window, kKindItems[IndexOf(kind)])->text(), Text(KindMenuCaption(kind)));
+    }
+    QComboBox* const phases = PhaseList(window);
+    QCOMPARE(phases->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(phases->itemText(i), Text(kPhaseItems[static_cast<std::size_t>(i)]));
+    }
+    QVERIFY(!phases->isEditable());
+    QCOMPARE(phases->accessibleName(), QStringLiteral("current/voltage"));
+    QCOMPARE(phases->focusPolicy(), Qt::ClickFocus);
+    for (const char* name : {"edQuestions", "edCorrect", "edSuccess"}) {
+        QVERIFY(ScoreBox(window, name)->isReadOnly());
+        QCOMPARE(ScoreBox(window, name)->focusPolicy(), Qt::ClickFocus);
+    }
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label12"))->buddy(),
+             ScoreBox(window, "edQuestions"));
+
+    const auto* title = window.findChild<QLabel*>(QStringLiteral("Title"));
+    QCOMPARE(title->font().pixelSize(), 25);
+    QVERIFY(title->font().bold());
+    QCOMPARE(title->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window.centralWidget()->geometry().size(), QSize(1144, 403));
+    QCOMPARE(window.pos(), QPoint(130, 91));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Electronics: Phasorama"));
+    QVERIFY(!StartButton(window)->autoDefault());
+
+    // The Tab key runs through the quantity boxes in Quantity order and then the button.
+    QWidget* expected = Box(window, Quantity::VS);
+    for (const Quantity q : kAllQuantities) {
+        QCOMPARE(expected, Box(window, q));
+        do {
+            expected = expected->nextInFocusChain();
+        } while (expected->focusPolicy() == Qt::NoFocus);
+    }
+    QCOMPARE(expected, StartButton(window));
+}
+
+void MainWindowTest::stateAtStart() {
+    const TfKelvane window(2);
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    for (const char* name : {"edQuestions", "edCorrect", "edSuccess"}) {
+        QVERIFY(ScoreBox(window, name)->text().isEmpty());
+    }
+    QVERIFY(HasOwnColour(*ScoreBox(window, "edSuccess"), QPalette::Base));
+    for (const char* name : kKindItems) {
+        QVERIFY(Item(window, name)->isChecked());
+    }
+    QVERIFY(!Item(window, "mOptionsView")->isChecked());
+    QCOMPARE(window.score().questionCount, 0);
+
+    const Exercise& exercise = window.exercise();
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
+             QString::fromStdString(Heading(exercise.kind)));
+    QCOMPARE(PictureSize(*window.findChild<QLabel*>(QStringLiteral("imCircuit"))),
+             40 + static_cast<int>(exercise.kind));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("imEval"))->pixmap().isNull());
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("shP"))->isHidden());
+    for (const Quantity q : kAllQuantities) {
+        QLineEdit* const box = Box(window, q);
+        const bool inCircuit = KindHasQuantity(exercise.kind, q);
+        QCOMPARE(box->isEnabled(), inCircuit);
+        QCOMPARE(Label(window, q)->isEnabled(), inCircuit);
+        QCOMPARE(box->isReadOnly(), exercise.given[q]);
+        QCOMPARE(box->focusPolicy(), exercise.given[q] ? Qt::ClickFocus : Qt::StrongFocus);
+        if (exercise.given[q]) {
+            QCOMPARE(ColourOf(*box, QPalette::Base), QColor(255, 251, 240));
+            QVERIFY(!box->text().isEmpty());
+        } else {
+            QVERIFY(HasOwnColour(*box, QPalette::Base));
+            QVERIFY(box->text().isEmpty());
+        }
+    }
+    // The first exercise is made while the window is built and moves no focus.
+    QCOMPARE(window.focusWidget(), nullptr);
+}
+
+void MainWindowTest::keyboardCycleWithRightAnswers() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    for (int round = 0; round < 2; ++round) {
+        const Exercise exercise = window.exercise();
+        const std::vector<Quantity> asked = AskedQuantities(exercise);
+        // The cursor stands in the first box to fill, and Tab walks the asked boxes in order.
+        for (const Quantity q : asked) {
+            QCOMPARE(QApplication::focusWidget(), Box(window, q));
+            TypeIntoFocus(RightAnswer(window, q));
+            KeyIntoFocus(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), StartButton(window));
+        // The phase list is reached with the mouse only.
+        PhaseList(window)->setCurrentIndex(static_cast<int>(exercise.phase));
+        const std::vector<SeenBox> boxes = AnswerBoxes([] { KeyIntoFocus(Qt::Key_Space); });
+        QVERIFY(boxes.empty());
+
+        const QString count = QString::number(round + 1);
+        QCOMPARE(ScoreBox(window, "edQuestions")->text(), count);
+        QCOMPARE(ScoreBox(window, "edCorrect")->text(), count);
+        QCOMPARE(ScoreBox(window, "edSuccess")->text(), QStringLiteral("100%"));
+        QCOMPARE(ColourOf(*ScoreBox(window, "edSuccess"), QPalette::Base), QColor(0, 255, 0));
+        QCOMPARE(PictureSize(*window.findChild<QLabel*>(QStringLiteral("imEval"))), kCorrectSize);
+        for (const Quantity q : asked) {
+            QCOMPARE(Box(window, q)->text(), RightAnswer(window, q));
+            QVERIFY(HasOwnColour(*Box(window, q), QPalette::Text));
+        }
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("shP"))->isHidden());
+        QCOMPARE(Caption(window), QStringLiteral("Next"));
+        QCOMPARE(QApplication::focusWidget(), StartButton(window));
+
+        KeyIntoFocus(Qt::Key_Space);
+        QCOMPARE(Caption(window), QStringLiteral("Check"));
+        QCOMPARE(QApplication::focusWidget(), Box(window, FirstAskedQuantity(window.exercise())));
+    }
+    QCOMPARE(window.score().questionCount, 2);
+    QCOMPARE(window.score().correctCount, 2);
+}
+
+void MainWindowTest::wrongAndEmptyAnswersAreCorrectedInRed() {
+    TfKelvane window(4);
+    const Exercise exercise = window.exercise();
+    const std::vector<Quantity> asked = AskedQuantities(exercise);
+    QVERIFY(asked.size() >= 3);
+    // The first box holds the right value with trailing zeros, the second a wrong value, the
+    // rest nothing; the phase is wrong too.
+    const QString padded = RightAnswer(window, asked[0]).contains(QLatin1Char('.'))
+                               ? RightAnswer(window, asked[0]) + QStringLiteral("00")
+                               : RightAnswer(window, asked[0]) + QStringLiteral(".000");
+    Box(window, asked[0])->setText(padded);
+    Box(window, asked[1])->setText(QStringLiteral("123456"));
+    const int wrongPhase = (static_cast<int>(exercise.phase) + 1) % 3;
+    PhaseList(window)->setCurrentIndex(wrongPhase);
+    QMap<Quantity, QString> givenTexts;
+    for (const Quantity q : kGivableQuantities) {
+        if (exercise.given[q]) {
+            givenTexts[q] = Box(window, q)->text();
+        }
+    }
+
+    QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
+
+    QCOMPARE(Box(window, asked[0])->text(), padded);
+    QVERIFY(HasOwnColour(*Box(window, asked[0]), QPalette::Text));
+    for (std::size_t i = 1; i < asked.size(); ++i) {
+        QLineEdit* const box = Box(window, asked[i]);
+        QCOMPARE(box->text(), RightAnswer(window, asked[i]));
+        QCOMPARE(ColourOf(*box, QPalette::Text), QColor(255, 0, 0));
+        QVERIFY(HasOwnColour(*box, QPalette::Base));
+    }
+    for (auto it = givenTexts.cbegin(); it != givenTexts.cend(); ++it) {
+        QCOMPARE(Box(window, it.key())->text(), it.value());
+        QVERIFY(HasOwnColour(*Box(window, it.key()), QPalette::Text));
+    }
+    for (const Quantity q : kComponentQuantities) {
+        if (!KindHasQuantity(exercise.kind, q)) {
+            QVERIFY(Box(window, q)->text().isEmpty());
+        }
+    }
+    QCOMPARE(PhaseList(window)->currentIndex(), static_cast<int>(exercise.phase));
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("shP"))->isHidden());
+    QCOMPARE(PictureSize(*window.findChild<QLabel*>(QStringLiteral("imEval"))), kFalseSize);
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+    QCOMPARE(ScoreBox(window, "edCorrect")->text(), QStringLiteral("0"));
+    QCOMPARE(ScoreBox(window, "edSuccess")->text(), QStringLiteral("0%"));
+    QCOMPARE(ColourOf(*ScoreBox(window, "edSuccess"), QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+}
+
+void MainWindowTest::nextTakesBackTheMarksOfACheck() {
+    TfKelvane window(5);
+    Press(window); // everything empty: every asked box comes back in red
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    // A right answer after a wrong one: the success box turns from red to yellow.
+    Press(window);
+    EnterRightAnswers(window);
+    Press(window);
+    QCOMPARE(ScoreBox(window, "edSuccess")->text(), QStringLiteral("50%"));
+    QCOMPARE(ColourOf(*ScoreBox(window, "edSuccess"), QPalette::Base), QColor(255, 255, 0));
+
+    for (int round = 0; round < 30; ++round) {
+        Press(window); // Next
+        const Exercise& exercise = window.exercise();
+        for (const Quantity q : kAllQuantities) {
+            QLineEdit* const box = Box(window, q);
+            QVERIFY(HasOwnColour(*box, QPalette::Text));
+            QCOMPARE(box->isEnabled(), KindHasQuantity(exercise.kind, q));
+            QCOMPARE(Label(window, q)->isEnabled(), KindHasQuantity(exercise.kind, q));
+            // Only what this exercise states has the given look, whatever the one before had.
+            QCOMPARE(box->isReadOnly(), exercise.given[q]);
+            QCOMPARE(HasOwnColour(*box, QPalette::Base), !exercise.given[q]);
+            QCOMPARE(box->text().isEmpty(), !exercise.given[q]);
+        }
+        QCOMPARE(PhaseList(window)->currentIndex(), 0);
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("shP"))->isHidden());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("imEval"))->pixmap().isNull());
+        // The score row stays until the next completed check.
+        QCOMPARE(ScoreBox(window, "edQuestions")->text(), QString::number(2 + round));
+        Box(window, AskedQuantities(exercise).front())->setText(QStringLiteral("-1"));
+        PhaseList(window)->setCurrentIndex((static_cast<int>(exercise.phase) + 1) % 3);
+        Press(window); // Check, wrong
+    }
+}
+
+void MainWindowTest::entryThatIsNotANumber_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("letters") << QStringLiteral("abc");
+    QTest::newRow("blanks only") << QStringLiteral("   ");
+    QTest::newRow("group separator") << QStringLiteral("1,5");
+    QTest::newRow("markup stays text") << QStringLiteral("<b>2</b>");
+}
+
+void MainWindowTest::entryThatIsNotANumber() {
+    QFETCH(QString, entry);
+    TfKelvane window(6);
+    EnterRightAnswers(window);
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    // A wrong entry ahead of the faulty one must not be corrected either.
+    Box(window, asked.front())->setText(QStringLiteral("-1"));
+    const Quantity faulty = asked.back();
+    Box(window, faulty)->setText(entry);
+
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].text, QStringLiteral("\"%1\" is an invalid float").arg(entry));
+    QCOMPARE(boxes[0].format, Qt::PlainText);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+
+    QCOMPARE(window.score().questionCount, 0);
+    QVERIFY(ScoreBox(window, "edQuestions")->text().isEmpty());
+    QCOMPARE(Box(window, asked.front())->text(), QStringLiteral("-1"));
+    QCOMPARE(Box(window, faulty)->text(), entry);
+    for (const Quantity q : asked) {
+        QVERIFY(HasOwnColour(*Box(window, q), QPalette::Text));
+    }
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("imEval"))->pixmap().isNull());
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+
+    // Mended, the same press counts exactly one question.
+    Box(window, asked.front())->setText(RightAnswer(window, asked.front()));
+    Box(window, faulty)->setText(RightAnswer(window, faulty));
+    QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+    QCOMPARE(ScoreBox(window, "edCorrect")->text(), QStringLiteral("1"));
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+}
+
+void MainWindowTest::viewModeSwitchedOnWhileACheckWaits() {
+    TfKelvane window(7);
+    Press(window); // a wrong check fills the score row
+    Press(window); // Next
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    Box(window, asked.front())->setText(QStringLiteral("42"));
+
+    Item(window, "mOptionsView")->trigger();
+    QVERIFY(Item(window, "mOptionsView")->isChecked());
+    QCOMPARE(Caption(window), QStringLiteral("View"));
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+    QVERIFY(ScoreBox(window, "edCorrect")->text().isEmpty());
+    QVERIFY(ScoreBox(window, "edSuccess")->text().isEmpty());
+    QVERIFY(HasOwnColour(*ScoreBox(window, "edSuccess"), QPalette::Base));
+
+    Press(window); // View: the whole solution, nothing counted
+    const Exercise& exercise = window.exercise();
+    QCOMPARE(Box(window, Quantity::VS)->text(),
+             QString::fromStdString(SupplyTextForView(exercise, ".")));
+    QVERIFY(!Box(window, Quantity::VS)->text().isEmpty());
+    for (const Quantity q : kAllQuantities) {
+        if (q != Quantity::VS && KindHasQuantity(exercise.kind, q)) {
+            QCOMPARE(Box(window, q)->text(), RightAnswer(window, q));
+        } else if (q != Quantity::VS) {
+            QVERIFY(Box(window, q)->text().isEmpty());
+        }
+        QVERIFY(HasOwnColour(*Box(window, q), QPalette::Text));
+    }
+    QCOMPARE(PhaseList(window)->currentIndex(), static_cast<int>(exercise.phase));
+    QCOMPARE(window.score().questionCount, 1);
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("imEval"))->pixmap().isNull());
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    QCOMPARE(window.focusWidget(), StartButton(window));
+
+    // Switched off in "Next", the caption stays; the next check counts over the whole test.
+    Item(window, "mOptionsView")->trigger();
+    QVERIFY(!Item(window, "mOptionsView")->isChecked());
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    Press(window);
+    EnterRightAnswers(window);
+    Press(window);
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("2"));
+    QCOMPARE(ScoreBox(window, "edCorrect")->text(), QStringLiteral("1"));
+    QCOMPARE(ScoreBox(window, "edSuccess")->text(), QStringLiteral("50%"));
+}
+
+void MainWindowTest::viewModeSwitchedOnAndOffBeforeAPress() {
+    TfKelvane window(8);
+    const Exercise before = window.exercise();
+    Item(window, "mOptionsView")->trigger();
+    QCOMPARE(Caption(window), QStringLiteral("View"));
+    Item(window, "mOptionsView")->trigger();
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    // "Next" generates: the waiting exercise is dropped without being counted.
+    Press(window);
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    QCOMPARE(window.score().questionCount, 0);
+    QVERIFY(window.exercise().solution != before.solution);
+}
+
+void MainWindowTest::viewModeGeneratesTheWholeSolution() {
+    TfKelvane window(9);
+    Press(window); // Check
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    Item(window, "mOptionsView")->trigger();
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    for (int round = 0; round < 12; ++round) {
+        Press(window);
+        const Exercise& exercise = window.exercise();
+        QCOMPARE(Caption(window), QStringLiteral("Next"));
+        QCOMPARE(window.focusWidget(), StartButton(window));
+        QCOMPARE(PhaseList(window)->currentIndex(), static_cast<int>(exercise.phase));
+        QCOMPARE(Box(window, Quantity::VS)->text(),
+                 QString::fromStdString(SupplyTextForView(exercise, ".")));
+        for (const Quantity q : kAllQuantities) {
+            if (q == Quantity::VS) {
+                continue;
+            }
+            QCOMPARE(Box(window, q)->text(),
+                     KindHasQuantity(exercise.kind, q) ? RightAnswer(window, q) : QString());
+        }
+        QCOMPARE(window.score().questionCount, 1);
+    }
+    Item(window, "mOptionsView")->trigger();
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+    Press(window);
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+}
+
+void MainWindowTest::circuitItemsDecideTheKinds() {
+    TfKelvane window(10);
+    const PerQuantity<double> solution = window.exercise().solution;
+    QAction* const rl = Item(window, "mCircuitsRL");
+    rl->trigger();
+    QVERIFY(!rl->isChecked());
+    rl->trigger();
+    QVERIFY(rl->isChecked());
+
+    // Six unchecked: only the seventh is drawn, with its heading and its diagram.
+    for (const char* name : kKindItems) {
+        if (QString::fromLatin1(name) != QStringLiteral("mCircuitsRL")) {
+            Item(window, name)->trigger();
+            QVERIFY(!Item(window, name)->isChecked());
+        }
+    }
+    QVERIFY(window.exercise().solution == solution); // the toggles leave the exercise alone
+    for (int round = 0; round < 15; ++round) {
+        Press(window);
+        if (Caption(window) == QStringLiteral("Next")) {
+            Press(window);
+        }
+        QCOMPARE(window.exercise().kind, CircuitKind::ResistorInductor);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
+                 QStringLiteral("Phasorama: resistor-inductor circuit."));
+        QCOMPARE(PictureSize(*window.findChild<QLabel*>(QStringLiteral("imCircuit"))),
+                 40 + static_cast<int>(CircuitKind::ResistorInductor));
+    }
+}
+
+void MainWindowTest::allKindsUncheckedRefusesEveryPress() {
+    TfKelvane window(11);
+    for (const char* name : kKindItems) {
+        Item(window, name)->trigger();
+    }
+    const Exercise exercise = window.exercise();
+    Box(window, AskedQuantities(exercise).front())->setText(QStringLiteral("7"));
+
+    const auto expectRefusal = [&](const std::function<void()>& action) {
+        const std::vector<SeenBox> boxes = AnswerBoxes(action);
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].title, QStringLiteral("Invalid settings"));
+        QCOMPARE(boxes[0].text, QStringLiteral("No circuit type selected!"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    };
+
+    expectRefusal([&] { Press(window); }); // "Check"
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    QCOMPARE(window.score().questionCount, 0);
+    QCOMPARE(Box(window, AskedQuantities(exercise).front())->text(), QStringLiteral("7"));
+
+    Item(window, "mOptionsView")->trigger();
+    expectRefusal([&] { Press(window); }); // "View"
+    QCOMPARE(Caption(window), QStringLiteral("View"));
+    Item(window, "mOptionsView")->trigger();
+    expectRefusal([&] { Press(window); }); // "Next"
+    QCOMPARE(Caption(window), QStringLiteral("Next"));
+
+    // Test > New still resets the score; its own press is refused under "Start".
+    expectRefusal([&] { Item(window, "mTestNew")->trigger(); });
+    QCOMPARE(Caption(window), QStringLiteral("Start"));
+    for (const char* name : {"edQuestions", "edCorrect", "edSuccess"}) {
+        QVERIFY(ScoreBox(window, name)->text().isEmpty());
+    }
+    QVERIFY(window.exercise().solution == exercise.solution);
+    QCOMPARE(Box(window, AskedQuantities(exercise).front())->text(), QStringLiteral("7"));
+    // View mode leaves "Start" alone either way.
+    Item(window, "mOptionsView")->trigger();
+    QCOMPARE(Caption(window), QStringLiteral("Start"));
+    Item(window, "mOptionsView")->trigger();
+    QCOMPARE(Caption(window), QStringLiteral("Start"));
+
+    Item(window, "mCircuitsC")->trigger();
+    QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    QCOMPARE(window.exercise().kind, CircuitKind::PureCapacitor);
+}
+
+void MainWindowTest::testNewStartsAFreshTest() {
+    TfKelvane window(12);
+    EnterRightAnswers(window);
+    Press(window);
+    QCOMPARE(ScoreBox(window, "edSuccess")->text(), QStringLiteral("100%"));
+    const Exercise checked = window.exercise();
+
+    QVERIFY(AnswerBoxes([&] { Item(window, "mTestNew")->trigger(); }).empty());
+    QCOMPARE(window.score().questionCount, 0);
+    QCOMPARE(window.score().correctCount, 0);
+    for (const char* name : {"edQuestions", "edCorrect", "edSuccess"}) {
+        QVERIFY(ScoreBox(window, name)->text().isEmpty());
+    }
+    QVERIFY(HasOwnColour(*ScoreBox(window, "edSuccess"), QPalette::Base));
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    QVERIFY(window.exercise().solution != checked.solution);
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("imEval"))->pixmap().isNull());
+
+    Press(window);
+    QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+}
+
+void MainWindowTest::commaLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfKelvane window(13);
+    bool sawDecimal = false;
+    // Two right answers and one wrong make 66,67 %; the given values come with commas too.
+    for (int round = 0; round < 3; ++round) {
+        const Exercise& exercise = window.exercise();
+        for (const Quantity q : kAllQuantities) {
+            if (exercise.given[q] && q != Quantity::VS) {
+                QVERIFY(!Box(window, q)->text().contains(QLatin1Char('.')));
+                sawDecimal = sawDecimal || Box(window, q)->text().contains(QLatin1Char(','));
+            }
+        }
+        EnterRightAnswers(window);
+        for (const Quantity q : AskedQuantities(exercise)) {
+            QVERIFY(!Box(window, q)->text().contains(QLatin1Char('.')));
+        }
+        if (round == 2) {
+            PhaseList(window)->setCurrentIndex((static_cast<int>(exercise.phase) + 1) % 3);
+        }
+        QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
+        Press(window);
+    }
+    QVERIFY(sawDecimal);
+    QCOMPARE(ScoreBox(window, "edSuccess")->text(), QStringLiteral("66,67%"));
+    QCOMPARE(ColourOf(*ScoreBox(window, "edSuccess"), QPalette::Base), QColor(0, 255, 0));
+
+    // A point is not this locale's decimal separator.
+    const Quantity first = AskedQuantities(window.exercise()).front();
+    Box(window, first)->setText(QStringLiteral("1.5"));
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].text, QStringLiteral("\"1.5\" is an invalid float"));
+    QCOMPARE(window.score().questionCount, 3);
+}
+
+void MainWindowTest::aboutBox() {
+    TfKelvane window(14);
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Item(window, "mHelpAbout")->trigger(); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].title, QStringLiteral("About \"Kelvane\""));
+    QCOMPARE(boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const QStringList lines = boxes[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Phasorama: Electronics exercice generator."));
+    QVERIFY(lines[1].contains(QStringLiteral("1.0")));
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+}
+
+void MainWindowTest::exitClosesTheWindow() {
+    TfKelvane window(15);
+    ShowAndActivate(window);
+    QVERIFY(AnswerBoxes([&] { Item(window, "mTestExit")->trigger(); }).empty());
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,168 @@
+#include "ui_test_support.h"
+
+#include "tfkelvane.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+namespace phasorama::testing {
+
+DataFolder::DataFolder() : previous_(QDir::currentPath()) {
+    if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("circuits"))) {
+        qFatal("cannot make a temporary working folder");
+    }
+    writeDiagrams();
+    writePicture(QStringLiteral("correct.png"), kCorrectSize, Qt::green);
+    writePicture(QStringLiteral("false.png"), kFalseSize, Qt::red);
+    writeText(QStringLiteral("help1.txt"), "Electronics help\n");
+    writeText(QStringLiteral("help2.txt"), "Program help\n");
+    QDir::setCurrent(dir_.path());
+}
+
+DataFolder::~DataFolder() {
+    QDir::setCurrent(previous_);
+}
+
+QString DataFolder::path(const QString& name) const {
+    return dir_.filePath(name);
+}
+
+void DataFolder::remove(const QString& name) const {
+    QFile::remove(path(name));
+}
+
+void DataFolder::writeDiagrams() const {
+    for (const CircuitKind kind : kAllKinds) {
+        const QString name =
+            QStringLiteral("circuits/%1.jpg")
+                .arg(QString::fromUtf8(KindPictureName(kind).data(),
+                                       static_cast<qsizetype>(KindPictureName(kind).size())));
+        writePicture(name, 40 + static_cast<int>(kind), Qt::white);
+    }
+}
+
+void DataFolder::writePicture(const QString& name, int size, QColor colour) const {
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(colour);
+    if (!image.save(path(name))) {
+        qFatal("cannot write a test picture");
+    }
+}
+
+void DataFolder::writeText(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        qFatal("cannot write a test file");
+    }
+}
+
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
+    std::vector<SeenBox> seen;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&seen] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back({box->windowTitle(), box->text(), box->icon(), box->textFormat(),
+                            box->standardButtons()});
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        seen.push_back({modal->windowTitle(),
+                        QStringLiteral("<not a message box>"),
+                        QMessageBox::NoIcon,
+                        Qt::AutoText,
+                        {}});
+        modal->close();
+    });
+    answerer.start(5);
+    action();
+    answerer.stop();
+    if (QApplication::activeModalWidget() != nullptr) {
+        qFatal("a modal box was left open");
+    }
+    return seen;
+}
+
+QLineEdit* Box(const TfKelvane& window, Quantity q) {
+    const QString name =
+        QStringLiteral("ed") +
+        QString::fromLatin1(QuantityName(q).data(), static_cast<qsizetype>(QuantityName(q).size()));
+    return window.findChild<QLineEdit*>(name);
+}
+
+QLabel* Label(const TfKelvane& window, Quantity q) {
+    const QString name =
+        QStringLiteral("la") +
+        QString::fromLatin1(QuantityName(q).data(), static_cast<qsizetype>(QuantityName(q).size()));
+    return window.findChild<QLabel*>(name);
+}
+
+QPushButton* StartButton(const TfKelvane& window) {
+    return window.findChild<QPushButton*>(QStringLiteral("btStart"));
+}
+
+QComboBox* PhaseList(const TfKelvane& window) {
+    return window.findChild<QComboBox*>(QStringLiteral("cobP"));
+}
+
+QAction* Item(const TfKelvane& window, const char* name) {
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QLineEdit* ScoreBox(const TfKelvane& window, const char* name) {
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QString Caption(const TfKelvane& window) {
+    return StartButton(window)->text();
+}
+
+QString RightAnswer(const TfKelvane& window, Quantity q) {
+    return QString::fromStdString(
+        FormatResult(window.exercise().solution[q], QLocale().decimalPoint().toStdString()));
+}
+
+std::vector<Quantity> AskedQuantities(const Exercise& exercise) {
+    std::vector<Quantity> asked;
+    for (const Quantity q : kAllQuantities) {
+        if (KindHasQuantity(exercise.kind, q) && !exercise.given[q]) {
+            asked.push_back(q);
+        }
+    }
+    return asked;
+}
+
+void EnterRightAnswers(TfKelvane& window) {
+    for (const Quantity q : AskedQuantities(window.exercise())) {
+        Box(window, q)->setText(RightAnswer(window, q));
+    }
+    PhaseList(window)->setCurrentIndex(static_cast<int>(window.exercise().phase));
+}
+
+bool HasOwnColour(const QLineEdit& box, QPalette::ColorRole role) {
+    return !box.palette().isBrushSet(QPalette::Active, role);
+}
+
+QColor ColourOf(const QLineEdit& box, QPalette::ColorRole role) {
+    return box.palette().color(QPalette::Active, role);
+}
+
+void Press(TfKelvane& window) {
+    QTest::mouseClick(StartButton(window), Qt::LeftButton);
+}
+
+} // namespace phasorama::testing

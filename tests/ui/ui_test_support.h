@@ -1,0 +1,83 @@
+// What the window tests share: a working folder with the files the program reads, an answerer
+// for modal boxes, and short ways to reach the controls by their names.
+#pragma once
+
+#include "phasorama/engine.h"
+
+#include <QColor>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TfKelvane;
+
+namespace phasorama::testing {
+
+// Sizes that tell the two evaluation pictures apart once loaded.
+inline constexpr int kCorrectSize = 20;
+inline constexpr int kFalseSize = 21;
+
+// A temporary working directory holding every diagram, both evaluation pictures and both
+// help files; the program's relative paths resolve inside it until it is destroyed.
+class DataFolder {
+public:
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    QString path(const QString& name) const;
+    void remove(const QString& name) const;
+    void writeDiagrams() const;
+    void writePicture(const QString& name, int size, QColor colour) const;
+    void writeText(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Runs the action and answers every modal box it opens with OK, recording what each showed.
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
+
+QLineEdit* Box(const TfKelvane& window, Quantity q);
+QLabel* Label(const TfKelvane& window, Quantity q);
+QPushButton* StartButton(const TfKelvane& window);
+QComboBox* PhaseList(const TfKelvane& window);
+QAction* Item(const TfKelvane& window, const char* name);
+QLineEdit* ScoreBox(const TfKelvane& window, const char* name);
+QString Caption(const TfKelvane& window);
+
+// The right entry for q in the locale now in force.
+QString RightAnswer(const TfKelvane& window, Quantity q);
+// Fills every asked box with its right value and picks the right phase.
+void EnterRightAnswers(TfKelvane& window);
+std::vector<Quantity> AskedQuantities(const Exercise& exercise);
+
+// Whether a box shows the palette's own colour for the role rather than one set on it.
+bool HasOwnColour(const QLineEdit& box, QPalette::ColorRole role);
+QColor ColourOf(const QLineEdit& box, QPalette::ColorRole role);
+
+// Presses the main button as a user would, with a click.
+void Press(TfKelvane& window);
+
+} // namespace phasorama::testing
