@@ -2,6 +2,8 @@
 // program goes on in whatever state the handler reached.
 #pragma once
 
+#include "phasorama/numbers.h"
+
 #include <QString>
 
 #include <exception>
@@ -27,6 +29,10 @@ void ReportError(QWidget* parent, const QString& message);
 template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept {
     try {
         std::forward<Body>(body)();
+    } catch (const InvalidFloat& error) {
+        // what() is a C string and ends at a NUL the student pasted; the entry is shown whole.
+        ReportError(parent, QLatin1Char('"') + QString::fromStdString(error.text()) +
+                                QStringLiteral("\" is an invalid float"));
     } catch (const std::exception& error) {
         ReportError(parent, QString::fromUtf8(error.what()));
     } catch (...) {
