@@ -1,8 +1,9 @@
 # Debian packages the project needs, and a helper that installs only what is missing.
 # Sourced by ./run and ./test.
 
-# To build and start the program.
-RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev)
+# To build and start the program. The window's layout is drawn for Arial's metrics, and
+# Liberation Sans is its free twin.
+RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2)
 # To build and run every test and benchmark as well.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # To install, package and validate the desktop files (tools/check-install.sh).
