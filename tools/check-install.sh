@@ -135,6 +135,8 @@ for lib in libc6 libqt6core6 libqt6widgets6; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
         fail "the package's Depends lacks $lib"
 done
+[ "$(dpkg-deb --field "$deb" Recommends)" = fonts-liberation2 ] ||
+    fail "the package does not recommend the layout's font, fonts-liberation2"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "the package has no Maintainer"
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package's Section is not education"
 
