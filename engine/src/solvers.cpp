@@ -16,6 +16,20 @@ double Farads(double microfarads) {
     return microfarads * 1e-6;
 }
 
+// Each written in the order the formulas are evaluated: (6.28 × F) × L and so on.
+double InductiveReactance(double F, double L) {
+    return kTwoPi * F * L;
+}
+double Inductance(double F, double XL) {
+    return XL / (kTwoPi * F);
+}
+double CapacitiveReactance(double F, double C) {
+    return 1.0 / (kTwoPi * F * Farads(C));
+}
+double Capacitance(double F, double XC) {
+    return (1.0 / (kTwoPi * F * XC)) * 1e6;
+}
+
 // The step shared by the pure kinds: whichever of V and I is missing follows from Z.
 void CompleteVoltageOrCurrent(double& V, double& I, double Z) {
     if (V == 0.0) {
@@ -54,9 +68,9 @@ void SolveL(double& V, double& I, double& F, double& L, double& XL, double& Z, d
             PhaseRelation& phase) {
     if (L == 0.0) {
         XL = V / I;
-        L = XL / (kTwoPi * F);
+        L = Inductance(F, XL);
     } else {
-        XL = kTwoPi * F * L;
+        XL = InductiveReactance(F, L);
     }
     Z = XL;
     CompleteVoltageOrCurrent(V, I, Z);
@@ -66,12 +80,11 @@ void SolveL(double& V, double& I, double& F, double& L, double& XL, double& Z, d
 
 void SolveC(double& V, double& I, double& F, double& C, double& XC, double& Z, double& P,
             PhaseRelation& phase) {
-    const double c = Farads(C);
     if (C == 0.0) {
         XC = V / I;
-        C = (1.0 / (kTwoPi * F * XC)) * 1e6;
+        C = Capacitance(F, XC);
     } else {
-        XC = 1.0 / (kTwoPi * F * c);
+        XC = CapacitiveReactance(F, C);
     }
     Z = XC;
     CompleteVoltageOrCurrent(V, I, Z);
@@ -79,11 +92,26 @@ void SolveC(double& V, double& I, double& F, double& C, double& XC, double& Z, d
     phase = PhaseRelation::Leads;
 }
 
-void SolveRL(double& V, double& I, double& F, double& R, double& L, double& XL, double& Z,
-             double& P, PhaseRelation& phase) {
+namespace {
+
+// How a reactive component's reactance follows from its value at a frequency, and back.
+struct ReactiveComponent {
+    double (*reactance)(double F, double value);
+    double (*value)(double F, double reactance);
+    PhaseRelation phase;
+};
+
+constexpr ReactiveComponent kInductor{InductiveReactance, Inductance, PhaseRelation::Lags};
+constexpr ReactiveComponent kCapacitor{CapacitiveReactance, Capacitance, PhaseRelation::Leads};
+
+// A resistor in series with one inductor or capacitor; the angle is positive and only the
+// phase relation tells its direction.
+void SolveResistorWith(const ReactiveComponent& component, double& V, double& I, double& F,
+                       double& R, double& value, double& X, double& Z, double& P,
+                       PhaseRelation& phase) {
     if (V == 0.0 || I == 0.0) {
-        XL = kTwoPi * F * L;
-        Z = std::sqrt(Squared(R) + Squared(XL));
+        X = component.reactance(F, value);
+        Z = std::sqrt(Squared(R) + Squared(X));
         if (V == 0.0) {
             V = I * Z;
         } else {
@@ -92,67 +120,43 @@ void SolveRL(double& V, double& I, double& F, double& R, double& L, double& XL, 
     } else {
         Z = V / I;
         if (R == 0.0) {
-            XL = kTwoPi * F * L;
-            if (Z > XL) {
-                R = std::sqrt(Squared(Z) - Squared(XL));
+            X = component.reactance(F, value);
+            if (Z > X) {
+                R = std::sqrt(Squared(Z) - Squared(X));
             } else {
                 Z = kNoSolution;
             }
-        } else if (L == 0.0) {
+        } else if (value == 0.0) {
             if (Z > R) {
-                XL = std::sqrt(Squared(Z) - Squared(R));
-                L = XL / (kTwoPi * F);
+                X = std::sqrt(Squared(Z) - Squared(R));
+                value = component.value(F, X);
             } else {
                 Z = kNoSolution;
             }
         }
     }
     if (Z != kNoSolution) {
-        P = std::atan(XL / R) * kDegreesPerRadian;
-        phase = PhaseRelation::Lags;
+        P = std::atan(X / R) * kDegreesPerRadian;
+        phase = component.phase;
     }
+}
+
+} // namespace
+
+void SolveRL(double& V, double& I, double& F, double& R, double& L, double& XL, double& Z,
+             double& P, PhaseRelation& phase) {
+    SolveResistorWith(kInductor, V, I, F, R, L, XL, Z, P, phase);
 }
 
 void SolveRC(double& V, double& I, double& F, double& R, double& C, double& XC, double& Z,
              double& P, PhaseRelation& phase) {
-    const double c = Farads(C);
-    if (V == 0.0 || I == 0.0) {
-        XC = 1.0 / (kTwoPi * F * c);
-        Z = std::sqrt(Squared(R) + Squared(XC));
-        if (V == 0.0) {
-            V = I * Z;
-        } else {
-            I = V / Z;
-        }
-    } else {
-        Z = V / I;
-        if (R == 0.0) {
-            XC = 1.0 / (kTwoPi * F * c);
-            if (Z > XC) {
-                R = std::sqrt(Squared(Z) - Squared(XC));
-            } else {
-                Z = kNoSolution;
-            }
-        } else if (C == 0.0) {
-            if (Z > R) {
-                XC = std::sqrt(Squared(Z) - Squared(R));
-                C = (1.0 / (kTwoPi * F * XC)) * 1e6;
-            } else {
-                Z = kNoSolution;
-            }
-        }
-    }
-    if (Z != kNoSolution) {
-        P = std::atan(XC / R) * kDegreesPerRadian;
-        phase = PhaseRelation::Leads;
-    }
+    SolveResistorWith(kCapacitor, V, I, F, R, C, XC, Z, P, phase);
 }
 
 void SolveSeriesRLC(double& V, double& I, double& F, double& R, double& L, double& C, double& XL,
                     double& XC, double& Z, double& P, PhaseRelation& phase) {
-    const double c = Farads(C);
-    XL = kTwoPi * F * L;
-    XC = 1.0 / (kTwoPi * F * c);
+    XL = InductiveReactance(F, L);
+    XC = CapacitiveReactance(F, C);
     if (V == 0.0 || I == 0.0) {
         Z = std::sqrt(Squared(XL - XC) + Squared(R));
         if (V == 0.0) {
@@ -179,10 +183,9 @@ void SolveSeriesRLC(double& V, double& I, double& F, double& R, double& L, doubl
 
 void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, double& C, double& XL,
                       double& XC, double& Z, double& P, PhaseRelation& phase) {
-    const double c = Farads(C);
-    XL = kTwoPi * F * L;
+    XL = InductiveReactance(F, L);
     const double bL = 1.0 / XL;
-    XC = 1.0 / (kTwoPi * F * c);
+    XC = CapacitiveReactance(F, C);
     const double bC = 1.0 / XC;
     const double b = bL - bC;
     double g = 0.0;
