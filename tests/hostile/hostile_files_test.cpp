@@ -143,10 +143,6 @@ void AddDamageRows(bool withCutInHalf) {
     QTest::newRow("a folder") << static_cast<int>(Damage::Folder);
 }
 
-QPlainTextEdit* HelpText(const TfHelp& help) {
-    return help.findChild<QPlainTextEdit*>(QStringLiteral("HelpText"));
-}
-
 } // namespace
 
 class HostileFilesTest : public QObject {

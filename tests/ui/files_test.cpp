@@ -36,10 +36,6 @@ void RemoveDiagrams(const DataFolder& data) {
     }
 }
 
-QPlainTextEdit* HelpText(const TfHelp& help) {
-    return help.findChild<QPlainTextEdit*>(QStringLiteral("HelpText"));
-}
-
 } // namespace
 
 class FilesTest : public QObject {

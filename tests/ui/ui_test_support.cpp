@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "tfhelp.h"
 #include "tfkelvane.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -129,6 +131,10 @@ QLineEdit* ScoreBox(const TfKelvane& window, const char* name) {
 
 QString Caption(const TfKelvane& window) {
     return StartButton(window)->text();
+}
+
+QPlainTextEdit* HelpText(const TfHelp& help) {
+    return help.findChild<QPlainTextEdit*>(QStringLiteral("HelpText"));
 }
 
 QString RightAnswer(const TfKelvane& window, Quantity q) {

@@ -19,7 +19,9 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class TfHelp;
 class TfKelvane;
 
 namespace phasorama::testing {
@@ -66,6 +68,7 @@ QComboBox* PhaseList(const TfKelvane& window);
 QAction* Item(const TfKelvane& window, const char* name);
 QLineEdit* ScoreBox(const TfKelvane& window, const char* name);
 QString Caption(const TfKelvane& window);
+QPlainTextEdit* HelpText(const TfHelp& help);
 
 // The right entry for q in the locale now in force.
 QString RightAnswer(const TfKelvane& window, Quantity q);
