@@ -30,70 +30,6 @@ double Capacitance(double F, double XC) {
     return (1.0 / (kTwoPi * F * XC)) * 1e6;
 }
 
-// The step shared by the pure kinds: whichever of V and I is missing follows from Z.
-void CompleteVoltageOrCurrent(double& V, double& I, double Z) {
-    if (V == 0.0) {
-        V = I * Z;
-    } else if (I == 0.0) {
-        I = V / Z;
-    }
-}
-
-// An RLC circuit at resonance has current and voltage in phase.
-PhaseRelation SignedPhase(double P) {
-    if (P < 0.0) {
-        return PhaseRelation::Leads;
-    }
-    if (P > 0.0) {
-        return PhaseRelation::Lags;
-    }
-    return PhaseRelation::InPhase;
-}
-
-} // namespace
-
-void SolveR(double& V, double& I, double& R, double& Z, double& P, PhaseRelation& phase) {
-    if (R == 0.0) {
-        Z = V / I;
-        R = Z;
-    } else {
-        Z = R;
-    }
-    CompleteVoltageOrCurrent(V, I, Z);
-    P = 0.0;
-    phase = PhaseRelation::InPhase;
-}
-
-void SolveL(double& V, double& I, double& F, double& L, double& XL, double& Z, double& P,
-            PhaseRelation& phase) {
-    if (L == 0.0) {
-        XL = V / I;
-        L = Inductance(F, XL);
-    } else {
-        XL = InductiveReactance(F, L);
-    }
-    Z = XL;
-    CompleteVoltageOrCurrent(V, I, Z);
-    P = 90.0;
-    phase = PhaseRelation::Lags;
-}
-
-void SolveC(double& V, double& I, double& F, double& C, double& XC, double& Z, double& P,
-            PhaseRelation& phase) {
-    if (C == 0.0) {
-        XC = V / I;
-        C = Capacitance(F, XC);
-    } else {
-        XC = CapacitiveReactance(F, C);
-    }
-    Z = XC;
-    CompleteVoltageOrCurrent(V, I, Z);
-    P = 90.0;
-    phase = PhaseRelation::Leads;
-}
-
-namespace {
-
 // How a reactive component's reactance follows from its value at a frequency, and back.
 struct ReactiveComponent {
     double (*reactance)(double F, double value);
@@ -103,6 +39,30 @@ struct ReactiveComponent {
 
 constexpr ReactiveComponent kInductor{InductiveReactance, Inductance, PhaseRelation::Lags};
 constexpr ReactiveComponent kCapacitor{CapacitiveReactance, Capacitance, PhaseRelation::Leads};
+
+// The step shared by the pure kinds: whichever of V and I is missing follows from Z.
+void CompleteVoltageOrCurrent(double& V, double& I, double Z) {
+    if (V == 0.0) {
+        V = I * Z;
+    } else if (I == 0.0) {
+        I = V / Z;
+    }
+}
+
+// A lone inductor or capacitor: its reactance is the impedance, and the angle is 90°.
+void SolveComponentAlone(const ReactiveComponent& component, double& V, double& I, double& F,
+                         double& value, double& X, double& Z, double& P, PhaseRelation& phase) {
+    if (value == 0.0) {
+        X = V / I;
+        value = component.value(F, X);
+    } else {
+        X = component.reactance(F, value);
+    }
+    Z = X;
+    CompleteVoltageOrCurrent(V, I, Z);
+    P = 90.0;
+    phase = component.phase;
+}
 
 // A resistor in series with one inductor or capacitor; the angle is positive and only the
 // phase relation tells its direction.
@@ -141,7 +101,40 @@ void SolveResistorWith(const ReactiveComponent& component, double& V, double& I,
     }
 }
 
+// An RLC circuit at resonance has current and voltage in phase.
+PhaseRelation SignedPhase(double P) {
+    if (P < 0.0) {
+        return PhaseRelation::Leads;
+    }
+    if (P > 0.0) {
+        return PhaseRelation::Lags;
+    }
+    return PhaseRelation::InPhase;
+}
+
 } // namespace
+
+void SolveR(double& V, double& I, double& R, double& Z, double& P, PhaseRelation& phase) {
+    if (R == 0.0) {
+        Z = V / I;
+        R = Z;
+    } else {
+        Z = R;
+    }
+    CompleteVoltageOrCurrent(V, I, Z);
+    P = 0.0;
+    phase = PhaseRelation::InPhase;
+}
+
+void SolveL(double& V, double& I, double& F, double& L, double& XL, double& Z, double& P,
+            PhaseRelation& phase) {
+    SolveComponentAlone(kInductor, V, I, F, L, XL, Z, P, phase);
+}
+
+void SolveC(double& V, double& I, double& F, double& C, double& XC, double& Z, double& P,
+            PhaseRelation& phase) {
+    SolveComponentAlone(kCapacitor, V, I, F, C, XC, Z, P, phase);
+}
 
 void SolveRL(double& V, double& I, double& F, double& R, double& L, double& XL, double& Z,
              double& P, PhaseRelation& phase) {
