@@ -10,14 +10,17 @@ namespace {
 
 using namespace phasorama;
 
+const NumberFormat kPoint{".", ","};
+const NumberFormat kComma{",", "."};
+
 void GenerateKind(benchmark::State& state) {
-    const auto kind = static_cast<CircuitKind>(state.range(0));
+    const CircuitKind kind = kKinds.at(static_cast<std::size_t>(state.range(0))).kind;
     KindSet only{};
     only[kind] = true;
     RandomSource random(42);
     std::int64_t attempts = 0;
     for (auto _ : state) {
-        const GeneratedExercise generated = GenerateExercise(random, only, ".");
+        const GeneratedExercise generated = GenerateExercise(random, only, kPoint);
         attempts += generated.attempts;
         benchmark::DoNotOptimize(generated.exercise.solution);
     }
@@ -25,7 +28,7 @@ void GenerateKind(benchmark::State& state) {
     state.counters["attempts"] =
         benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(GenerateKind)->DenseRange(1, 7);
+BENCHMARK(GenerateKind)->DenseRange(0, static_cast<int>(kKindCount) - 1);
 
 // The parallel circuit with a stated supply voltage rejects most attempts: the slowest case.
 void GenerateParallelWithVoltage(benchmark::State& state) {
@@ -37,7 +40,7 @@ void GenerateParallelWithVoltage(benchmark::State& state) {
         GeneratedExercise exercise;
         // A draw with the current stated costs little; only the other kind is counted.
         do {
-            exercise = GenerateExercise(random, only, ".");
+            exercise = GenerateExercise(random, only, kPoint);
         } while (exercise.supply == SupplyVariant::Current);
         attempts += exercise.attempts;
         benchmark::DoNotOptimize(exercise.exercise.solution);
@@ -51,16 +54,15 @@ void CheckFullExercise(benchmark::State& state) {
     KindSet only{};
     only[CircuitKind::SeriesRLC] = true;
     RandomSource random(7);
-    const Exercise exercise = GenerateExercise(random, only, ",").exercise;
+    const Exercise exercise = GenerateExercise(random, only, kComma).exercise;
     Entries entries;
     for (const Quantity q : kAllQuantities) {
         if (IsAsked(exercise, q)) {
-            entries[q] = FormatResult(exercise.solution[q], ",");
+            entries[q] = FormatResult(exercise.solution[q], kComma);
         }
     }
-    const NumberFormat format{",", "."};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CheckAnswers(exercise, entries, exercise.phase, format));
+        benchmark::DoNotOptimize(CheckAnswers(exercise, entries, exercise.phase, kComma));
     }
 }
 BENCHMARK(CheckFullExercise);
@@ -68,7 +70,7 @@ BENCHMARK(CheckFullExercise);
 void Format(benchmark::State& state) {
     double x = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatResult(x, ","));
+        benchmark::DoNotOptimize(FormatResult(x, kComma));
         x += 1.2345678;
     }
 }

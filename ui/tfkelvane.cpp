@@ -4,6 +4,7 @@
 
 #include "error_report.h"
 #include "looks.h"
+#include "texts.h"
 #include "tfhelp.h"
 
 #include <QLocale>
@@ -28,7 +29,7 @@ std::uint32_t TickCount() {
     return static_cast<std::uint32_t>(elapsed.count());
 }
 
-// Read at every use, so that numbers follow the locale the program runs under.
+// Taken once per action, so that numbers follow the locale the program runs under.
 phasorama::NumberFormat LocaleNumberFormat() {
     const QLocale locale;
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
@@ -73,31 +74,34 @@ void TfKelvane::SetHelpWindow(TfHelp& help) {
 void TfKelvane::ConnectHandlers() {
     connect(ui->btStart, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
-    ConnectMenuItem(ui->mTestNew, &TfKelvane::mTestNewClick);
-    ConnectMenuItem(ui->mTestExit, &TfKelvane::mTestExitClick);
-    ConnectMenuItem(ui->mCircuitsR, &TfKelvane::mCircuitsRClick);
-    ConnectMenuItem(ui->mCircuitsL, &TfKelvane::mCircuitsLClick);
-    ConnectMenuItem(ui->mCircuitsC, &TfKelvane::mCircuitsCClick);
-    ConnectMenuItem(ui->mCircuitsRL, &TfKelvane::mCircuitsRLClick);
-    ConnectMenuItem(ui->mCircuitsRC, &TfKelvane::mCircuitsRCClick);
-    ConnectMenuItem(ui->mCircuitsRLC1, &TfKelvane::mCircuitsRLC1Click);
-    ConnectMenuItem(ui->mCircuitsRLC2, &TfKelvane::mCircuitsRLC2Click);
-    ConnectMenuItem(ui->mOptionsView, &TfKelvane::mOptionsViewClick);
-    ConnectMenuItem(ui->mHelpElectronics, &TfKelvane::mHelpElectronicsClick);
-    ConnectMenuItem(ui->mHelpProgram, &TfKelvane::mHelpProgramClick);
-    ConnectMenuItem(ui->mHelpAbout, &TfKelvane::mHelpAboutClick);
+    ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
+    ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
+    for (const phasorama::KindInfo& row : phasorama::kKinds) {
+        // The layout names each kind's item after its diagram.
+        QAction* const item =
+            findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
+        kindItems_[row.kind] = item;
+        if (item != nullptr) {
+            ConnectMenuItem(item, [this, kind = row.kind] { mCircuitsClick(kind); });
+        }
+    }
+    ConnectMenuItem(ui->mOptionsView, [this] { mOptionsViewClick(); });
+    ConnectMenuItem(ui->mHelpElectronics, [this] { mHelpElectronicsClick(); });
+    ConnectMenuItem(ui->mHelpProgram, [this] { mHelpProgramClick(); });
+    ConnectMenuItem(ui->mHelpAbout, [this] { mHelpAboutClick(); });
 }
 
-void TfKelvane::ConnectMenuItem(QAction* item, void (TfKelvane::*handler)()) {
-    connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
-        // Qt flips a checkable item before it reports the choice. The handlers own the check
-        // marks, so the flip is taken back and the handler decides.
-        if (item->isCheckable()) {
-            const QSignalBlocker blocker(item);
-            item->setChecked(!checked);
-        }
-        phasorama::RunReported(this, [this, handler] { (this->*handler)(); });
-    });
+void TfKelvane::ConnectMenuItem(QAction* item, std::function<void()> handler) {
+    connect(item, &QAction::triggered, this,
+            [this, item, handler = std::move(handler)](bool checked) {
+                // Qt flips a checkable item before it reports the choice. The session owns what the
+                // check marks show, so the flip is taken back and the handler decides.
+                if (item->isCheckable()) {
+                    const QSignalBlocker blocker(item);
+                    item->setChecked(!checked);
+                }
+                phasorama::RunReported(this, handler);
+            });
 }
 
 void TfKelvane::FormCreate() {
@@ -107,96 +111,91 @@ void TfKelvane::FormCreate() {
     answerLabels_ = {{ui->laVS, ui->laF,  ui->laT,  ui->laR,  ui->laL, ui->laC,  ui->laXL, ui->laXC,
                       ui->laZ,  ui->laG,  ui->laBL, ui->laBC, ui->laY, ui->laVR, ui->laVL, ui->laVC,
                       ui->laV,  ui->laIR, ui->laIL, ui->laIC, ui->laI, ui->laP}};
-    kindItems_ = {{ui->mCircuitsR, ui->mCircuitsL, ui->mCircuitsC, ui->mCircuitsRL, ui->mCircuitsRC,
-                   ui->mCircuitsRLC1, ui->mCircuitsRLC2}};
-    kindEnabled_ = phasorama::kAllKindsEnabled;
-    random_ = phasorama::RandomSource(seed_.value_or(TickCount()));
-    firstExercise_ = true;
-    ResetScore(score_);
+    // Every kind enabled, the random draws seeded, the first exercise still to come.
+    session_ = phasorama::TestSession(seed_.value_or(TickCount()));
+    RenderMenuMarks();
+    ResetScore(LocaleNumberFormat());
 }
 
-void TfKelvane::ResetScore(phasorama::Score& score) {
-    score = {};
-    ui->edQuestions->clear();
-    ui->edCorrect->clear();
-    ui->edSuccess->clear();
-    phasorama::SetBackground(*ui->edSuccess, std::nullopt);
-    ui->btStart->setText(Text(phasorama::kCaptionStart));
-    btStartClick();
+void TfKelvane::ResetScore(const phasorama::NumberFormat& format) {
+    session_.ResetScore();
+    RenderScore(format);
+    RenderStep();
+    PressStart(format);
 }
 
 void TfKelvane::btStartClick() {
-    switch (phasorama::ActionFor(ui->btStart->text().toStdString(), kindEnabled_)) {
-    case phasorama::ButtonAction::Refuse: {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid settings"),
-                        QStringLiteral("No circuit type selected!"), QMessageBox::Ok, this);
+    PressStart(LocaleNumberFormat());
+}
+
+void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
+    switch (session_.Press()) {
+    case phasorama::PressAction::Refuse: {
+        QMessageBox box(QMessageBox::Critical, phasorama::texts::InvalidSettingsTitle(),
+                        phasorama::texts::NoKindSelected(), QMessageBox::Ok, this);
         box.exec();
         return;
     }
-    case phasorama::ButtonAction::Generate:
-        GenerateExercise();
+    case phasorama::PressAction::Generate:
+        GenerateExercise(format);
         return;
-    case phasorama::ButtonAction::Check:
-        CheckAnswers();
+    case phasorama::PressAction::Check:
+        CheckAnswers(format);
         return;
-    case phasorama::ButtonAction::View:
-        ShowSolution();
+    case phasorama::PressAction::View:
+        ShowSolution(format);
         return;
     }
 }
 
-void TfKelvane::GenerateExercise() {
-    const phasorama::NumberFormat format = LocaleNumberFormat();
-    phasorama::GeneratedExercise generated =
-        phasorama::GenerateExercise(random_, kindEnabled_, format.decimalSeparator);
+void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
+    const phasorama::Exercise& exercise = session_.DrawExercise(format);
 
-    ui->Title->setText(QString::fromStdString(generated.heading));
+    ui->Title->setText(phasorama::texts::Heading(exercise.kind));
     ClearFields();
-    EnableFieldsFor(static_cast<int>(generated.exercise.kind));
+    EnableFieldsFor(static_cast<int>(exercise.kind));
     for (const Quantity q : phasorama::kGivableQuantities) {
-        if (generated.exercise.given[q]) {
+        if (exercise.given[q]) {
             MarkGiven(*answerEdits_[q]);
         }
     }
-    exercise_ = std::move(generated.exercise);
 
     try {
-        phasorama::LoadPicture(*ui->imCircuit, QString::fromStdString(generated.diagramPath));
+        phasorama::LoadPicture(*ui->imCircuit,
+                               QString::fromStdString(phasorama::DiagramPath(exercise.kind)));
     } catch (const phasorama::ProgramError&) {
         // The heading already names the new circuit; the old diagram would contradict it.
         ui->imCircuit->clear();
         throw;
     }
 
-    if (ui->mOptionsView->isChecked()) {
-        exercise_.supplyText = phasorama::SupplyTextForView(exercise_, format.decimalSeparator);
-        ShowValues(exercise_.supplyText, exercise_.solution, exercise_.given, answerEdits_);
-        ui->cobP->setCurrentIndex(static_cast<int>(exercise_.phase));
-        ui->btStart->setText(Text(phasorama::CaptionAfterGeneration(true)));
+    const phasorama::FocusTarget focus = session_.ExerciseShown(format);
+    ShowValues(exercise.supplyText, exercise.solution, exercise.given, answerEdits_, format);
+    if (session_.viewMode()) {
+        ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
+    }
+    RenderStep();
+    switch (focus) {
+    case phasorama::FocusTarget::Stay:
+        break;
+    case phasorama::FocusTarget::FirstAskedBox:
+        answerEdits_[phasorama::FirstAskedQuantity(exercise)]->setFocus();
+        break;
+    case phasorama::FocusTarget::MainButton:
         ui->btStart->setFocus();
-        return;
+        break;
     }
-    ShowValues(exercise_.supplyText, exercise_.solution, exercise_.given, answerEdits_);
-    if (firstExercise_) {
-        firstExercise_ = false;
-    } else {
-        answerEdits_[phasorama::FirstAskedQuantity(exercise_)]->setFocus();
-    }
-    ui->btStart->setText(Text(phasorama::CaptionAfterGeneration(false)));
 }
 
-void TfKelvane::CheckAnswers() {
-    const phasorama::NumberFormat format = LocaleNumberFormat();
+void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     phasorama::Entries entries;
     for (const Quantity q : phasorama::kAllQuantities) {
         entries[q] = answerEdits_[q]->text().toStdString();
     }
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
     // Raises for an entry that is not a number before anything is counted or corrected.
-    const phasorama::CheckOutcome outcome =
-        phasorama::CheckAnswers(exercise_, entries, chosen, format);
+    const phasorama::CheckOutcome outcome = session_.Check(entries, chosen, format);
 
-    phasorama::CountQuestion(score_, outcome.allRight);
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
@@ -204,12 +203,12 @@ void TfKelvane::CheckAnswers() {
         }
     }
     if (!outcome.phaseRight) {
-        ui->cobP->setCurrentIndex(static_cast<int>(exercise_.phase));
+        ui->cobP->setCurrentIndex(static_cast<int>(session_.exercise().phase));
         ui->shP->show();
     }
 
     // The question is counted now, so the check must finish even without its picture:
-    // otherwise the caption would stay "Check" and the next press would count it again.
+    // otherwise the next press would count it again.
     std::optional<phasorama::ProgramError> pictureFailure;
     try {
         phasorama::LoadPicture(*ui->imEval, outcome.allRight ? QStringLiteral("correct.png")
@@ -219,13 +218,8 @@ void TfKelvane::CheckAnswers() {
         pictureFailure = error;
     }
 
-    ui->edQuestions->setText(QString::number(score_.questionCount));
-    ui->edCorrect->setText(QString::number(score_.correctCount));
-    const double success = phasorama::SuccessPercentage(score_);
-    ui->edSuccess->setText(
-        QString::fromStdString(phasorama::SuccessText(success, format.decimalSeparator)));
-    phasorama::SetBackground(*ui->edSuccess, BandColour(phasorama::SuccessBandFor(success)));
-    ui->btStart->setText(Text(phasorama::kCaptionNext));
+    RenderScore(format);
+    RenderStep();
     ui->btStart->setFocus();
 
     if (pictureFailure) {
@@ -233,13 +227,45 @@ void TfKelvane::CheckAnswers() {
     }
 }
 
-void TfKelvane::ShowSolution() {
-    exercise_.supplyText =
-        phasorama::SupplyTextForView(exercise_, LocaleNumberFormat().decimalSeparator);
-    ShowValues(exercise_.supplyText, exercise_.solution, exercise_.given, answerEdits_);
-    ui->cobP->setCurrentIndex(static_cast<int>(exercise_.phase));
-    ui->btStart->setText(Text(phasorama::kCaptionNext));
+void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
+    session_.ShowSolution(format);
+    const phasorama::Exercise& exercise = session_.exercise();
+    ShowValues(exercise.supplyText, exercise.solution, exercise.given, answerEdits_, format);
+    ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
+    RenderStep();
     ui->btStart->setFocus();
+}
+
+void TfKelvane::RenderStep() {
+    ui->btStart->setText(phasorama::texts::StepCaption(session_.step()));
+}
+
+void TfKelvane::RenderScore(const phasorama::NumberFormat& format) {
+    const phasorama::Score& score = session_.score();
+    const phasorama::ScoreRow row = session_.scoreRow();
+    if (row == phasorama::ScoreRow::Empty) {
+        ui->edQuestions->clear();
+    } else {
+        ui->edQuestions->setText(QString::number(score.questionCount));
+    }
+    if (row == phasorama::ScoreRow::Full) {
+        ui->edCorrect->setText(QString::number(score.correctCount));
+        ui->edSuccess->setText(QString::fromStdString(score.PercentageText(format)));
+        phasorama::SetBackground(*ui->edSuccess, BandColour(score.Band()));
+    } else {
+        ui->edCorrect->clear();
+        ui->edSuccess->clear();
+        phasorama::SetBackground(*ui->edSuccess, std::nullopt);
+    }
+}
+
+void TfKelvane::RenderMenuMarks() {
+    for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
+        if (kindItems_[kind] != nullptr) {
+            kindItems_[kind]->setChecked(session_.enabledKinds()[kind]);
+        }
+    }
+    ui->mOptionsView->setChecked(session_.viewMode());
 }
 
 void TfKelvane::ClearFields() {
@@ -289,9 +315,9 @@ void TfKelvane::EnableFieldsFor(int kind) {
 void TfKelvane::ShowValues(const std::string& supplyText,
                            const phasorama::PerQuantity<double>& values,
                            const phasorama::PerQuantity<bool>& given,
-                           const phasorama::PerQuantity<QLineEdit*>& boxes) {
-    const bool viewMode = ui->mOptionsView->isChecked();
-    const std::string separator = LocaleNumberFormat().decimalSeparator;
+                           const phasorama::PerQuantity<QLineEdit*>& boxes,
+                           const phasorama::NumberFormat& format) {
+    const bool viewMode = session_.viewMode();
     if (viewMode || given[Quantity::VS]) {
         boxes[Quantity::VS]->setText(QString::fromStdString(supplyText));
     }
@@ -300,8 +326,7 @@ void TfKelvane::ShowValues(const std::string& supplyText,
             continue;
         }
         if (boxes[q]->isEnabled() && (viewMode || given[q])) {
-            boxes[q]->setText(
-                QString::fromStdString(phasorama::FormatResult(values[q], separator)));
+            boxes[q]->setText(QString::fromStdString(phasorama::FormatResult(values[q], format)));
         }
     }
 }
@@ -313,58 +338,23 @@ void TfKelvane::MarkGiven(QLineEdit& box) {
 }
 
 void TfKelvane::mTestNewClick() {
-    ResetScore(score_);
+    ResetScore(LocaleNumberFormat());
 }
 
 void TfKelvane::mTestExitClick() {
     close();
 }
 
-void TfKelvane::ToggleKind(CircuitKind kind) {
-    QAction& item = *kindItems_[kind];
-    item.setChecked(!item.isChecked());
-    kindEnabled_[kind] = item.isChecked();
-}
-
-void TfKelvane::mCircuitsRClick() {
-    ToggleKind(CircuitKind::PureResistor);
-}
-
-void TfKelvane::mCircuitsLClick() {
-    ToggleKind(CircuitKind::PureInductor);
-}
-
-void TfKelvane::mCircuitsCClick() {
-    ToggleKind(CircuitKind::PureCapacitor);
-}
-
-void TfKelvane::mCircuitsRLClick() {
-    ToggleKind(CircuitKind::ResistorInductor);
-}
-
-void TfKelvane::mCircuitsRCClick() {
-    ToggleKind(CircuitKind::ResistorCapacitor);
-}
-
-void TfKelvane::mCircuitsRLC1Click() {
-    ToggleKind(CircuitKind::SeriesRLC);
-}
-
-void TfKelvane::mCircuitsRLC2Click() {
-    ToggleKind(CircuitKind::ParallelRLC);
+void TfKelvane::mCircuitsClick(CircuitKind kind) {
+    session_.ToggleKind(kind);
+    RenderMenuMarks();
 }
 
 void TfKelvane::mOptionsViewClick() {
-    const bool viewModeOn = !ui->mOptionsView->isChecked();
-    ui->mOptionsView->setChecked(viewModeOn);
-    const phasorama::ViewToggle toggle =
-        phasorama::ToggleView(ui->btStart->text().toStdString(), viewModeOn);
-    if (toggle.clearScore) {
-        ui->edCorrect->clear();
-        ui->edSuccess->clear();
-        phasorama::SetBackground(*ui->edSuccess, std::nullopt);
-    }
-    ui->btStart->setText(QString::fromStdString(toggle.caption));
+    session_.ToggleViewMode();
+    RenderMenuMarks();
+    RenderScore(LocaleNumberFormat());
+    RenderStep();
 }
 
 void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
@@ -379,18 +369,16 @@ void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
 }
 
 void TfKelvane::mHelpElectronicsClick() {
-    ShowHelp(QStringLiteral("Phasorama - Electronics Help."), QStringLiteral("help1.txt"));
+    ShowHelp(phasorama::texts::ElectronicsHelpCaption(), QStringLiteral("help1.txt"));
 }
 
 void TfKelvane::mHelpProgramClick() {
-    ShowHelp(QStringLiteral("Phasorama - Program Help."), QStringLiteral("help2.txt"));
+    ShowHelp(phasorama::texts::ProgramHelpCaption(), QStringLiteral("help2.txt"));
 }
 
 void TfKelvane::mHelpAboutClick() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About \"Kelvane\""),
-                    QStringLiteral("Phasorama: Electronics exercice generator.\n"
-                                   "Version 1.0, December 2026"),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, phasorama::texts::AboutTitle(),
+                    phasorama::texts::AboutText(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,56 +32,56 @@ public:
     // The window the Help commands fill and show; it must outlive this one's use of it.
     void SetHelpWindow(TfHelp& help);
 
-    const phasorama::Exercise& exercise() const { return exercise_; }
-    const phasorama::Score& score() const { return score_; }
+    const phasorama::TestSession& session() const { return session_; }
+    const phasorama::Exercise& exercise() const { return session_.exercise(); }
+    const phasorama::Score& score() const { return session_.score(); }
 
     // The field routines through which an exercise reaches the boxes.
     void ClearFields();
     void EnableFieldsFor(int kind);
     void ShowValues(const std::string& supplyText, const phasorama::PerQuantity<double>& values,
                     const phasorama::PerQuantity<bool>& given,
-                    const phasorama::PerQuantity<QLineEdit*>& boxes);
+                    const phasorama::PerQuantity<QLineEdit*>& boxes,
+                    const phasorama::NumberFormat& format);
     void MarkGiven(QLineEdit& box);
 
 public slots:
     void btStartClick();
     void mTestNewClick();
     void mTestExitClick();
-    void mCircuitsRClick();
-    void mCircuitsLClick();
-    void mCircuitsCClick();
-    void mCircuitsRLClick();
-    void mCircuitsRCClick();
-    void mCircuitsRLC1Click();
-    void mCircuitsRLC2Click();
     void mOptionsViewClick();
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
 
 private:
-    void FormCreate();
-    void ResetScore(phasorama::Score& score);
-    void GenerateExercise();
-    void CheckAnswers();
-    void ShowSolution();
+    // The one handler of the Circuits menu's items.
+    void mCircuitsClick(phasorama::CircuitKind kind);
 
-    void ToggleKind(phasorama::CircuitKind kind);
+    void FormCreate();
+    void ResetScore(const phasorama::NumberFormat& format);
+    void PressStart(const phasorama::NumberFormat& format);
+    void GenerateExercise(const phasorama::NumberFormat& format);
+    void CheckAnswers(const phasorama::NumberFormat& format);
+    void ShowSolution(const phasorama::NumberFormat& format);
+
+    // Bring the controls in line with what the session decided.
+    void RenderStep();
+    void RenderScore(const phasorama::NumberFormat& format);
+    void RenderMenuMarks();
+
     void ShowHelp(const QString& caption, const QString& fileName);
     void ConnectHandlers();
-    void ConnectMenuItem(QAction* item, void (TfKelvane::*handler)());
+    void ConnectMenuItem(QAction* item, std::function<void()> handler);
 
     std::unique_ptr<Ui::TfKelvane> ui;
     std::optional<std::uint32_t> seed_;
     TfHelp* help_ = nullptr;
 
-    phasorama::RandomSource random_{0};
-    phasorama::Exercise exercise_;
-    phasorama::Score score_;
-    phasorama::KindSet kindEnabled_ = phasorama::kAllKindsEnabled;
-    bool firstExercise_ = true;
+    phasorama::TestSession session_{0};
     // Owned by the window's widget tree; kept here in Quantity order.
     phasorama::PerQuantity<QLineEdit*> answerEdits_{};
     phasorama::PerQuantity<QLabel*> answerLabels_{};
+    // Null for a kind the layout has no item for.
     phasorama::PerKind<QAction*> kindItems_{};
 };

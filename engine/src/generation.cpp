@@ -13,13 +13,17 @@ namespace {
 
 using Q = Quantity;
 
-// The components an attempt states, indexed R, L, C.
-using ComponentSet = std::array<bool, 3>;
-constexpr std::array<Quantity, 3> kComponentOf = {Q::R, Q::L, Q::C};
-
-ComponentSet ComponentsOf(CircuitKind kind) {
-    return {KindHasResistor(kind), KindHasInductor(kind), KindHasCapacitor(kind)};
-}
+// The value a component brings, drawn in the order resistor, inductor, capacitor.
+struct ComponentDraw {
+    Component component;
+    Quantity value;
+    double (*draw)(RandomSource&);
+};
+constexpr std::array<ComponentDraw, kComponentCount> kComponentDraws = {{
+    {Component::Resistor, Q::R, RandomResistance},
+    {Component::Inductor, Q::L, RandomInductance},
+    {Component::Capacitor, Q::C, RandomCapacitance},
+}};
 
 SupplyVariant VariantFromDraw(int draw) {
     switch (draw) {
@@ -35,8 +39,8 @@ SupplyVariant VariantFromDraw(int draw) {
 class Attempt {
 public:
     Attempt(RandomSource& random, Exercise& exercise, SupplyVariant supply,
-            std::string_view decimalSeparator)
-        : random_(random), exercise_(exercise), supply_(supply), separator_(decimalSeparator) {}
+            const NumberFormat& format)
+        : random_(random), exercise_(exercise), supply_(supply), format_(format) {}
 
     // One attempt from the reset to the range test; true when it passes.
     bool Run() {
@@ -44,7 +48,7 @@ public:
         DrawFrequency();
         const bool leaveOneOut = DrawSupply();
         DrawComponents(leaveOneOut);
-        SolveKind(exercise_.kind, exercise_.values, exercise_.phase);
+        KindInfoOf(exercise_.kind).solve(exercise_.values, exercise_.phase);
         CompleteSolution(exercise_.values, exercise_.kind);
         return WithinRanges(exercise_.values);
     }
@@ -99,11 +103,11 @@ private:
         Give(Q::VS, RandomSupplyVoltage(random_));
         if (supply_ == SupplyVariant::Sine) {
             v[Q::V] = kRmsFactor * v[Q::VS];
-            exercise_.supplyText = FormatResult(v[Q::VS], separator_) + "\u00B7sin(" +
-                                   FormatResult(omega_, separator_) + "t)";
+            exercise_.supplyText = FormatResult(v[Q::VS], format_) + "\u00B7sin(" +
+                                   FormatResult(omega_, format_) + "t)";
         } else {
             v[Q::V] = v[Q::VS];
-            exercise_.supplyText = FormatResult(v[Q::VS], separator_);
+            exercise_.supplyText = FormatResult(v[Q::VS], format_);
         }
         if (random_.Random(2) == 0) {
             Give(Q::I, RandomCurrent(random_));
@@ -113,42 +117,35 @@ private:
     }
 
     void DrawComponents(bool leaveOneOut) {
-        ComponentSet components = ComponentsOf(exercise_.kind);
+        const KindInfo& kind = KindInfoOf(exercise_.kind);
+        ComponentSet components = kind.components;
         if (leaveOneOut) {
-            if (exercise_.kind == CircuitKind::SeriesRLC ||
-                exercise_.kind == CircuitKind::ParallelRLC) {
-                components[0] = false;
+            if (kind.leftOutWithVoltageAndCurrent) {
+                components[*kind.leftOutWithVoltageAndCurrent] = false;
             } else {
-                int taken = 0;
+                Component taken{};
                 do {
-                    taken = random_.Random(3);
-                } while (!components[static_cast<std::size_t>(taken)]);
-                components[static_cast<std::size_t>(taken)] = false;
+                    taken =
+                        static_cast<Component>(random_.Random(static_cast<int>(kComponentCount)));
+                } while (!components[taken]);
+                components[taken] = false;
             }
         }
-        if (components[0]) {
-            Give(kComponentOf[0], RandomResistance(random_));
-        }
-        if (components[1]) {
-            Give(kComponentOf[1], RandomInductance(random_));
-        }
-        if (components[2]) {
-            Give(kComponentOf[2], RandomCapacitance(random_));
+        for (const ComponentDraw& draw : kComponentDraws) {
+            if (components[draw.component]) {
+                Give(draw.value, draw.draw(random_));
+            }
         }
     }
 
     RandomSource& random_;
     Exercise& exercise_;
     const SupplyVariant supply_;
-    const std::string_view separator_;
+    const NumberFormat& format_;
     double omega_ = 0.0;
 };
 
 } // namespace
-
-std::string Heading(CircuitKind kind) {
-    return "Phasorama: " + std::string(KindName(kind)) + " circuit.";
-}
 
 std::string DiagramPath(CircuitKind kind) {
     return "./circuits/" + std::string(KindPictureName(kind)) + ".jpg";
@@ -163,19 +160,19 @@ bool WithinRanges(const PerQuantity<double>& values) {
 }
 
 GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
-                                   std::string_view decimalSeparator) {
+                                   const NumberFormat& format) {
     if (!AnyKindEnabled(kindEnabled)) {
-        throw std::invalid_argument("No circuit type selected!");
+        throw std::invalid_argument("no circuit kind is enabled");
     }
     GeneratedExercise result;
     Exercise& exercise = result.exercise;
     do {
-        exercise.kind = static_cast<CircuitKind>(random.Random(7) + 1);
+        exercise.kind =
+            kKinds[static_cast<std::size_t>(random.Random(static_cast<int>(kKindCount)))].kind;
     } while (!kindEnabled[exercise.kind]);
-    result.heading = Heading(exercise.kind);
     result.supply = VariantFromDraw(random.Random(4));
 
-    Attempt attempt(random, exercise, result.supply, decimalSeparator);
+    Attempt attempt(random, exercise, result.supply, format);
     do {
         ++result.attempts;
     } while (!attempt.Run());
@@ -194,11 +191,11 @@ Quantity FirstAskedQuantity(const Exercise& exercise) {
     return Q::Z;
 }
 
-std::string SupplyTextForView(const Exercise& exercise, std::string_view decimalSeparator) {
+std::string SupplyTextForView(const Exercise& exercise, const NumberFormat& format) {
     if (!exercise.supplyText.empty()) {
         return exercise.supplyText;
     }
-    return FormatResult(exercise.solution[Q::VS], decimalSeparator);
+    return FormatResult(exercise.solution[Q::VS], format);
 }
 
 } // namespace phasorama

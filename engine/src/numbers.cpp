@@ -90,7 +90,7 @@ double RoundResult(double x) {
     return static_cast<double>(n) / 10000.0;
 }
 
-std::string FormatResult(double x, std::string_view decimalSeparator) {
+std::string FormatResult(double x, const NumberFormat& format) {
     x = RoundResult(x);
     int decimals = 4;
     if (x == std::trunc(x)) {
@@ -108,7 +108,17 @@ std::string FormatResult(double x, std::string_view decimalSeparator) {
     if (error != std::errc{}) {
         return {};
     }
-    return ReplaceFirst(std::string(buffer.data(), end), ".", decimalSeparator);
+    return ReplaceFirst(std::string(buffer.data(), end), ".", format.decimalSeparator);
+}
+
+std::string FormatGeneral(double x, const NumberFormat& format) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                            std::chars_format::general, 15);
+    if (error != std::errc{}) {
+        return "0";
+    }
+    return ReplaceFirst(std::string(buffer.data(), end), ".", format.decimalSeparator);
 }
 
 InvalidFloat::InvalidFloat(std::string text)

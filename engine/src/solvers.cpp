@@ -1,5 +1,7 @@
 #include "phasorama/solvers.h"
 
+#include "phasorama/kinds.h"
+
 #include <cmath>
 
 namespace phasorama {
@@ -210,33 +212,8 @@ void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, dou
     }
 }
 
-void SolveKind(CircuitKind kind, PerQuantity<double>& v, PhaseRelation& phase) {
-    using Q = Quantity;
-    switch (kind) {
-    case CircuitKind::PureResistor:
-        SolveR(v[Q::V], v[Q::I], v[Q::R], v[Q::Z], v[Q::P], phase);
-        break;
-    case CircuitKind::PureInductor:
-        SolveL(v[Q::V], v[Q::I], v[Q::F], v[Q::L], v[Q::XL], v[Q::Z], v[Q::P], phase);
-        break;
-    case CircuitKind::PureCapacitor:
-        SolveC(v[Q::V], v[Q::I], v[Q::F], v[Q::C], v[Q::XC], v[Q::Z], v[Q::P], phase);
-        break;
-    case CircuitKind::ResistorInductor:
-        SolveRL(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::XL], v[Q::Z], v[Q::P], phase);
-        break;
-    case CircuitKind::ResistorCapacitor:
-        SolveRC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::C], v[Q::XC], v[Q::Z], v[Q::P], phase);
-        break;
-    case CircuitKind::SeriesRLC:
-        SolveSeriesRLC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::C], v[Q::XL], v[Q::XC],
-                       v[Q::Z], v[Q::P], phase);
-        break;
-    case CircuitKind::ParallelRLC:
-        SolveParallelRLC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::C], v[Q::XL], v[Q::XC],
-                         v[Q::Z], v[Q::P], phase);
-        break;
-    }
+void SolveKind(CircuitKind kind, PerQuantity<double>& values, PhaseRelation& phase) {
+    KindInfoOf(kind).solve(values, phase);
 }
 
 void CompleteSolution(PerQuantity<double>& v, CircuitKind kind) {
@@ -244,42 +221,46 @@ void CompleteSolution(PerQuantity<double>& v, CircuitKind kind) {
     if (v[Q::VS] == 0.0) {
         v[Q::VS] = v[Q::V];
     }
-    if (KindHasResistor(kind) && v[Q::R] != 0.0) {
+    const KindInfo& row = KindInfoOf(kind);
+    const bool resistor = row.components[Component::Resistor];
+    const bool inductor = row.components[Component::Inductor];
+    const bool capacitor = row.components[Component::Capacitor];
+    if (resistor && v[Q::R] != 0.0) {
         v[Q::G] = 1.0 / v[Q::R];
     }
-    if (KindHasInductor(kind) && v[Q::XL] != 0.0) {
+    if (inductor && v[Q::XL] != 0.0) {
         v[Q::BL] = 1.0 / v[Q::XL];
     }
-    if (KindHasCapacitor(kind) && v[Q::XC] != 0.0) {
+    if (capacitor && v[Q::XC] != 0.0) {
         v[Q::BC] = 1.0 / v[Q::XC];
     }
     v[Q::Y] = 1.0 / v[Q::Z];
-    if (kind == CircuitKind::ParallelRLC) {
+    if (row.shape == Shape::Parallel) {
         // Every branch has the full voltage.
-        if (v[Q::R] != 0.0) {
+        if (resistor && v[Q::R] != 0.0) {
             v[Q::VR] = v[Q::V];
             v[Q::IR] = v[Q::VR] / v[Q::R];
         }
-        if (v[Q::XL] != 0.0) {
+        if (inductor && v[Q::XL] != 0.0) {
             v[Q::VL] = v[Q::V];
             v[Q::IL] = v[Q::VL] / v[Q::XL];
         }
-        if (v[Q::XC] != 0.0) {
+        if (capacitor && v[Q::XC] != 0.0) {
             v[Q::VC] = v[Q::V];
             v[Q::IC] = v[Q::VC] / v[Q::XC];
         }
         return;
     }
     // Every component carries the full current.
-    if (KindHasResistor(kind)) {
+    if (resistor) {
         v[Q::IR] = v[Q::I];
         v[Q::VR] = v[Q::R] * v[Q::IR];
     }
-    if (KindHasInductor(kind)) {
+    if (inductor) {
         v[Q::IL] = v[Q::I];
         v[Q::VL] = v[Q::XL] * v[Q::IL];
     }
-    if (KindHasCapacitor(kind)) {
+    if (capacitor) {
         v[Q::IC] = v[Q::I];
         v[Q::VC] = v[Q::XC] * v[Q::IC];
     }

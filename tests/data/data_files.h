@@ -1,6 +1,7 @@
 // Where the tests find the files that the program reads from its working directory.
 #pragma once
 
+#include "phasorama/kinds.h"
 #include "phasorama/model.h"
 
 #include <fstream>

@@ -3,6 +3,7 @@
 
 #include "data_files.h"
 #include "phasorama/engine.h"
+#include "window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -120,19 +121,19 @@ TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
         "Help > About",
         quoted("Invalid settings"),
         quoted("No circuit type selected!"),
-        quoted(kCaptionStart),
-        quoted(kCaptionCheck),
-        quoted(kCaptionNext),
-        quoted(kCaptionView),
+        quoted(testing::StepCaption(Step::Start)),
+        quoted(testing::StepCaption(Step::Check)),
+        quoted(testing::StepCaption(Step::Next)),
+        quoted(testing::StepCaption(Step::View)),
         "Questions",
         "Correct",
         "Success",
         quoted("current/voltage"),
     };
     for (const CircuitKind kind : kAllKinds) {
-        names.emplace_back(KindMenuCaption(kind));
+        names.emplace_back(testing::kKindMenuCaptions[kind]);
     }
-    for (const std::string_view item : kPhaseItems) {
+    for (const std::string_view item : testing::kPhaseItems) {
         names.push_back(quoted(item));
     }
     for (const std::string& name : names) {

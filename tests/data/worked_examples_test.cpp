@@ -14,6 +14,7 @@
 
 #include "data_files.h"
 #include "phasorama/engine.h"
+#include "window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ double ToDouble(std::string_view text) {
 
 std::optional<Quantity> QuantityByCaption(std::string_view caption) {
     for (const Quantity q : kAllQuantities) {
-        if (QuantityCaption(q) == caption) {
+        if (testing::kQuantityCaptions[q] == caption) {
             return q;
         }
     }
@@ -150,7 +151,7 @@ std::optional<CircuitKind> KindByName(std::string_view name) {
 // The unit in the box's hint, "Resistance (Ω)" giving "Ω". The hint of θ ends in the
 // masculine ordinal "º", which the help writes as the degree sign "°" it stands for.
 std::string UnitOf(Quantity q) {
-    const std::string_view hint = QuantityHint(q);
+    const std::string_view hint = testing::kQuantityHints[q];
     const std::size_t open = hint.rfind('(');
     std::string unit(hint.substr(open + 1, hint.size() - open - 2));
     return unit == "\u00BA" ? "\u00B0" : unit;
@@ -364,11 +365,13 @@ TEST_P(WorkedExample, StatesWhatTheProgramShows) {
     // An exercise the program would never set teaches nothing about it.
     EXPECT_TRUE(WithinRanges(values)) << "example at line " << example->line;
     for (const Statement& result : example->results) {
-        EXPECT_EQ(result.value, FormatResult(values[result.quantity], "."))
-            << "help1.txt line " << result.line << ", " << QuantityCaption(result.quantity);
+        EXPECT_EQ(result.value, FormatResult(values[result.quantity], NumberFormat{".", ","}))
+            << "help1.txt line " << result.line << ", "
+            << testing::kQuantityCaptions[result.quantity];
     }
     ASSERT_TRUE(example->phaseItem.has_value()) << "example at line " << example->line;
-    EXPECT_EQ(*example->phaseItem, PhaseItemText(phase)) << "example at line " << example->line;
+    EXPECT_EQ(*example->phaseItem, testing::PhaseItem(phase))
+        << "example at line " << example->line;
 }
 
 TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {
@@ -377,7 +380,7 @@ TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {
         ++mentions[given.quantity];
         EXPECT_NE(std::find(kGivableQuantities.begin(), kGivableQuantities.end(), given.quantity),
                   kGivableQuantities.end())
-            << "help1.txt line " << given.line << ": " << QuantityCaption(given.quantity)
+            << "help1.txt line " << given.line << ": " << testing::kQuantityCaptions[given.quantity]
             << " is never given";
     }
     for (const Statement& result : example->results) {
@@ -386,7 +389,7 @@ TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {
     for (const Quantity q : kAllQuantities) {
         const int expected = KindHasQuantity(example->kind, q) ? 1 : 0;
         EXPECT_EQ(mentions[q], expected)
-            << QuantityCaption(q) << " in the example at line " << example->line;
+            << testing::kQuantityCaptions[q] << " in the example at line " << example->line;
     }
     for (const auto* statements : {&example->given, &example->results}) {
         for (const Statement& s : *statements) {

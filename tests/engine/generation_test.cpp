@@ -1,4 +1,5 @@
 #include "phasorama/generation.h"
+#include "phasorama/kinds.h"
 #include "phasorama/numbers.h"
 #include "phasorama/solvers.h"
 
@@ -12,6 +13,9 @@ namespace phasorama {
 namespace {
 
 using Q = Quantity;
+
+const NumberFormat kPoint{".", ","};
+const NumberFormat kComma{",", "."};
 
 std::set<Quantity> GivenSet(const Exercise& exercise) {
     std::set<Quantity> given;
@@ -40,9 +44,6 @@ std::string BrokenRule(const GeneratedExercise& generated, const KindSet& enable
     const auto& s = e.solution;
     if (!enabled[e.kind]) {
         return "a kind that is not enabled";
-    }
-    if (generated.heading != "Phasorama: " + std::string(KindName(e.kind)) + " circuit.") {
-        return "heading " + generated.heading;
     }
     if (generated.diagramPath != "./circuits/" + std::string(KindPictureName(e.kind)) + ".jpg") {
         return "diagram " + generated.diagramPath;
@@ -95,7 +96,7 @@ std::string BrokenRule(const GeneratedExercise& generated, const KindSet& enable
     case SupplyVariant::Sine: {
         const double omega = RoundHalfEven(kTwoPi * s[Q::F]);
         const std::string text =
-            FormatResult(s[Q::VS], ".") + "\u00B7sin(" + FormatResult(omega, ".") + "t)";
+            FormatResult(s[Q::VS], kPoint) + "\u00B7sin(" + FormatResult(omega, kPoint) + "t)";
         if (given.count(Q::VS) == 0 || given.count(Q::F) + given.count(Q::T) != 0 ||
             e.supplyText != text || !(s[Q::F] == 50 || s[Q::F] == 100) ||
             s[Q::V] != kRmsFactor * s[Q::VS]) {
@@ -105,7 +106,7 @@ std::string BrokenRule(const GeneratedExercise& generated, const KindSet& enable
     }
     case SupplyVariant::RmsVoltage:
         if (given.count(Q::VS) == 0 || given.count(Q::F) + given.count(Q::T) != 1 ||
-            e.supplyText != FormatResult(s[Q::VS], ".") || s[Q::V] != s[Q::VS]) {
+            e.supplyText != FormatResult(s[Q::VS], kPoint) || s[Q::V] != s[Q::VS]) {
             return "RMS variant";
         }
         break;
@@ -130,7 +131,7 @@ TEST(Generation, EveryExerciseKeepsTheRules) {
         const KindSet enabled = KindsFromMask(mask);
         RandomSource random(mask * 7919U);
         for (int i = 0; i < 40; ++i) {
-            const GeneratedExercise generated = GenerateExercise(random, enabled, ".");
+            const GeneratedExercise generated = GenerateExercise(random, enabled, kPoint);
             const std::string broken = BrokenRule(generated, enabled);
             ASSERT_TRUE(broken.empty()) << broken << " (mask " << mask << ", draw " << i << ')';
         }
@@ -144,7 +145,7 @@ TEST(Generation, ReachesEveryVariantOfEveryKind) {
     int bareComponents = 0;
     RandomSource random(2024);
     for (int i = 0; i < 5000; ++i) {
-        const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, ",");
+        const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, kComma);
         const Exercise& e = generated.exercise;
         ++seen[{e.kind, generated.supply}];
         if (generated.supply == SupplyVariant::Sine) {
@@ -165,7 +166,7 @@ TEST(Generation, ReachesEveryVariantOfEveryKind) {
 TEST(Generation, SineSupplyIsWrittenWithTheLocalesSeparator) {
     RandomSource random(5);
     for (int i = 0; i < 2000; ++i) {
-        const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, ",");
+        const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, kComma);
         if (generated.supply == SupplyVariant::Sine && generated.exercise.solution[Q::VS] == 150 &&
             generated.exercise.solution[Q::F] == 50) {
             EXPECT_EQ(generated.exercise.supplyText, "150\u00B7sin(314t)");
@@ -182,20 +183,20 @@ TEST(Generation, SingleKindDrawsOnlyThatKind) {
         only[kind] = true;
         RandomSource random(static_cast<std::uint32_t>(IndexOf(kind)));
         for (int i = 0; i < 30; ++i) {
-            ASSERT_EQ(GenerateExercise(random, only, ".").exercise.kind, kind);
+            ASSERT_EQ(GenerateExercise(random, only, kPoint).exercise.kind, kind);
         }
     }
 }
 
 TEST(Generation, RefusesWhenNoKindIsEnabled) {
     RandomSource random(1);
-    EXPECT_THROW(GenerateExercise(random, KindSet{}, "."), std::invalid_argument);
+    EXPECT_THROW(GenerateExercise(random, KindSet{}, kPoint), std::invalid_argument);
 }
 
 TEST(Generation, FocusStartsAtTheFirstAskedBox) {
     RandomSource random(77);
     for (int i = 0; i < 500; ++i) {
-        const Exercise e = GenerateExercise(random, kAllKindsEnabled, ".").exercise;
+        const Exercise e = GenerateExercise(random, kAllKindsEnabled, kPoint).exercise;
         Quantity expected = Q::T;
         if (!e.given[Q::VS]) {
             expected = Q::VS;
@@ -209,9 +210,9 @@ TEST(Generation, FocusStartsAtTheFirstAskedBox) {
 TEST(Generation, ViewShowsTheSupplyVoltageWhereOnlyTheCurrentWasStated) {
     Exercise e;
     e.solution[Q::VS] = 106.05;
-    EXPECT_EQ(SupplyTextForView(e, ","), "106,05");
+    EXPECT_EQ(SupplyTextForView(e, kComma), "106,05");
     e.supplyText = "150\u00B7sin(314t)";
-    EXPECT_EQ(SupplyTextForView(e, ","), "150\u00B7sin(314t)");
+    EXPECT_EQ(SupplyTextForView(e, kComma), "150\u00B7sin(314t)");
 }
 
 TEST(WithinRanges, BoundsAreInclusiveAndNotANumberFails) {

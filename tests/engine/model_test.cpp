@@ -1,8 +1,11 @@
+#include "phasorama/kinds.h"
 #include "phasorama/model.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace phasorama {
@@ -48,50 +51,116 @@ TEST(KindQuantities, MatchTheComponentsOfEachKind) {
     }
 }
 
-TEST(Tables, NamesPicturesAndMenuCaptions) {
+TEST(Tables, EachKindsRow) {
+    using C = Component;
     struct Row {
         CircuitKind kind;
-        std::string_view name, picture, menu;
+        std::string_view name, picture;
+        std::set<Component> components;
+        Shape shape;
+        std::optional<Component> leftOut;
     };
     const Row rows[] = {
-        {CircuitKind::PureResistor, "pure resistor", "R", "R circuits"},
-        {CircuitKind::PureInductor, "pure inductor", "L", "L circuits"},
-        {CircuitKind::PureCapacitor, "pure capacitor", "C", "C circuits"},
-        {CircuitKind::ResistorInductor, "resistor-inductor", "RL", "RL circuits"},
-        {CircuitKind::ResistorCapacitor, "resistor-capacitor", "RC", "RC circuits"},
-        {CircuitKind::SeriesRLC, "series RLC", "RLC1", "Series RLC"},
-        {CircuitKind::ParallelRLC, "parallel RLC", "RLC2", "Parallel RLC"},
+        {CircuitKind::PureResistor, "pure resistor", "R", {C::Resistor}, Shape::Single, {}},
+        {CircuitKind::PureInductor, "pure inductor", "L", {C::Inductor}, Shape::Single, {}},
+        {CircuitKind::PureCapacitor, "pure capacitor", "C", {C::Capacitor}, Shape::Single, {}},
+        {CircuitKind::ResistorInductor,
+         "resistor-inductor",
+         "RL",
+         {C::Resistor, C::Inductor},
+         Shape::Series,
+         {}},
+        {CircuitKind::ResistorCapacitor,
+         "resistor-capacitor",
+         "RC",
+         {C::Resistor, C::Capacitor},
+         Shape::Series,
+         {}},
+        {CircuitKind::SeriesRLC,
+         "series RLC",
+         "RLC1",
+         {C::Resistor, C::Inductor, C::Capacitor},
+         Shape::Series,
+         C::Resistor},
+        {CircuitKind::ParallelRLC,
+         "parallel RLC",
+         "RLC2",
+         {C::Resistor, C::Inductor, C::Capacitor},
+         Shape::Parallel,
+         C::Resistor},
     };
-    for (const Row& row : rows) {
+    ASSERT_EQ(std::size(rows), kKindCount);
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        const Row& row = rows[i];
+        const KindInfo& info = KindInfoOf(row.kind);
+        EXPECT_EQ(kAllKinds[i], row.kind);
         EXPECT_EQ(KindName(row.kind), row.name);
         EXPECT_EQ(KindPictureName(row.kind), row.picture);
-        EXPECT_EQ(KindMenuCaption(row.kind), row.menu);
+        for (const Component c : {C::Resistor, C::Inductor, C::Capacitor}) {
+            EXPECT_EQ(KindHasComponent(row.kind, c), row.components.count(c) == 1) << row.name;
+        }
+        EXPECT_EQ(info.shape, row.shape) << row.name;
+        EXPECT_EQ(info.leftOutWithVoltageAndCurrent, row.leftOut) << row.name;
+        EXPECT_TRUE(kAllKindsEnabled[row.kind]);
     }
 }
 
-TEST(Tables, KindNumbersOutsideOneToSevenAreNoKind) {
+TEST(Tables, EachRowSolvesItsOwnCircuit) {
+    // 100 V across 30 ohms and 40 ohms of reactance at 50 Hz: the impedance tells which
+    // quantities the row's solver was handed.
+    const double L = 40.0 / (kTwoPi * 50.0);
+    const double C = 1e6 / (kTwoPi * 50.0 * 40.0);
+    struct Row {
+        CircuitKind kind;
+        double Z;
+        PhaseRelation phase;
+    };
+    const Row rows[] = {
+        {CircuitKind::PureResistor, 30, PhaseRelation::InPhase},
+        {CircuitKind::PureInductor, 40, PhaseRelation::Lags},
+        {CircuitKind::PureCapacitor, 40, PhaseRelation::Leads},
+        {CircuitKind::ResistorInductor, 50, PhaseRelation::Lags},
+        {CircuitKind::ResistorCapacitor, 50, PhaseRelation::Leads},
+        {CircuitKind::SeriesRLC, 30, PhaseRelation::InPhase},
+        {CircuitKind::ParallelRLC, 30, PhaseRelation::InPhase},
+    };
+    for (const Row& row : rows) {
+        PerQuantity<double> v{};
+        v[Q::V] = 100;
+        v[Q::F] = 50;
+        v[Q::R] = 30;
+        v[Q::L] = L;
+        v[Q::C] = C;
+        for (const Quantity q : {Q::R, Q::L, Q::C}) {
+            if (!KindHasQuantity(row.kind, q)) {
+                v[q] = 0;
+            }
+        }
+        PhaseRelation phase = PhaseRelation::InPhase;
+        if (row.phase == PhaseRelation::InPhase) {
+            phase = PhaseRelation::Leads; // so that writing it is seen
+        }
+        KindInfoOf(row.kind).solve(v, phase);
+        EXPECT_NEAR(v[Q::Z], row.Z, 1e-9) << KindName(row.kind);
+        EXPECT_EQ(phase, row.phase) << KindName(row.kind);
+    }
+}
+
+TEST(Tables, KindNumbersOutsideTheTableAreNoKind) {
     CircuitKind kind = CircuitKind::SeriesRLC;
     EXPECT_FALSE(KindFromNumber(0, kind));
-    EXPECT_FALSE(KindFromNumber(8, kind));
+    EXPECT_FALSE(KindFromNumber(static_cast<int>(kKindCount) + 1, kind));
     EXPECT_EQ(kind, CircuitKind::SeriesRLC);
     ASSERT_TRUE(KindFromNumber(4, kind));
     EXPECT_EQ(kind, CircuitKind::ResistorInductor);
 }
 
-TEST(Tables, CaptionsAndHintsKeepTheirSigns) {
-    EXPECT_EQ(QuantityCaption(Q::F), "f");
-    EXPECT_EQ(QuantityCaption(Q::P), "θ");
-    EXPECT_EQ(QuantityHint(Q::P), "Phase angle (º)");
-    EXPECT_EQ(QuantityHint(Q::C), "Capacitance (µF)");
-    EXPECT_EQ(QuantityHint(Q::R), "Resistance (Ω)");
+TEST(Tables, QuantityNamesAreThoseOfTheControls) {
+    EXPECT_EQ(QuantityName(Q::VS), "VS");
+    EXPECT_EQ(QuantityName(Q::F), "F");
     EXPECT_EQ(QuantityName(Q::BL), "BL");
+    EXPECT_EQ(QuantityName(Q::P), "P");
     EXPECT_EQ(IndexOf(Q::BL) + 1, IndexOf(Q::BC));
-}
-
-TEST(Tables, PhaseItemsFollowThePhaseValues) {
-    EXPECT_EQ(PhaseItemText(PhaseRelation::InPhase), "in phase");
-    EXPECT_EQ(PhaseItemText(PhaseRelation::Leads), "leads");
-    EXPECT_EQ(PhaseItemText(PhaseRelation::Lags), "lags");
 }
 
 } // namespace

@@ -69,13 +69,13 @@ TEST(FormatResult, WritesTheFewestDecimalsTheProductsAllow) {
         {314.0, "314", "314"},
     };
     for (const FormatRow& row : rows) {
-        EXPECT_EQ(FormatResult(row.x, ","), row.comma) << row.x;
-        EXPECT_EQ(FormatResult(row.x, "."), row.point) << row.x;
+        EXPECT_EQ(FormatResult(row.x, kComma), row.comma) << row.x;
+        EXPECT_EQ(FormatResult(row.x, kPoint), row.point) << row.x;
     }
 }
 
 TEST(FormatResult, TakesAMultiByteSeparator) {
-    EXPECT_EQ(FormatResult(2.5, "\u066B"), "2\u066B5");
+    EXPECT_EQ(FormatResult(2.5, NumberFormat{"\u066B", "\u066C"}), "2\u066B5");
 }
 
 struct EntryRow {
@@ -176,7 +176,7 @@ TEST(FormatResult, ReadsBackAsTheRoundedValue) {
         31.847133757, 0.6369426, 9999.9999, 0.00005, 123456.5,   1.0 / 3.0 * 100, 0.1 + 0.2};
     for (const NumberFormat& format : {kPoint, kComma}) {
         for (const double x : values) {
-            const std::string text = FormatResult(x, format.decimalSeparator);
+            const std::string text = FormatResult(x, format);
             EXPECT_EQ(ConvertEntry(text, format), RoundResult(x)) << text;
         }
     }

@@ -38,7 +38,7 @@ long GenerationsWanted() {
     return std::max(1L, std::strtol(text, nullptr, 10));
 }
 
-// The kinds whose bit is set in mask (bit 0 for the pure resistor, ..., bit 6 for parallel RLC).
+// The kinds whose bit is set in mask (bit 0 for the first kind of the table, and so on).
 KindSet KindsOf(unsigned mask) {
     KindSet kinds{};
     for (const CircuitKind kind : kAllKinds) {
@@ -68,7 +68,7 @@ std::vector<Quantity> ComponentsOf(CircuitKind kind) {
 
 // The first rule this exercise breaks, or nothing.
 std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const KindSet& enabled,
-                                      std::string_view separator) {
+                                      const NumberFormat& format) {
     const Exercise& e = generated.exercise;
     const PerQuantity<double>& s = e.solution;
     const auto given = [&e](Quantity q) { return e.given[q]; };
@@ -78,9 +78,6 @@ std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const 
     }
     if (generated.attempts < 1) {
         return "no attempt counted";
-    }
-    if (generated.heading != "Phasorama: " + std::string(KindName(e.kind)) + " circuit.") {
-        return "heading \"" + generated.heading + "\"";
     }
     if (generated.diagramPath != "./circuits/" + std::string(KindPictureName(e.kind)) + ".jpg") {
         return "diagram \"" + generated.diagramPath + "\"";
@@ -104,7 +101,7 @@ std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const 
     }
 
     // The supply variant fixes which of F or T, VS and I are given, and the supply text.
-    const std::string vs = FormatResult(s[Q::VS], separator);
+    const std::string vs = FormatResult(s[Q::VS], format);
     switch (generated.supply) {
     case SupplyVariant::Current:
         if (given(Q::VS) || !given(Q::I) || !e.supplyText.empty() || s[Q::VS] != s[Q::V]) {
@@ -145,9 +142,9 @@ std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const 
         if (asked != 1) {
             return "VS and I given, but " + std::to_string(asked) + " components asked";
         }
-        if ((e.kind == CircuitKind::SeriesRLC || e.kind == CircuitKind::ParallelRLC) &&
-            given(Q::R)) {
-            return "VS and I given in an RLC circuit, but R not asked";
+        const std::optional<Component> leftOut = KindInfoOf(e.kind).leftOutWithVoltageAndCurrent;
+        if (leftOut == Component::Resistor && given(Q::R)) {
+            return "VS and I given, but R, the component to leave out, not asked";
         }
     } else if (asked != 0) {
         return std::to_string(asked) + " components asked without both VS and I given";
@@ -238,7 +235,7 @@ std::optional<std::string> BrokenRoundTrip(const Exercise& e) {
                 continue;
             }
             const double value = e.solution[q];
-            const std::string text = FormatResult(value, format->decimalSeparator);
+            const std::string text = FormatResult(value, *format);
             const double rounded = RoundResult(value);
             try {
                 const double typed = ConvertEntry(text, *format);
@@ -266,7 +263,7 @@ struct KindFigures {
 };
 
 TEST(GenerationSoak, EveryExerciseKeepsTheRulesAndItsShownValuesTypeBack) {
-    constexpr unsigned kSetCount = 127;
+    constexpr unsigned kSetCount = (1U << kKindCount) - 1;
     constexpr unsigned kSeedsPerSet = 8;
     const long wanted = GenerationsWanted();
     const long perSeed = std::max(1L, (wanted + kSetCount * kSeedsPerSet - 1) /
@@ -284,8 +281,8 @@ TEST(GenerationSoak, EveryExerciseKeepsTheRulesAndItsShownValuesTypeBack) {
             RandomSource random(seed);
             for (long n = 0; n < perSeed; ++n) {
                 // The supply text is made with the separator of the locale, so both are drawn.
-                const std::string_view separator = n % 2 == 0 ? "." : ",";
-                const GeneratedExercise generated = GenerateExercise(random, enabled, separator);
+                const NumberFormat& format = n % 2 == 0 ? kPoint : kComma;
+                const GeneratedExercise generated = GenerateExercise(random, enabled, format);
                 ++generations;
                 const Exercise& e = generated.exercise;
                 drawn[e.kind] = true;
@@ -298,7 +295,7 @@ TEST(GenerationSoak, EveryExerciseKeepsTheRulesAndItsShownValuesTypeBack) {
                     ++f.voltageAndCurrent;
                 }
 
-                std::optional<std::string> broken = BrokenRule(generated, enabled, separator);
+                std::optional<std::string> broken = BrokenRule(generated, enabled, format);
                 if (!broken) {
                     broken = BrokenRoundTrip(e);
                 }

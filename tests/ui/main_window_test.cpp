@@ -26,10 +26,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr std::array<const char*, kKindCount> kKindItems = {
-    "mCircuitsR",  "mCircuitsL",    "mCircuitsC",   "mCircuitsRL",
-    "mCircuitsRC", "mCircuitsRLC1", "mCircuitsRLC2"};
-
 void ShowAndActivate(TfKelvane& window) {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -102,10 +98,10 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
         QLineEdit* const box = Box(window, q);
         QLabel* const label = Label(window, q);
         QVERIFY2(box != nullptr && label != nullptr, QuantityName(q).data());
-        QCOMPARE(label->text(), Text(QuantityCaption(q)));
+        QCOMPARE(label->text(), Text(kQuantityCaptions[q]));
         QCOMPARE(label->buddy(), box);
-        QCOMPARE(box->toolTip(), Text(QuantityHint(q)));
-        QCOMPARE(box->accessibleDescription(), Text(QuantityHint(q)));
+        QCOMPARE(box->toolTip(), Text(kQuantityHints[q]));
+        QCOMPARE(box->accessibleDescription(), Text(kQuantityHints[q]));
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(box->font().pixelSize(), 17);
         QCOMPARE(label->font().pixelSize(), 17);
@@ -116,12 +112,14 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
         }
     }
     for (const CircuitKind kind : kAllKinds) {
-        QCOMPARE(Item(window, kKindItems[IndexOf(kind)])->text(), Text(KindMenuCaption(kind)));
+        QAction* const item = KindItem(window, kind);
+        QVERIFY2(item != nullptr, KindPictureName(kind).data());
+        QCOMPARE(item->text(), Text(kKindMenuCaptions[kind]));
     }
     QComboBox* const phases = PhaseList(window);
     QCOMPARE(phases->count(), 3);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(phases->itemText(i), Text(kPhaseItems[static_cast<std::size_t>(i)]));
+        QCOMPARE(phases->itemText(i), Text(testing::kPhaseItems[static_cast<std::size_t>(i)]));
     }
     QVERIFY(!phases->isEditable());
     QCOMPARE(phases->accessibleName(), QStringLiteral("current/voltage"));
@@ -162,8 +160,8 @@ void MainWindowTest::stateAtStart() {
         QVERIFY(ScoreBox(window, name)->text().isEmpty());
     }
     QVERIFY(HasOwnColour(*ScoreBox(window, "edSuccess"), QPalette::Base));
-    for (const char* name : kKindItems) {
-        QVERIFY(Item(window, name)->isChecked());
+    for (const CircuitKind kind : kAllKinds) {
+        QVERIFY(KindItem(window, kind)->isChecked());
     }
     QVERIFY(!Item(window, "mOptionsView")->isChecked());
     QCOMPARE(window.score().questionCount, 0);
@@ -406,7 +404,7 @@ void MainWindowTest::viewModeSwitchedOnWhileACheckWaits() {
     Press(window); // View: the whole solution, nothing counted
     const Exercise& exercise = window.exercise();
     QCOMPARE(Box(window, Quantity::VS)->text(),
-             QString::fromStdString(SupplyTextForView(exercise, ".")));
+             QString::fromStdString(SupplyTextForView(exercise, LocaleFormat())));
     QVERIFY(!Box(window, Quantity::VS)->text().isEmpty());
     for (const Quantity q : kAllQuantities) {
         if (q != Quantity::VS && KindHasQuantity(exercise.kind, q)) {
@@ -462,7 +460,7 @@ void MainWindowTest::viewModeGeneratesTheWholeSolution() {
         QCOMPARE(window.focusWidget(), StartButton(window));
         QCOMPARE(PhaseList(window)->currentIndex(), static_cast<int>(exercise.phase));
         QCOMPARE(Box(window, Quantity::VS)->text(),
-                 QString::fromStdString(SupplyTextForView(exercise, ".")));
+                 QString::fromStdString(SupplyTextForView(exercise, LocaleFormat())));
         for (const Quantity q : kAllQuantities) {
             if (q == Quantity::VS) {
                 continue;
@@ -488,10 +486,10 @@ void MainWindowTest::circuitItemsDecideTheKinds() {
     QVERIFY(rl->isChecked());
 
     // Six unchecked: only the seventh is drawn, with its heading and its diagram.
-    for (const char* name : kKindItems) {
-        if (QString::fromLatin1(name) != QStringLiteral("mCircuitsRL")) {
-            Item(window, name)->trigger();
-            QVERIFY(!Item(window, name)->isChecked());
+    for (const CircuitKind kind : kAllKinds) {
+        if (kind != CircuitKind::ResistorInductor) {
+            KindItem(window, kind)->trigger();
+            QVERIFY(!KindItem(window, kind)->isChecked());
         }
     }
     QVERIFY(window.exercise().solution == solution); // the toggles leave the exercise alone
@@ -510,8 +508,8 @@ void MainWindowTest::circuitItemsDecideTheKinds() {
 
 void MainWindowTest::allKindsUncheckedRefusesEveryPress() {
     TfKelvane window(11);
-    for (const char* name : kKindItems) {
-        Item(window, name)->trigger();
+    for (const CircuitKind kind : kAllKinds) {
+        KindItem(window, kind)->trigger();
     }
     const Exercise exercise = window.exercise();
     Box(window, AskedQuantities(exercise).front())->setText(QStringLiteral("7"));

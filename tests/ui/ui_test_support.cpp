@@ -125,6 +125,13 @@ QAction* Item(const TfKelvane& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
+QAction* KindItem(const TfKelvane& window, CircuitKind kind) {
+    const std::string_view picture = KindPictureName(kind);
+    return window.findChild<QAction*>(
+        QStringLiteral("mCircuits") +
+        QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size())));
+}
+
 QLineEdit* ScoreBox(const TfKelvane& window, const char* name) {
     return window.findChild<QLineEdit*>(QString::fromLatin1(name));
 }
@@ -137,9 +144,13 @@ QPlainTextEdit* HelpText(const TfHelp& help) {
     return help.findChild<QPlainTextEdit*>(QStringLiteral("HelpText"));
 }
 
+NumberFormat LocaleFormat() {
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
 QString RightAnswer(const TfKelvane& window, Quantity q) {
-    return QString::fromStdString(
-        FormatResult(window.exercise().solution[q], QLocale().decimalPoint().toStdString()));
+    return QString::fromStdString(FormatResult(window.exercise().solution[q], LocaleFormat()));
 }
 
 std::vector<Quantity> AskedQuantities(const Exercise& exercise) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "phasorama/engine.h"
+#include "window_texts.h"
 
 #include <QColor>
 #include <QList>
@@ -66,10 +67,14 @@ QLabel* Label(const TfKelvane& window, Quantity q);
 QPushButton* StartButton(const TfKelvane& window);
 QComboBox* PhaseList(const TfKelvane& window);
 QAction* Item(const TfKelvane& window, const char* name);
+// The kind's item in the Circuits menu, named after its diagram; null where the layout has none.
+QAction* KindItem(const TfKelvane& window, CircuitKind kind);
 QLineEdit* ScoreBox(const TfKelvane& window, const char* name);
 QString Caption(const TfKelvane& window);
 QPlainTextEdit* HelpText(const TfHelp& help);
 
+// The separators of the locale now in force.
+NumberFormat LocaleFormat();
 // The right entry for q in the locale now in force.
 QString RightAnswer(const TfKelvane& window, Quantity q);
 // Fills every asked box with its right value and picks the right phase.

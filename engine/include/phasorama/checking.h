@@ -1,12 +1,12 @@
-// Checking the student's entries against an exercise's solution, and the score.
+// Checking the student's entries against an exercise's solution.
 #pragma once
 
+#include "phasorama/kinds.h"
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace phasorama {
 
@@ -28,19 +28,5 @@ bool IsAsked(const Exercise& exercise, Quantity q);
 // InvalidFloat for the first such box in Quantity order and nothing else has happened.
 CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries, PhaseRelation chosen,
                           const NumberFormat& format);
-
-// Counts one question, and one correct answer when allRight.
-void CountQuestion(Score& score, bool allRight);
-
-// The share of correct answers in percent, rounded to 2 decimals (ties to even).
-// questionCount must be at least 1.
-double SuccessPercentage(const Score& score);
-
-// The percentage in general format (at most 15 significant digits, no trailing zeros) and "%".
-std::string SuccessText(double percentage, std::string_view decimalSeparator);
-
-enum class SuccessBand : std::uint8_t { Red, Yellow, Lime };
-
-SuccessBand SuccessBandFor(double percentage);
 
 } // namespace phasorama

@@ -2,8 +2,10 @@
 
 #include "phasorama/checking.h"
 #include "phasorama/generation.h"
+#include "phasorama/kinds.h"
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
 #include "phasorama/random.h"
+#include "phasorama/score.h"
+#include "phasorama/session.h"
 #include "phasorama/solvers.h"
-#include "phasorama/test_cycle.h"

@@ -1,11 +1,12 @@
 // Drawing a new exercise: kind, supply, stated values, solution and range test.
 #pragma once
 
+#include "phasorama/kinds.h"
 #include "phasorama/model.h"
+#include "phasorama/numbers.h"
 #include "phasorama/random.h"
 
 #include <string>
-#include <string_view>
 
 namespace phasorama {
 
@@ -18,8 +19,6 @@ enum class SupplyVariant : std::uint8_t {
 
 struct GeneratedExercise {
     Exercise exercise;
-    // "Phasorama: series RLC circuit." and so on.
-    std::string heading;
     // Relative to the working directory, with "/" as separator.
     std::string diagramPath;
     SupplyVariant supply = SupplyVariant::Current;
@@ -27,7 +26,7 @@ struct GeneratedExercise {
     int attempts = 0;
 };
 
-std::string Heading(CircuitKind kind);
+// Relative to the working directory: "./circuits/" + the kind's picture name + ".jpg".
 std::string DiagramPath(CircuitKind kind);
 
 // Whether V, I and Z lie within the ranges an exercise must keep.
@@ -35,8 +34,9 @@ bool WithinRanges(const PerQuantity<double>& values);
 
 // Draws a kind among the enabled ones and attempts until one passes the range test.
 // Raises std::invalid_argument when no kind is enabled, since no kind could be drawn.
+// The supply text is written in the given format.
 GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
-                                   std::string_view decimalSeparator);
+                                   const NumberFormat& format);
 
 // The first quantity in order whose box is part of the circuit and not stated: where the
 // student starts typing. Z qualifies for every kind, so there always is one.
@@ -44,6 +44,6 @@ Quantity FirstAskedQuantity(const Exercise& exercise);
 
 // What the supply box shows with the whole solution on view: the stated supply, or the
 // solution's supply voltage where only the current was stated.
-std::string SupplyTextForView(const Exercise& exercise, std::string_view decimalSeparator);
+std::string SupplyTextForView(const Exercise& exercise, const NumberFormat& format);
 
 } // namespace phasorama

@@ -1,5 +1,5 @@
-// The shared model of an exercise: quantities, circuit kinds, the phase relation,
-// the exercise record and the score.
+// The shared model of an exercise: quantities, circuit kinds, the phase relation and the
+// exercise record.
 #pragma once
 
 #include <array>
@@ -83,11 +83,8 @@ template <typename T> struct PerQuantity {
 
 // Short name of a quantity as used in control names ("VS", "F", ..., "P").
 std::string_view QuantityName(Quantity q);
-// The caption the student reads beside the box ("VS", "f", ..., "θ").
-std::string_view QuantityCaption(Quantity q);
-// The box's hint, naming the quantity and its unit.
-std::string_view QuantityHint(Quantity q);
 
+// The circuit kinds, numbered from 1; each has its row in the table of kinds.h.
 enum class CircuitKind : std::uint8_t {
     PureResistor = 1,
     PureInductor,
@@ -98,62 +95,12 @@ enum class CircuitKind : std::uint8_t {
     ParallelRLC,
 };
 
-inline constexpr std::size_t kKindCount = 7;
-
-constexpr std::size_t IndexOf(CircuitKind k) {
-    return static_cast<std::size_t>(k) - 1;
-}
-
-inline constexpr std::array<CircuitKind, kKindCount> kAllKinds = {
-    CircuitKind::PureResistor,     CircuitKind::PureInductor,      CircuitKind::PureCapacitor,
-    CircuitKind::ResistorInductor, CircuitKind::ResistorCapacitor, CircuitKind::SeriesRLC,
-    CircuitKind::ParallelRLC,
-};
-
-// The kind numbered 1 to 7, or false for any other number.
-bool KindFromNumber(int number, CircuitKind& kind);
-
-template <typename T> struct PerKind {
-    std::array<T, kKindCount> items{};
-
-    constexpr T& operator[](CircuitKind k) { return items[IndexOf(k)]; }
-    constexpr const T& operator[](CircuitKind k) const { return items[IndexOf(k)]; }
-    constexpr auto begin() { return items.begin(); }
-    constexpr auto end() { return items.end(); }
-    constexpr auto begin() const { return items.begin(); }
-    constexpr auto end() const { return items.end(); }
-    friend constexpr bool operator==(const PerKind&, const PerKind&) = default;
-};
-
-// Which kinds the test may draw.
-using KindSet = PerKind<bool>;
-
-inline constexpr KindSet kAllKindsEnabled = {{true, true, true, true, true, true, true}};
-
-bool AnyKindEnabled(const KindSet& kinds);
-
-std::string_view KindName(CircuitKind kind);
-std::string_view KindPictureName(CircuitKind kind);
-// The caption of the kind's item in the Circuits menu.
-std::string_view KindMenuCaption(CircuitKind kind);
-
-bool KindHasResistor(CircuitKind kind);
-bool KindHasInductor(CircuitKind kind);
-bool KindHasCapacitor(CircuitKind kind);
-// Whether q belongs to circuits of this kind.
-bool KindHasQuantity(CircuitKind kind, Quantity q);
-PerQuantity<bool> KindQuantities(CircuitKind kind);
-
 // How the current stands to the voltage; the value is also the phase list's item index.
 enum class PhaseRelation : std::int32_t {
     InPhase = 0,
     Leads = 1,
     Lags = 2,
 };
-
-inline constexpr std::array<std::string_view, 3> kPhaseItems = {"in phase", "leads", "lags"};
-
-std::string_view PhaseItemText(PhaseRelation phase);
 
 struct Exercise {
     CircuitKind kind = CircuitKind::PureResistor;
@@ -165,11 +112,6 @@ struct Exercise {
     // The values of the accepted attempt, the only ones shown and compared.
     PerQuantity<double> solution{};
     PerQuantity<bool> given{};
-};
-
-struct Score {
-    std::int32_t questionCount = 0;
-    std::int32_t correctCount = 0;
 };
 
 } // namespace phasorama

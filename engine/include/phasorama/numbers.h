@@ -8,7 +8,8 @@
 
 namespace phasorama {
 
-// The separators of the user's locale, both as UTF-8 text.
+// The separators of the user's locale, both as UTF-8 text. Every number the student reads or
+// types is written and read with the one format taken from the locale for that action.
 struct NumberFormat {
     std::string decimalSeparator = ".";
     std::string groupSeparator = ",";
@@ -19,7 +20,10 @@ double RoundResult(double x);
 
 // x rounded to 4 decimals and written with the fewest decimals, 0 to 4, that survive a
 // double-precision test of x × 10, × 100, × 1000 against its truncation.
-std::string FormatResult(double x, std::string_view decimalSeparator);
+std::string FormatResult(double x, const NumberFormat& format);
+
+// x in general format: at most 15 significant digits, no trailing zeros, no grouping.
+std::string FormatGeneral(double x, const NumberFormat& format);
 
 // Rounds to the nearest integer with ties going to the even neighbour, whatever the
 // floating-point environment says.

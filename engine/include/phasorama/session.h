@@ -1,0 +1,102 @@
+// One test from its start to the next Test > New: where the cycle of the main button stands,
+// the exercise, the score, the enabled kinds, view mode and the random draws. Presses and menu
+// choices come here; the window shows what this decided.
+#pragma once
+
+#include "phasorama/checking.h"
+#include "phasorama/generation.h"
+#include "phasorama/kinds.h"
+#include "phasorama/model.h"
+#include "phasorama/numbers.h"
+#include "phasorama/random.h"
+#include "phasorama/score.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace phasorama {
+
+// Where the cycle stands: what the next press of the main button does, and its caption.
+enum class Step : std::uint8_t { Start, Check, View, Next };
+
+inline constexpr std::size_t kStepCount = 4;
+
+// What a press of the main button runs.
+enum class PressAction : std::uint8_t {
+    Refuse,   // no kind enabled: the "Invalid settings" box, nothing else
+    Generate, // a new exercise
+    Check,    // check the entries
+    View,     // show the whole solution
+};
+
+// Where the keyboard focus goes once a new exercise is on screen.
+enum class FocusTarget : std::uint8_t {
+    Stay,          // the first exercise of a run leaves it where it is
+    FirstAskedBox, // the first box the student fills (FirstAskedQuantity)
+    MainButton,
+};
+
+// What the score row shows.
+enum class ScoreRow : std::uint8_t {
+    Empty,         // a new test
+    QuestionsOnly, // view mode took back the correct count and the success
+    Full,          // the counts and the success with its colour
+};
+
+class TestSession {
+public:
+    // Every kind enabled, view mode off, the first exercise still to come, and the random
+    // draws seeded once for the whole run.
+    explicit TestSession(std::uint32_t seed);
+
+    Step step() const { return step_; }
+    const Exercise& exercise() const { return exercise_; }
+    const Score& score() const { return score_; }
+    ScoreRow scoreRow() const { return scoreRow_; }
+    const KindSet& enabledKinds() const { return enabledKinds_; }
+    bool viewMode() const { return viewMode_; }
+    bool firstExercise() const { return firstExercise_; }
+
+    // What a press of the main button runs now.
+    PressAction Press() const;
+
+    // A new test: the score zeroed and its row emptied, the step Start. The window presses the
+    // main button right after.
+    void ResetScore();
+
+    // Draws the next exercise among the enabled kinds and makes it the current one. The step
+    // stays until ExerciseShown, so a diagram that cannot be shown leaves the same press to be
+    // made again. Raises std::invalid_argument when no kind is enabled.
+    const Exercise& DrawExercise(const NumberFormat& format);
+
+    // The drawn exercise is on screen. In view mode its supply text becomes the one shown with
+    // the whole solution. Moves the step on and says where the focus goes.
+    FocusTarget ExerciseShown(const NumberFormat& format);
+
+    // Checks the entries and counts the question; the step becomes Next and the score row is
+    // shown in full. An entry that is not a number raises InvalidFloat before anything changes.
+    CheckOutcome Check(const Entries& entries, PhaseRelation chosen, const NumberFormat& format);
+
+    // The whole solution of the current exercise, without counting: the supply text for it is
+    // made and the step becomes Next.
+    void ShowSolution(const NumberFormat& format);
+
+    // Switching view mode on takes back the correct count and the success and turns a waiting
+    // Check into View; switching it off turns View into Next, so the exercise is not checked.
+    void ToggleViewMode();
+
+    // Counts from the next press; the exercise on screen keeps its kind.
+    void ToggleKind(CircuitKind kind);
+
+private:
+    RandomSource random_;
+    Step step_ = Step::Start;
+    Exercise exercise_;
+    Score score_;
+    ScoreRow scoreRow_ = ScoreRow::Empty;
+    KindSet enabledKinds_ = kAllKindsEnabled;
+    bool viewMode_ = false;
+    bool firstExercise_ = true;
+};
+
+} // namespace phasorama

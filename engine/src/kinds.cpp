@@ -1,0 +1,65 @@
+#include "phasorama/kinds.h"
+
+namespace phasorama {
+
+bool KindFromNumber(int number, CircuitKind& kind) {
+    if (number < 1 || number > static_cast<int>(kKindCount)) {
+        return false;
+    }
+    kind = kKinds[static_cast<std::size_t>(number - 1)].kind;
+    return true;
+}
+
+bool AnyKindEnabled(const KindSet& kinds) {
+    return std::any_of(kinds.begin(), kinds.end(), [](bool enabled) { return enabled; });
+}
+
+std::string_view KindName(CircuitKind kind) {
+    return KindInfoOf(kind).name;
+}
+std::string_view KindPictureName(CircuitKind kind) {
+    return KindInfoOf(kind).pictureName;
+}
+
+bool KindHasComponent(CircuitKind kind, Component component) {
+    return KindInfoOf(kind).components[component];
+}
+
+std::optional<Component> ComponentOf(Quantity q) {
+    switch (q) {
+    case Quantity::R:
+    case Quantity::G:
+    case Quantity::VR:
+    case Quantity::IR:
+        return Component::Resistor;
+    case Quantity::L:
+    case Quantity::XL:
+    case Quantity::BL:
+    case Quantity::VL:
+    case Quantity::IL:
+        return Component::Inductor;
+    case Quantity::C:
+    case Quantity::XC:
+    case Quantity::BC:
+    case Quantity::VC:
+    case Quantity::IC:
+        return Component::Capacitor;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool KindHasQuantity(CircuitKind kind, Quantity q) {
+    const std::optional<Component> component = ComponentOf(q);
+    return !component || KindHasComponent(kind, *component);
+}
+
+PerQuantity<bool> KindQuantities(CircuitKind kind) {
+    PerQuantity<bool> belongs;
+    for (const Quantity q : kAllQuantities) {
+        belongs[q] = KindHasQuantity(kind, q);
+    }
+    return belongs;
+}
+
+} // namespace phasorama

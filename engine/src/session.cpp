@@ -1,0 +1,82 @@
+#include "phasorama/session.h"
+
+#include <utility>
+
+namespace phasorama {
+
+TestSession::TestSession(std::uint32_t seed) : random_(seed) {}
+
+PressAction TestSession::Press() const {
+    if (!AnyKindEnabled(enabledKinds_)) {
+        return PressAction::Refuse;
+    }
+    switch (step_) {
+    case Step::Start:
+    case Step::Next:
+        return PressAction::Generate;
+    case Step::Check:
+        return PressAction::Check;
+    case Step::View:
+        return PressAction::View;
+    }
+    return PressAction::Refuse;
+}
+
+void TestSession::ResetScore() {
+    score_ = {};
+    scoreRow_ = ScoreRow::Empty;
+    step_ = Step::Start;
+}
+
+const Exercise& TestSession::DrawExercise(const NumberFormat& format) {
+    exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
+    return exercise_;
+}
+
+FocusTarget TestSession::ExerciseShown(const NumberFormat& format) {
+    if (viewMode_) {
+        exercise_.supplyText = SupplyTextForView(exercise_, format);
+        step_ = Step::Next;
+        return FocusTarget::MainButton;
+    }
+    step_ = Step::Check;
+    if (firstExercise_) {
+        firstExercise_ = false;
+        return FocusTarget::Stay;
+    }
+    return FocusTarget::FirstAskedBox;
+}
+
+CheckOutcome TestSession::Check(const Entries& entries, PhaseRelation chosen,
+                                const NumberFormat& format) {
+    CheckOutcome outcome = CheckAnswers(exercise_, entries, chosen, format);
+    score_.Count(outcome.allRight);
+    scoreRow_ = ScoreRow::Full;
+    step_ = Step::Next;
+    return outcome;
+}
+
+void TestSession::ShowSolution(const NumberFormat& format) {
+    exercise_.supplyText = SupplyTextForView(exercise_, format);
+    step_ = Step::Next;
+}
+
+void TestSession::ToggleViewMode() {
+    viewMode_ = !viewMode_;
+    if (viewMode_) {
+        if (scoreRow_ == ScoreRow::Full) {
+            scoreRow_ = ScoreRow::QuestionsOnly;
+        }
+        if (step_ == Step::Check) {
+            step_ = Step::View;
+        }
+    } else if (step_ == Step::View) {
+        step_ = Step::Next;
+    }
+}
+
+void TestSession::ToggleKind(CircuitKind kind) {
+    enabledKinds_[kind] = !enabledKinds_[kind];
+}
+
+} // namespace phasorama

@@ -1,0 +1,75 @@
+// What the window shows in English, character for character: the expectations the window tests
+// hold the layout and the window's texts to, and the names the help texts are read with.
+#pragma once
+
+#include "phasorama/kinds.h"
+#include "phasorama/model.h"
+#include "phasorama/session.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace phasorama::testing {
+
+inline constexpr PerQuantity<std::string_view> kQuantityCaptions = {{
+    "VS", "f", "T",  "R",  "L",  "C", "XL", "XC", "Z",  "G", "BL",
+    "BC", "Y", "VR", "VL", "VC", "V", "IR", "IL", "IC", "I", "θ",
+}};
+
+inline constexpr PerQuantity<std::string_view> kQuantityHints = {{
+    "AC supply voltage (V)",
+    "AC supply frequency (Hz)",
+    "AC supply period (s)",
+    "Resistance (Ω)",
+    "Inductance (H)",
+    "Capacitance (µF)",
+    "Inductive Reactance (Ω)",
+    "Capacitive Reactance (Ω)",
+    "Total impedance (Ω)",
+    "Conductance (S)",
+    "Inductive susceptance (S)",
+    "Capacitive susceptance (S)",
+    "Admittance (S)",
+    "Voltage across resistor (V)",
+    "Voltage across inductor (V)",
+    "Voltage across capacitor (V)",
+    "Total voltage (V)",
+    "Current through resistor (A)",
+    "Current through inductor (A)",
+    "Current through capacitor (A)",
+    "Total current (A)",
+    "Phase angle (º)",
+}};
+
+// Indexed by the PhaseRelation's value, which is also the item's index.
+inline constexpr std::array<std::string_view, 3> kPhaseItems = {"in phase", "leads", "lags"};
+
+// A kind without its caption here gets an empty one, which no menu item matches.
+inline constexpr PerKind<std::string_view> kKindMenuCaptions = {{
+    "R circuits",
+    "L circuits",
+    "C circuits",
+    "RL circuits",
+    "RC circuits",
+    "Series RLC",
+    "Parallel RLC",
+}};
+
+inline constexpr std::array<std::string_view, kStepCount> kStepCaptions = {"Start", "Check", "View",
+                                                                           "Next"};
+
+constexpr std::string_view StepCaption(Step step) {
+    return kStepCaptions[static_cast<std::size_t>(step)];
+}
+
+constexpr std::string_view PhaseItem(PhaseRelation phase) {
+    return kPhaseItems[static_cast<std::size_t>(phase)];
+}
+
+// The exercise's heading.
+inline std::string Heading(CircuitKind kind) {
+    return "Phasorama: " + std::string(KindName(kind)) + " circuit.";
+}
+
+} // namespace phasorama::testing

@@ -1,0 +1,263 @@
+#include "phasorama/session.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+namespace phasorama {
+
+void PrintTo(Step step, std::ostream* out) {
+    constexpr const char* kNames[] = {"Start", "Check", "View", "Next"};
+    *out << kNames[static_cast<int>(step)];
+}
+
+void PrintTo(PressAction action, std::ostream* out) {
+    constexpr const char* kNames[] = {"Refuse", "Generate", "Check", "View"};
+    *out << kNames[static_cast<int>(action)];
+}
+
+namespace {
+
+const NumberFormat kPoint{".", ","};
+
+// Runs what the window runs for the action the session chose: a generation that reaches the
+// screen, a check of boxes left empty, or the solution.
+void Perform(TestSession& session, PressAction action) {
+    switch (action) {
+    case PressAction::Refuse:
+        break;
+    case PressAction::Generate:
+        session.DrawExercise(kPoint);
+        session.ExerciseShown(kPoint);
+        break;
+    case PressAction::Check:
+        session.Check(Entries{}, PhaseRelation::InPhase, kPoint);
+        break;
+    case PressAction::View:
+        session.ShowSolution(kPoint);
+        break;
+    }
+}
+
+PressAction PressAndPerform(TestSession& session) {
+    const PressAction action = session.Press();
+    Perform(session, action);
+    return action;
+}
+
+// A session brought to the step with view mode as asked, by the presses a student makes.
+TestSession Reach(Step step, bool viewMode) {
+    TestSession session(2024);
+    const bool viewFirst = viewMode && (step == Step::Start || step == Step::Next);
+    if (viewFirst) {
+        session.ToggleViewMode();
+    }
+    if (step == Step::Start) {
+        return session;
+    }
+    PressAndPerform(session); // Generate
+    if (step == Step::View) {
+        session.ToggleViewMode();
+    } else if (step == Step::Next && !viewMode) {
+        PressAndPerform(session); // Check
+    }
+    return session;
+}
+
+enum class Event { Press, ViewModeSwitched, TestNew, KindToggled };
+
+TEST(TestSession, Transitions) {
+    struct Row {
+        Step before;
+        bool viewMode;
+        bool anyKind;
+        Event event;
+        std::optional<PressAction> action; // for a press: what it runs
+        Step after;
+    };
+    using S = Step;
+    using A = PressAction;
+    const Row rows[] = {
+        // No kind enabled: every press is refused, whatever the step.
+        {S::Start, false, false, Event::Press, A::Refuse, S::Start},
+        {S::Check, false, false, Event::Press, A::Refuse, S::Check},
+        {S::View, true, false, Event::Press, A::Refuse, S::View},
+        {S::Next, false, false, Event::Press, A::Refuse, S::Next},
+        {S::Next, true, false, Event::Press, A::Refuse, S::Next},
+        // The cycle.
+        {S::Start, false, true, Event::Press, A::Generate, S::Check},
+        {S::Start, true, true, Event::Press, A::Generate, S::Next},
+        {S::Next, false, true, Event::Press, A::Generate, S::Check},
+        {S::Next, true, true, Event::Press, A::Generate, S::Next},
+        {S::Check, false, true, Event::Press, A::Check, S::Next},
+        {S::View, true, true, Event::Press, A::View, S::Next},
+        // View mode changes only the step that waits for it.
+        {S::Check, false, true, Event::ViewModeSwitched, {}, S::View},
+        {S::Start, false, true, Event::ViewModeSwitched, {}, S::Start},
+        {S::Next, false, true, Event::ViewModeSwitched, {}, S::Next},
+        {S::View, true, true, Event::ViewModeSwitched, {}, S::Next},
+        {S::Start, true, true, Event::ViewModeSwitched, {}, S::Start},
+        {S::Next, true, true, Event::ViewModeSwitched, {}, S::Next},
+        // Test > New starts again, then presses.
+        {S::Check, false, true, Event::TestNew, A::Generate, S::Check},
+        {S::View, true, true, Event::TestNew, A::Generate, S::Next},
+        {S::Next, false, false, Event::TestNew, A::Refuse, S::Start},
+        // A kind's item changes no step.
+        {S::Check, false, true, Event::KindToggled, {}, S::Check},
+        {S::View, true, true, Event::KindToggled, {}, S::View},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << "row " << (&row - rows) << ": step " << static_cast<int>(row.before)
+                     << ", view mode " << row.viewMode << ", a kind enabled " << row.anyKind);
+        TestSession session = Reach(row.before, row.viewMode);
+        ASSERT_EQ(session.step(), row.before);
+        ASSERT_EQ(session.viewMode(), row.viewMode);
+        if (!row.anyKind) {
+            for (const CircuitKind kind : kAllKinds) {
+                session.ToggleKind(kind);
+            }
+        }
+        const Exercise before = session.exercise();
+        const int questions = session.score().questionCount;
+
+        std::optional<PressAction> action;
+        switch (row.event) {
+        case Event::Press:
+            action = PressAndPerform(session);
+            break;
+        case Event::ViewModeSwitched:
+            session.ToggleViewMode();
+            EXPECT_EQ(session.viewMode(), !row.viewMode);
+            break;
+        case Event::TestNew:
+            session.ResetScore();
+            EXPECT_EQ(session.step(), Step::Start);
+            action = PressAndPerform(session);
+            break;
+        case Event::KindToggled:
+            session.ToggleKind(CircuitKind::SeriesRLC);
+            EXPECT_FALSE(session.enabledKinds()[CircuitKind::SeriesRLC]);
+            break;
+        }
+        EXPECT_EQ(action, row.action);
+        EXPECT_EQ(session.step(), row.after);
+        // Only a check counts, and only a generation changes the exercise.
+        const bool checked = action == PressAction::Check;
+        EXPECT_EQ(session.score().questionCount,
+                  row.event == Event::TestNew ? 0 : questions + (checked ? 1 : 0));
+        if (action != PressAction::Generate) {
+            EXPECT_EQ(session.exercise().solution, before.solution);
+        } else {
+            EXPECT_NE(session.exercise().solution, before.solution);
+        }
+    }
+}
+
+TEST(TestSession, FocusAfterAGeneration) {
+    TestSession session(5);
+    // The exercise made while the window is created leaves the focus alone.
+    session.DrawExercise(kPoint);
+    EXPECT_TRUE(session.firstExercise());
+    EXPECT_EQ(session.ExerciseShown(kPoint), FocusTarget::Stay);
+    EXPECT_FALSE(session.firstExercise());
+    PressAndPerform(session); // Check
+    session.DrawExercise(kPoint);
+    EXPECT_EQ(session.ExerciseShown(kPoint), FocusTarget::FirstAskedBox);
+
+    // In view mode the button takes it, and the first exercise is not used up.
+    TestSession viewing(5);
+    viewing.ToggleViewMode();
+    viewing.DrawExercise(kPoint);
+    EXPECT_EQ(viewing.ExerciseShown(kPoint), FocusTarget::MainButton);
+    EXPECT_TRUE(viewing.firstExercise());
+    viewing.ToggleViewMode();
+    viewing.DrawExercise(kPoint);
+    EXPECT_EQ(viewing.ExerciseShown(kPoint), FocusTarget::Stay);
+}
+
+TEST(TestSession, ADrawnExerciseNotShownKeepsTheStep) {
+    // As when its diagram cannot be loaded: the same press generates again.
+    TestSession session(6);
+    session.DrawExercise(kPoint);
+    EXPECT_EQ(session.step(), Step::Start);
+    EXPECT_EQ(session.Press(), PressAction::Generate);
+    EXPECT_TRUE(session.firstExercise());
+}
+
+TEST(TestSession, ViewModeSuppliesTheVoltageWhereOnlyTheCurrentWasStated) {
+    TestSession session(7);
+    session.ToggleViewMode();
+    for (int round = 0; round < 40; ++round) {
+        PressAndPerform(session);
+        const Exercise& e = session.exercise();
+        EXPECT_EQ(e.supplyText, SupplyTextForView(e, kPoint));
+        EXPECT_FALSE(e.supplyText.empty());
+    }
+}
+
+TEST(TestSession, ScoreRowFollowsChecksViewModeAndNewTests) {
+    TestSession session(8);
+    PressAndPerform(session); // Generate
+    EXPECT_EQ(session.scoreRow(), ScoreRow::Empty);
+
+    Entries right;
+    const Exercise& e = session.exercise();
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(e, q)) {
+            right[q] = FormatResult(e.solution[q], kPoint);
+        }
+    }
+    const CheckOutcome outcome = session.Check(right, e.phase, kPoint);
+    EXPECT_TRUE(outcome.allRight);
+    EXPECT_EQ(session.score(), (Score{1, 1}));
+    EXPECT_EQ(session.scoreRow(), ScoreRow::Full);
+
+    session.ToggleViewMode();
+    EXPECT_EQ(session.scoreRow(), ScoreRow::QuestionsOnly);
+    session.ToggleViewMode(); // switching off restores nothing
+    EXPECT_EQ(session.scoreRow(), ScoreRow::QuestionsOnly);
+    EXPECT_EQ(session.score(), (Score{1, 1}));
+
+    PressAndPerform(session); // Generate
+    PressAndPerform(session); // Check, empty boxes
+    EXPECT_EQ(session.score(), (Score{2, 1}));
+    EXPECT_EQ(session.scoreRow(), ScoreRow::Full);
+
+    session.ResetScore();
+    EXPECT_EQ(session.score(), Score{});
+    EXPECT_EQ(session.scoreRow(), ScoreRow::Empty);
+}
+
+TEST(TestSession, AnEntryThatIsNotANumberChangesNothing) {
+    TestSession session(9);
+    PressAndPerform(session);
+    Entries entries;
+    entries[Quantity::Z] = "abc";
+    EXPECT_THROW(session.Check(entries, PhaseRelation::InPhase, kPoint), InvalidFloat);
+    EXPECT_EQ(session.step(), Step::Check);
+    EXPECT_EQ(session.score(), Score{});
+    EXPECT_EQ(session.scoreRow(), ScoreRow::Empty);
+}
+
+TEST(TestSession, OnlyEnabledKindsAreDrawn) {
+    TestSession session(10);
+    for (const CircuitKind kind : kAllKinds) {
+        if (kind != CircuitKind::PureCapacitor) {
+            session.ToggleKind(kind);
+        }
+    }
+    session.ToggleViewMode();
+    for (int round = 0; round < 30; ++round) {
+        ASSERT_EQ(PressAndPerform(session), PressAction::Generate);
+        ASSERT_EQ(session.exercise().kind, CircuitKind::PureCapacitor);
+    }
+    session.ToggleKind(CircuitKind::PureCapacitor);
+    EXPECT_EQ(session.Press(), PressAction::Refuse);
+    session.ToggleKind(CircuitKind::PureCapacitor);
+    EXPECT_EQ(session.Press(), PressAction::Generate);
+}
+
+} // namespace
+} // namespace phasorama

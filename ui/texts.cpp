@@ -1,0 +1,67 @@
+#include "texts.h"
+
+#include "phasorama/kinds.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <array>
+
+namespace phasorama::texts {
+
+namespace {
+
+// The context under which the window's own texts are translated, the one its layout uses.
+constexpr const char* kWindow = "TfKelvane";
+
+constexpr std::array<const char*, kStepCount> kStepCaptions = {
+    QT_TRANSLATE_NOOP("TfKelvane", "Start"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Check"),
+    QT_TRANSLATE_NOOP("TfKelvane", "View"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Next"),
+};
+
+} // namespace
+
+QString StepCaption(Step step) {
+    return QCoreApplication::translate(kWindow, kStepCaptions.at(static_cast<std::size_t>(step)));
+}
+
+QString KindName(CircuitKind kind) {
+    // The kind table's names are marked for the "CircuitKind" context.
+    const std::string_view name = KindInfoOf(kind).name;
+    const QByteArray source(name.data(), static_cast<qsizetype>(name.size()));
+    return QCoreApplication::translate("CircuitKind", source.constData());
+}
+
+QString Heading(CircuitKind kind) {
+    return QCoreApplication::translate("TfKelvane", "Phasorama: %1 circuit.")
+        .arg(texts::KindName(kind));
+}
+
+QString InvalidSettingsTitle() {
+    return QCoreApplication::translate("TfKelvane", "Invalid settings");
+}
+
+QString NoKindSelected() {
+    return QCoreApplication::translate("TfKelvane", "No circuit type selected!");
+}
+
+QString AboutTitle() {
+    return QCoreApplication::translate("TfKelvane", "About \"Kelvane\"");
+}
+
+QString AboutText() {
+    return QCoreApplication::translate("TfKelvane", "Phasorama: Electronics exercice generator.\n"
+                                                    "Version 1.0, December 2026");
+}
+
+QString ElectronicsHelpCaption() {
+    return QCoreApplication::translate("TfKelvane", "Phasorama - Electronics Help.");
+}
+
+QString ProgramHelpCaption() {
+    return QCoreApplication::translate("TfKelvane", "Phasorama - Program Help.");
+}
+
+} // namespace phasorama::texts

@@ -1,0 +1,31 @@
+// Every text the main window writes at run time, each through Qt's translation. The captions,
+// hints and menu items laid out in the .ui files are translated by the layout itself.
+#pragma once
+
+#include "phasorama/model.h"
+#include "phasorama/session.h"
+
+#include <QString>
+
+namespace phasorama::texts {
+
+// The main button's caption in each step of the cycle.
+QString StepCaption(Step step);
+
+QString KindName(CircuitKind kind);
+// "Phasorama: series RLC circuit." and so on.
+QString Heading(CircuitKind kind);
+
+// The box of a press with no circuit kind enabled.
+QString InvalidSettingsTitle();
+QString NoKindSelected();
+
+QString AboutTitle();
+// Two lines: what the program is, and its version and release.
+QString AboutText();
+
+// The help window's caption for each help command.
+QString ElectronicsHelpCaption();
+QString ProgramHelpCaption();
+
+} // namespace phasorama::texts
