@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -43,6 +44,20 @@ void KeyIntoFocus(Qt::Key key) {
     QVERIFY(focus != nullptr);
     QTest::keyClick(focus, key);
 }
+
+// Wraps every text it is asked for in guillemets, so that a text shown without going through
+// the translation stands out, and so does a caption the window would compare against English.
+class MarkingTranslator : public QTranslator {
+public:
+    static QString Marked(const QString& text) {
+        return QStringLiteral("\u00AB") + text + QStringLiteral("\u00BB");
+    }
+    QString translate(const char* /*context*/, const char* sourceText,
+                      const char* /*disambiguation*/, int /*n*/) const override {
+        return Marked(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 int PictureSize(const QLabel& box) {
     return box.pixmap().isNull() ? 0 : box.pixmap().width();
@@ -76,6 +91,7 @@ private slots:
     void allKindsUncheckedRefusesEveryPress();
     void testNewStartsAFreshTest();
     void commaLocale();
+    void everyShownTextIsTranslated();
     void aboutBox();
     void exitClosesTheWindow();
 
@@ -611,6 +627,63 @@ void MainWindowTest::commaLocale() {
     QCOMPARE(boxes.size(), std::size_t{1});
     QCOMPARE(boxes[0].text, QStringLiteral("\"1.5\" is an invalid float"));
     QCOMPARE(window.score().questionCount, 3);
+}
+
+void MainWindowTest::everyShownTextIsTranslated() {
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto marked = [](std::string_view text) { return MarkingTranslator::Marked(Text(text)); };
+    TfKelvane window(16);
+
+    // Whatever the layout holds, and the heading the first exercise wrote.
+    const auto isMarked = [](const QString& text) {
+        return text.isEmpty() || (text.startsWith(QChar(0x00AB)) && text.endsWith(QChar(0x00BB)));
+    };
+    QVERIFY2(isMarked(window.windowTitle()), qPrintable(window.windowTitle()));
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        QVERIFY2(isMarked(label->text()), qPrintable(label->objectName()));
+    }
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        QVERIFY2(isMarked(box->toolTip()), qPrintable(box->objectName()));
+    }
+    for (const QAction* item : window.findChildren<QAction*>()) {
+        QVERIFY2(isMarked(item->text()), qPrintable(item->objectName()));
+    }
+    for (int i = 0; i < PhaseList(window)->count(); ++i) {
+        QCOMPARE(PhaseList(window)->itemText(i),
+                 marked(testing::kPhaseItems[static_cast<std::size_t>(i)]));
+    }
+    const CircuitKind kind = window.exercise().kind;
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
+             marked("Phasorama: %1 circuit.").arg(marked(KindName(kind))));
+
+    // The cycle follows its step, not the caption's words: a translated "Next" generates and
+    // does not count the same question again.
+    QCOMPARE(Caption(window), marked(StepCaption(Step::Check)));
+    EnterRightAnswers(window);
+    Press(window);
+    QCOMPARE(Caption(window), marked(StepCaption(Step::Next)));
+    Press(window);
+    QCOMPARE(Caption(window), marked(StepCaption(Step::Check)));
+    QCOMPARE(window.score().questionCount, 1);
+    Item(window, "mOptionsView")->trigger();
+    QCOMPARE(Caption(window), marked(StepCaption(Step::View)));
+    Press(window);
+    QCOMPARE(Caption(window), marked(StepCaption(Step::Next)));
+    QCOMPARE(window.score().questionCount, 1);
+
+    for (const CircuitKind each : kAllKinds) {
+        KindItem(window, each)->trigger();
+    }
+    std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].title, marked("Invalid settings"));
+    QCOMPARE(boxes[0].text, marked("No circuit type selected!"));
+    boxes = AnswerBoxes([&] { Item(window, "mHelpAbout")->trigger(); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY(isMarked(boxes[0].title) && isMarked(boxes[0].text));
+
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
 }
 
 void MainWindowTest::aboutBox() {
