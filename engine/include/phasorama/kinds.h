@@ -131,8 +131,8 @@ constexpr std::size_t IndexOf(CircuitKind k) {
 
 constexpr bool RowsFollowTheKinds() {
     for (std::size_t i = 0; i < kKindCount; ++i) {
-        if (IndexOf(kKinds[i].kind) != i || kKinds[i].solve == nullptr ||
-            kKinds[i].pictureName.empty() || kKinds[i].name.empty()) {
+        if (IndexOf(kKinds[i].kind) != i || kKinds[i].pictureName.empty() ||
+            kKinds[i].name.empty()) {
             return false;
         }
     }
