@@ -1,6 +1,7 @@
 // The worked examples of the electronics help, solved again by the engine: every result that
-// the help states must be the text the program itself shows for the same exercise, so the help
-// and the program cannot drift apart.
+// the help states must be the text the program itself shows for the same exercise, and every
+// formula it writes must be the one the program names for that box and give that result, so the
+// help, the program's formulas and its solvers cannot drift apart.
 //
 // An example in help1.txt is a block of lines, ended by an empty line:
 //
@@ -14,6 +15,7 @@
 
 #include "data_files.h"
 #include "phasorama/engine.h"
+#include "phasorama/formulas.h"
 #include "window_texts.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,8 @@ struct Statement {
     Quantity quantity = Quantity::VS;
     std::string value;
     std::string unit;
+    // The formula in symbols, "6.28 · f · L", where the line writes one.
+    std::string formula;
     // The numbers written in the formula, between the caption and the result.
     std::vector<std::string> formulaNumbers;
     int line = 0;
@@ -285,6 +289,9 @@ private:
         if (!Value(Trim(parts.back()), result, line)) {
             return;
         }
+        if (parts.size() > 2) {
+            result.formula = std::string(Trim(parts[1]));
+        }
         for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
             for (std::string& number : NumbersIn(parts[i])) {
                 result.formulaNumbers.push_back(std::move(number));
@@ -356,11 +363,24 @@ protected:
     }
 };
 
+// The example as the program holds an exercise: what it gives, and the engine's solution.
+Exercise ExerciseOf(const Example& example) {
+    Exercise exercise;
+    exercise.kind = example.kind;
+    exercise.values = Inputs(example);
+    for (const Statement& given : example.given) {
+        exercise.given[given.quantity] = true;
+    }
+    SolveKind(exercise.kind, exercise.values, exercise.phase);
+    CompleteSolution(exercise.values, exercise.kind);
+    exercise.solution = exercise.values;
+    return exercise;
+}
+
 TEST_P(WorkedExample, StatesWhatTheProgramShows) {
-    PerQuantity<double> values = Inputs(*example);
-    PhaseRelation phase = PhaseRelation::InPhase;
-    SolveKind(example->kind, values, phase);
-    CompleteSolution(values, example->kind);
+    const Exercise exercise = ExerciseOf(*example);
+    const PerQuantity<double>& values = exercise.solution;
+    const PhaseRelation phase = exercise.phase;
 
     // An exercise the program would never set teaches nothing about it.
     EXPECT_TRUE(WithinRanges(values)) << "example at line " << example->line;
@@ -372,6 +392,26 @@ TEST_P(WorkedExample, StatesWhatTheProgramShows) {
     ASSERT_TRUE(example->phaseItem.has_value()) << "example at line " << example->line;
     EXPECT_EQ(*example->phaseItem, testing::PhaseItem(phase))
         << "example at line " << example->line;
+}
+
+TEST_P(WorkedExample, WritesTheProgramsFormulaOfEachBox) {
+    const Exercise exercise = ExerciseOf(*example);
+    FormulaInputs inputs{exercise.solution, 0.0};
+    if (example->omega) {
+        inputs.omega = ToDouble(*example->omega);
+    }
+    for (const Statement& result : example->results) {
+        const Formula* formula = FormulaFor(exercise, result.quantity);
+        ASSERT_NE(formula, nullptr) << "help1.txt line " << result.line;
+        if (!result.formula.empty()) {
+            EXPECT_EQ(std::string(testing::kQuantityCaptions[result.quantity]) + " = " +
+                          result.formula,
+                      formula->text)
+                << "help1.txt line " << result.line;
+        }
+        EXPECT_EQ(result.value, FormatResult(formula->evaluate(inputs), NumberFormat{".", ","}))
+            << "help1.txt line " << result.line << ", by " << formula->text;
+    }
 }
 
 TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {

@@ -1,0 +1,69 @@
+// The formula by which each box of an exercise is found, as the student reads it and as a
+// computation from the other values of the solution.
+#pragma once
+
+#include "phasorama/generation.h"
+#include "phasorama/model.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace phasorama {
+
+// Circuit kinds as a set of bits, one per kind, so that a table row can name several.
+using KindMask = std::uint8_t;
+
+constexpr KindMask MaskOf(CircuitKind kind) {
+    return static_cast<KindMask>(1U << IndexOf(kind));
+}
+
+constexpr bool Contains(KindMask mask, CircuitKind kind) {
+    return (mask & MaskOf(kind)) != 0;
+}
+
+inline constexpr KindMask kEveryKind = 0x7F;
+
+// What of the exercise's statement decides which way a box is found.
+enum class Situation : std::uint8_t {
+    Always,
+    SupplyAsCurrent,        // only the total current is stated
+    SupplyAsSine,           // the supply voltage as the amplitude of a sine
+    SupplyAsRms,            // the supply voltage as its RMS value
+    PeriodGiven,            // T is stated and f follows from it
+    VoltageAndCurrentGiven, // a component is asked instead
+    VoltageOrCurrentAsked,
+    InductanceAsked,
+    CapacitanceAsked,
+};
+
+// How the supply of this exercise is stated, read from what it gives.
+SupplyVariant SupplyOf(const Exercise& exercise);
+
+bool Holds(Situation situation, const Exercise& exercise);
+
+// What a formula is computed from: the solution and, for a sine supply, its ω.
+struct FormulaInputs {
+    PerQuantity<double> values{};
+    double omega = 0.0;
+};
+
+FormulaInputs FormulaInputsOf(const Exercise& exercise);
+
+struct Formula {
+    Quantity quantity;
+    KindMask kinds;
+    Situation when;
+    // "XL = 6.28 · f · L", written with the captions of the boxes; translatable.
+    std::string_view text;
+    double (*evaluate)(const FormulaInputs& inputs);
+};
+
+// Every row; for one box the first row whose kind and situation fit is the one that holds.
+std::span<const Formula> FormulaTable();
+
+// The formula of q's box in this exercise, or nothing where the box is stated or not part of
+// the circuit.
+const Formula* FormulaFor(const Exercise& exercise, Quantity q);
+
+} // namespace phasorama
