@@ -34,9 +34,8 @@ SupplyVariant VariantFromDraw(int draw) {
 
 class Attempt {
 public:
-    Attempt(RandomSource& random, Exercise& exercise, SupplyVariant supply,
-            std::string_view decimalSeparator)
-        : random_(random), exercise_(exercise), supply_(supply), separator_(decimalSeparator) {}
+    Attempt(RandomSource& random, Exercise& exercise, std::string_view decimalSeparator)
+        : random_(random), exercise_(exercise), separator_(decimalSeparator) {}
 
     // One attempt from the reset to the range test; true when it passes.
     bool Run() {
@@ -67,7 +66,7 @@ private:
 
     void DrawFrequency() {
         auto& v = exercise_.values;
-        if (supply_ == SupplyVariant::Sine) {
+        if (exercise_.supply == SupplyVariant::Sine) {
             // ω must be a whole number for the sine expression, and F whole as well.
             do {
                 const double f = RandomFrequency(random_);
@@ -91,13 +90,13 @@ private:
     // Returns whether both supply voltage and current are stated.
     bool DrawSupply() {
         auto& v = exercise_.values;
-        if (supply_ == SupplyVariant::Current) {
+        if (exercise_.supply == SupplyVariant::Current) {
             Give(Q::I, RandomCurrent(random_));
             exercise_.supplyText.clear();
             return false;
         }
         Give(Q::VS, RandomSupplyVoltage(random_));
-        if (supply_ == SupplyVariant::Sine) {
+        if (exercise_.supply == SupplyVariant::Sine) {
             v[Q::V] = kRmsFactor * v[Q::VS];
             exercise_.supplyText = FormatResult(v[Q::VS], separator_) + "\u00B7sin(" +
                                    FormatResult(omega_, separator_) + "t)";
@@ -139,7 +138,6 @@ private:
 
     RandomSource& random_;
     Exercise& exercise_;
-    const SupplyVariant supply_;
     const std::string_view separator_;
     double omega_ = 0.0;
 };
@@ -173,9 +171,9 @@ GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnab
         exercise.kind = static_cast<CircuitKind>(random.Random(7) + 1);
     } while (!kindEnabled[exercise.kind]);
     result.heading = Heading(exercise.kind);
-    result.supply = VariantFromDraw(random.Random(4));
+    exercise.supply = VariantFromDraw(random.Random(4));
 
-    Attempt attempt(random, exercise, result.supply, decimalSeparator);
+    Attempt attempt(random, exercise, decimalSeparator);
     do {
         ++result.attempts;
     } while (!attempt.Run());
