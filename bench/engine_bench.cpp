@@ -41,7 +41,7 @@ void GenerateParallelWithVoltage(benchmark::State& state) {
         // A draw with the current stated costs little; only the other kind is counted.
         do {
             exercise = GenerateExercise(random, only, kPoint);
-        } while (exercise.supply == SupplyVariant::Current);
+        } while (exercise.exercise.supply == SupplyVariant::Current);
         attempts += exercise.attempts;
         benchmark::DoNotOptimize(exercise.exercise.solution);
     }

@@ -56,8 +56,9 @@ bool Complete(State s) {
            s == State::ExponentDigits || s == State::Trailing;
 }
 
+// Spaces, tabs and line breaks: what may stand around a number, never inside it.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool IsDigit(char c) {

@@ -38,9 +38,8 @@ SupplyVariant VariantFromDraw(int draw) {
 
 class Attempt {
 public:
-    Attempt(RandomSource& random, Exercise& exercise, SupplyVariant supply,
-            const NumberFormat& format)
-        : random_(random), exercise_(exercise), supply_(supply), format_(format) {}
+    Attempt(RandomSource& random, Exercise& exercise, const NumberFormat& format)
+        : random_(random), exercise_(exercise), format_(format) {}
 
     // One attempt from the reset to the range test; true when it passes.
     bool Run() {
@@ -71,7 +70,7 @@ private:
 
     void DrawFrequency() {
         auto& v = exercise_.values;
-        if (supply_ == SupplyVariant::Sine) {
+        if (exercise_.supply == SupplyVariant::Sine) {
             // ω must be a whole number for the sine expression, and F whole as well.
             do {
                 const double f = RandomFrequency(random_);
@@ -95,13 +94,13 @@ private:
     // Returns whether both supply voltage and current are stated.
     bool DrawSupply() {
         auto& v = exercise_.values;
-        if (supply_ == SupplyVariant::Current) {
+        if (exercise_.supply == SupplyVariant::Current) {
             Give(Q::I, RandomCurrent(random_));
             exercise_.supplyText.clear();
             return false;
         }
         Give(Q::VS, RandomSupplyVoltage(random_));
-        if (supply_ == SupplyVariant::Sine) {
+        if (exercise_.supply == SupplyVariant::Sine) {
             v[Q::V] = kRmsFactor * v[Q::VS];
             exercise_.supplyText = FormatResult(v[Q::VS], format_) + "\u00B7sin(" +
                                    FormatResult(omega_, format_) + "t)";
@@ -140,7 +139,6 @@ private:
 
     RandomSource& random_;
     Exercise& exercise_;
-    const SupplyVariant supply_;
     const NumberFormat& format_;
     double omega_ = 0.0;
 };
@@ -170,9 +168,9 @@ GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnab
         exercise.kind =
             kKinds[static_cast<std::size_t>(random.Random(static_cast<int>(kKindCount)))].kind;
     } while (!kindEnabled[exercise.kind]);
-    result.supply = VariantFromDraw(random.Random(4));
+    exercise.supply = VariantFromDraw(random.Random(4));
 
-    Attempt attempt(random, exercise, result.supply, format);
+    Attempt attempt(random, exercise, format);
     do {
         ++result.attempts;
     } while (!attempt.Run());

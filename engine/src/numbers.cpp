@@ -20,8 +20,10 @@ std::string ReplaceFirst(std::string text, std::string_view from, std::string_vi
     return text;
 }
 
+// Line breaks count as blanks: a number copied from a spreadsheet cell or a terminal often
+// brings its line feed or carriage return along.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

@@ -1,7 +1,11 @@
 #include "phasorama/checking.h"
+#include "phasorama/generation.h"
 #include "phasorama/solvers.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace phasorama {
 namespace {
@@ -14,6 +18,7 @@ class CheckingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         exercise_.kind = CircuitKind::ResistorInductor;
+        exercise_.supply = SupplyVariant::RmsVoltage;
         auto& v = exercise_.values;
         v[Q::F] = 50;
         v[Q::T] = 1.0 / 50;
@@ -122,6 +127,257 @@ TEST_F(CheckingTest, FirstEntryThatIsNotANumberIsNamedBeforeAnythingIsDecided) {
     }
     entries[Q::XL] = "   ";
     EXPECT_THROW(CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_), InvalidFloat);
+}
+
+// An exercise with its stated values, solved as generation solves it.
+Exercise Solved(CircuitKind kind, SupplyVariant supply,
+                std::initializer_list<std::pair<Quantity, double>> stated) {
+    Exercise exercise;
+    exercise.kind = kind;
+    exercise.supply = supply;
+    auto& v = exercise.values;
+    for (const auto& [q, value] : stated) {
+        v[q] = value;
+        exercise.given[q] = true;
+    }
+    if (exercise.given[Q::T]) {
+        v[Q::F] = 1.0 / v[Q::T];
+    } else {
+        v[Q::T] = 1.0 / v[Q::F];
+    }
+    if (exercise.given[Q::VS]) {
+        v[Q::V] = supply == SupplyVariant::Sine ? kRmsFactor * v[Q::VS] : v[Q::VS];
+    }
+    SolveKind(kind, v, exercise.phase);
+    CompleteSolution(v, kind);
+    exercise.solution = v;
+    return exercise;
+}
+
+const NumberFormat kPoint{".", ","};
+
+// The answers a student types who works from the given values as shown.
+Entries EntriesFrom(const Exercise& exercise, const PerQuantity<double>& values) {
+    Entries entries;
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(exercise, q)) {
+            entries[q] = FormatResult(values[q], kPoint);
+        }
+    }
+    return entries;
+}
+
+TEST(IsRightValue, HalfwayValuesTakeEitherNeighbourAndNothingElseLoosens) {
+    struct Row {
+        double solution;
+        double entry;
+        bool right;
+    };
+    const double halfway = 3.3 / 240; // 0.01375, held as 0.0137499...
+    const Row rows[] = {
+        {halfway, 0.0137, true},
+        {halfway, 0.0138, true},
+        {halfway, 0.0136, false},
+        {halfway, 0.0139, false},
+        {halfway, 0.01375, false}, // more decimals than four
+        {-halfway, -0.0137, true},
+        {-halfway, -0.0138, true},
+        {-halfway, -0.0139, false},
+        {1.0 / 800, 0.0012, true}, // the conductance of 800 Ω
+        {1.0 / 800, 0.0013, true},
+        {1.0 / 800, 0.0014, false},
+        {0.00045, 0.0004, true}, // 4.5 exactly, the even neighbour
+        {0.00045, 0.0005, true},
+        {1.4 / 160, 0.0087, true}, // 0.00875 held a hair below
+        {1.4 / 160, 0.0088, true},
+        {1.4 / 160, 0.0086, false},
+        {kRmsFactor * 230 / 1.6, 101.6312, true}, // 101.63125 likewise
+        {kRmsFactor * 230 / 1.6, 101.6313, true},
+        {kRmsFactor * 230 / 1.6, 101.6314, false},
+        {117.94545, 117.9455, true},
+        {117.94545, 117.9454, true},
+        // Close to halfway, but by far more than the error of the arithmetic.
+        {0.0137500001, 0.0138, true},
+        {0.0137500001, 0.0137, false},
+        {halfway * (1 + 1e-12), 0.0137, false},
+        {0.0137499, 0.0138, false},
+        // An ordinary value has its one rounding.
+        {2.302652, 2.3027, true},
+        {2.302652, 2.3026, false},
+        {2.302652, 2.302652, false},
+        {59.88023952, 59.8802, true},
+        {59.88023952, 59.8803, false},
+        {0.0, 0.0, true},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(IsRightValue(row.entry, row.solution), row.right)
+            << "entry " << row.entry << " for " << row.solution;
+    }
+}
+
+TEST(SolveFromShownGivens, ReadsEachGivenBackFromItsText) {
+    // T = 1/60 is shown as 0.0167, so the student's frequency is 1 / 0.0167.
+    const Exercise e = Solved(CircuitKind::ResistorInductor, SupplyVariant::RmsVoltage,
+                              {{Q::T, 1.0 / 60}, {Q::VS, 100}, {Q::R, 30}, {Q::L, 0.1}});
+    const auto shown = SolveFromShownGivens(e);
+    ASSERT_TRUE(shown.has_value());
+    const auto& v = shown->values;
+    EXPECT_EQ(v[Q::T], 0.0167);
+    EXPECT_EQ(v[Q::F], 1.0 / 0.0167);
+    EXPECT_EQ(FormatResult(v[Q::F], kPoint), "59.8802");
+    EXPECT_EQ(v[Q::XL], kTwoPi * (1.0 / 0.0167) * 0.1);
+    EXPECT_EQ(v[Q::V], 100);
+    EXPECT_EQ(v[Q::VS], 100);
+    EXPECT_EQ(shown->phase, PhaseRelation::Lags);
+    // The exercise itself is left as generated.
+    EXPECT_EQ(e.solution[Q::F], 60);
+}
+
+TEST(SolveFromShownGivens, StatesTheSupplyAsTheExerciseDoes) {
+    struct Row {
+        SupplyVariant supply;
+        std::initializer_list<std::pair<Quantity, double>> stated;
+        double V;
+        double VS;
+    };
+    const Row rows[] = {
+        // The sine's amplitude: V = 0.707 × VS.
+        {SupplyVariant::Sine, {{Q::VS, 150}, {Q::R, 50}}, kRmsFactor * 150, 150},
+        {SupplyVariant::RmsVoltage, {{Q::VS, 150}, {Q::R, 50}}, 150, 150},
+        // Only the current: the supply voltage is computed.
+        {SupplyVariant::Current, {{Q::I, 1.5}, {Q::R, 50}}, 75, 75},
+    };
+    for (const Row& row : rows) {
+        Exercise e = Solved(CircuitKind::PureResistor, row.supply, row.stated);
+        e.solution[Q::F] = 50;
+        e.solution[Q::T] = 0.02;
+        const auto shown = SolveFromShownGivens(e);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->values[Q::V], row.V) << static_cast<int>(row.supply);
+        EXPECT_EQ(shown->values[Q::VS], row.VS) << static_cast<int>(row.supply);
+        EXPECT_EQ(shown->values, e.solution) << static_cast<int>(row.supply);
+    }
+}
+
+TEST(SolveFromShownGivens, NothingWhenTheShownValuesFitNoCircuit) {
+    // At 60 Hz |XL - XC| is 227.71 Ω, just below Z = 228 Ω; at 1 / 0.0167 Hz it is 228.32 Ω,
+    // so no resistance fits. Checking then goes by the exact solution alone.
+    const Exercise e = Solved(CircuitKind::SeriesRLC, SupplyVariant::RmsVoltage,
+                              {{Q::T, 1.0 / 60}, {Q::VS, 228}, {Q::I, 1}, {Q::L, 0.1}, {Q::C, 10}});
+    ASSERT_GT(e.solution[Q::R], 0);
+    EXPECT_FALSE(SolveFromShownGivens(e).has_value());
+    const CheckOutcome outcome = CheckAnswers(e, EntriesFrom(e, e.solution), e.phase, kPoint);
+    EXPECT_TRUE(outcome.allRight);
+}
+
+// Every exercise of a seeded run that states T at 60 to 90 Hz: the student's chain from the
+// shown T is right on every box, and so is the exact solution, while a box one unit off stays
+// wrong and is corrected to the exact value. Only 1/80 = 0.0125 is shown as it is.
+TEST(CheckAnswers, WorkFromTheShownPeriodIsRightOnEveryBox) {
+    RandomSource random(8);
+    std::set<double> frequencies;
+    int checked = 0;
+    for (int i = 0; i < 600; ++i) {
+        const Exercise e = GenerateExercise(random, kAllKindsEnabled, kPoint).exercise;
+        const double f = e.solution[Q::F];
+        if (!e.given[Q::T] || f == 50 || f == 100) {
+            continue;
+        }
+        frequencies.insert(f);
+        ++checked;
+        const auto shown = SolveFromShownGivens(e);
+        ASSERT_TRUE(shown.has_value()) << "exercise " << i;
+        const Entries student = EntriesFrom(e, shown->values);
+        ASSERT_EQ(student[Q::F] == FormatResult(f, kPoint), f == 80) << "exercise " << i;
+
+        for (const Entries& entries : {student, EntriesFrom(e, e.solution)}) {
+            const CheckOutcome outcome = CheckAnswers(e, entries, shown->phase, kPoint);
+            EXPECT_TRUE(outcome.allRight) << "exercise " << i << ", " << KindName(e.kind);
+            for (const Quantity q : kAllQuantities) {
+                EXPECT_FALSE(outcome.corrections[q].has_value())
+                    << "exercise " << i << ", " << QuantityName(q) << " = " << entries[q];
+            }
+        }
+
+        for (const double offset : {-1e-4, 1e-4}) {
+            Entries entries = student;
+            entries[Q::F] = FormatResult(shown->values[Q::F] + offset, kPoint);
+            const CheckOutcome outcome = CheckAnswers(e, entries, shown->phase, kPoint);
+            EXPECT_FALSE(outcome.allRight) << "exercise " << i << ", f = " << entries[Q::F];
+            EXPECT_EQ(outcome.corrections[Q::F], FormatResult(f, kPoint));
+        }
+    }
+    EXPECT_EQ(frequencies, (std::set<double>{60, 70, 80, 90}));
+    EXPECT_GT(checked, 20);
+}
+
+// Two seeded exercises whose solution lies halfway, the double a hair below (0.00875 is held as
+// 0.0087499999999999991) or above: either neighbour is right, and nothing further off.
+TEST(CheckAnswers, HalfwaySolutionTakesEitherNeighbour) {
+    struct Row {
+        std::uint32_t seed;
+        CircuitKind kind;
+        Quantity q;
+        const char* entry;
+        bool right;
+    };
+    // 1.4 A at 160 V through a capacitor: BC = Y = 0.00875.
+    // 1.6 A at 230·sin(628t) through an inductor: XL = Z = 162.61 / 1.6 = 101.63125.
+    const Row rows[] = {
+        {467, CircuitKind::PureCapacitor, Q::BC, "0.0087", true},
+        {467, CircuitKind::PureCapacitor, Q::BC, "0.0088", true},
+        {467, CircuitKind::PureCapacitor, Q::Y, "0.0088", true},
+        {467, CircuitKind::PureCapacitor, Q::BC, "0.00875", false},
+        {467, CircuitKind::PureCapacitor, Q::BC, "0.0086", false},
+        {467, CircuitKind::PureCapacitor, Q::BC, "0.0089", false},
+        {1041, CircuitKind::PureInductor, Q::XL, "101.6312", true},
+        {1041, CircuitKind::PureInductor, Q::XL, "101.6313", true},
+        {1041, CircuitKind::PureInductor, Q::Z, "101.6313", true},
+        {1041, CircuitKind::PureInductor, Q::XL, "101.6311", false},
+        {1041, CircuitKind::PureInductor, Q::XL, "101.6314", false},
+        {1041, CircuitKind::PureInductor, Q::XL, "101.63125", false},
+    };
+    for (const Row& row : rows) {
+        RandomSource random(row.seed);
+        const Exercise e = GenerateExercise(random, kAllKindsEnabled, kPoint).exercise;
+        ASSERT_EQ(e.kind, row.kind) << row.seed;
+        Entries entries = EntriesFrom(e, e.solution);
+        entries[row.q] = row.entry;
+        const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kPoint);
+        EXPECT_EQ(outcome.allRight, row.right) << row.seed << ' ' << row.entry;
+        EXPECT_EQ(outcome.corrections[row.q].has_value(), !row.right)
+            << row.seed << ' ' << row.entry;
+    }
+}
+
+TEST(CheckAnswers, PhaseIsRightByEitherSolution) {
+    // Resonance lies at 59.94 Hz: the current lags at 60 Hz and leads at 1 / 0.0167 Hz.
+    const Exercise e =
+        Solved(CircuitKind::SeriesRLC, SupplyVariant::RmsVoltage,
+               {{Q::T, 1.0 / 60}, {Q::VS, 100}, {Q::R, 50}, {Q::L, 0.1}, {Q::C, 70.575}});
+    const auto shown = SolveFromShownGivens(e);
+    ASSERT_TRUE(shown.has_value());
+    ASSERT_EQ(e.phase, PhaseRelation::Lags);
+    ASSERT_EQ(shown->phase, PhaseRelation::Leads);
+    struct Row {
+        PhaseRelation chosen;
+        bool right;
+    };
+    for (const Row row : {Row{PhaseRelation::Lags, true}, Row{PhaseRelation::Leads, true},
+                          Row{PhaseRelation::InPhase, false}}) {
+        const CheckOutcome outcome =
+            CheckAnswers(e, EntriesFrom(e, e.solution), row.chosen, kPoint);
+        EXPECT_EQ(outcome.phaseRight, row.right) << static_cast<int>(row.chosen);
+        EXPECT_EQ(outcome.allRight, row.right) << static_cast<int>(row.chosen);
+    }
+}
+
+TEST(CheckAnswers, AnEntryThatIsNotANumberRaisesBeforeTheShownValuesAreConsulted) {
+    const Exercise e = Solved(CircuitKind::ResistorInductor, SupplyVariant::RmsVoltage,
+                              {{Q::T, 1.0 / 60}, {Q::VS, 100}, {Q::R, 30}, {Q::L, 0.1}});
+    Entries entries = EntriesFrom(e, SolveFromShownGivens(e)->values);
+    entries[Q::P] = "46,3";
+    EXPECT_THROW(CheckAnswers(e, entries, e.phase, kPoint), InvalidFloat);
 }
 
 } // namespace

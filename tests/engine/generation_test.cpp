@@ -86,7 +86,7 @@ std::string BrokenRule(const GeneratedExercise& generated, const KindSet& enable
     } else if (givenComponents != components) {
         return "a component asked without both V and I";
     }
-    switch (generated.supply) {
+    switch (generated.exercise.supply) {
     case SupplyVariant::Current:
         if (given.count(Q::VS) == 1 || given.count(Q::I) == 0 || !e.supplyText.empty() ||
             given.count(Q::F) + given.count(Q::T) != 1 || s[Q::VS] != s[Q::V]) {
@@ -147,8 +147,8 @@ TEST(Generation, ReachesEveryVariantOfEveryKind) {
     for (int i = 0; i < 5000; ++i) {
         const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, kComma);
         const Exercise& e = generated.exercise;
-        ++seen[{e.kind, generated.supply}];
-        if (generated.supply == SupplyVariant::Sine) {
+        ++seen[{e.kind, generated.exercise.supply}];
+        if (generated.exercise.supply == SupplyVariant::Sine) {
             sineFrequencies.insert(e.solution[Q::F]);
         }
         periodsGiven += e.given[Q::T] ? 1 : 0;
@@ -167,8 +167,8 @@ TEST(Generation, SineSupplyIsWrittenWithTheLocalesSeparator) {
     RandomSource random(5);
     for (int i = 0; i < 2000; ++i) {
         const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, kComma);
-        if (generated.supply == SupplyVariant::Sine && generated.exercise.solution[Q::VS] == 150 &&
-            generated.exercise.solution[Q::F] == 50) {
+        if (generated.exercise.supply == SupplyVariant::Sine &&
+            generated.exercise.solution[Q::VS] == 150 && generated.exercise.solution[Q::F] == 50) {
             EXPECT_EQ(generated.exercise.supplyText, "150\u00B7sin(314t)");
             EXPECT_EQ(RoundResult(generated.exercise.solution[Q::V]), 106.05);
             return;

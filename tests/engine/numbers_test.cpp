@@ -129,7 +129,6 @@ TEST(ParseEntry, PointLocale) {
             {"1e999", std::nullopt}, // beyond a double
             {"--1", std::nullopt},
             {"\u0663", std::nullopt}, // an Arabic-Indic digit
-            {"1\n", std::nullopt},
         },
         kPoint);
 }
@@ -155,6 +154,28 @@ TEST(ParseEntry, BlankGroupSeparatorForbidsBlanksAround) {
     ExpectEntries({{"2,5", 2.5}, {" 2,5", std::nullopt}, {"1 000", std::nullopt}}, blankGroups);
     const NumberFormat narrowNoBreak{",", "\u202F"};
     ExpectEntries({{" 2,5 ", 2.5}, {"1\u202F000", std::nullopt}}, narrowNoBreak);
+}
+
+// A number pasted from a spreadsheet cell or a terminal brings its line break along.
+TEST(ParseEntry, LineBreaksAndTabsAroundAreBlanksButNotInside) {
+    ExpectEntries(
+        {
+            {"2.5\n", 2.5},
+            {"2.5\r\n", 2.5},
+            {"\r\n\t 0.0167 \r", 0.0167},
+            {"\n-1e3\n", -1000.0},
+            {"2\n5", std::nullopt},
+            {"2.\r5", std::nullopt},
+            {"2.5e\n1", std::nullopt},
+            {"-\n2.5", std::nullopt},
+            {"2\t5", std::nullopt},
+            {"\r\n", std::nullopt},
+            {"\n\n.\n", std::nullopt},
+        },
+        kPoint);
+    ExpectEntries({{"\t2,5\r\n", 2.5}, {"2,\n5", std::nullopt}}, kComma);
+    // Only the blank itself is a group separator there; a line break still stands around.
+    ExpectEntries({{"2,5\r\n", 2.5}, {" 2,5\n", std::nullopt}}, NumberFormat{",", " "});
 }
 
 TEST(ConvertEntry, NamesTheTextAsTyped) {

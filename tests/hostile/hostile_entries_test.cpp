@@ -123,7 +123,9 @@ void HostileEntriesTest::typedOrPasted_data() {
     QTest::newRow("NUL character")
         << us << QStringLiteral("%1") + QChar(u'\0') + QStringLiteral("5") << false;
     QTest::newRow("escape sequence") << us << QStringLiteral("\u001b[31m%1") << false;
-    QTest::newRow("newline after") << us << QStringLiteral("%1\n") << false;
+    QTest::newRow("newline after") << us << QStringLiteral("%1\n") << true;
+    QTest::newRow("line breaks around") << us << QStringLiteral("\r\n%1\r\n") << true;
+    QTest::newRow("newline inside") << us << QStringLiteral("%1\n5") << false;
     QTest::newRow("tabs around") << us << QStringLiteral("\t%1\t") << true;
     QTest::newRow("blanks around") << us << QStringLiteral("   %1 ") << true;
     QTest::newRow("no-break blanks around") << us << QStringLiteral("\u00a0%1\u00a0") << false;

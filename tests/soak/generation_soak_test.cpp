@@ -102,7 +102,7 @@ std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const 
 
     // The supply variant fixes which of F or T, VS and I are given, and the supply text.
     const std::string vs = FormatResult(s[Q::VS], format);
-    switch (generated.supply) {
+    switch (generated.exercise.supply) {
     case SupplyVariant::Current:
         if (given(Q::VS) || !given(Q::I) || !e.supplyText.empty() || s[Q::VS] != s[Q::V]) {
             return "current variant: VS given, I not given, a supply text or VS != V";
@@ -128,7 +128,7 @@ std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const 
         }
         break;
     }
-    if (generated.supply != SupplyVariant::Sine && given(Q::F) == given(Q::T)) {
+    if (generated.exercise.supply != SupplyVariant::Sine && given(Q::F) == given(Q::T)) {
         return "not exactly one of F and T given";
     }
     if (given(Q::V)) {
@@ -290,7 +290,7 @@ TEST(GenerationSoak, EveryExerciseKeepsTheRulesAndItsShownValuesTypeBack) {
                 ++f.generations;
                 f.attempts += generated.attempts;
                 f.mostAttempts = std::max(f.mostAttempts, generated.attempts);
-                ++f.bySupply.at(static_cast<std::size_t>(generated.supply));
+                ++f.bySupply.at(static_cast<std::size_t>(generated.exercise.supply));
                 if (e.given[Q::VS] && e.given[Q::I]) {
                     ++f.voltageAndCurrent;
                 }

@@ -10,18 +10,10 @@
 
 namespace phasorama {
 
-// How the supply of an exercise is stated.
-enum class SupplyVariant : std::uint8_t {
-    Current = 0,   // only the total current is stated
-    Sine = 1,      // the supply voltage as the amplitude of a sine
-    RmsVoltage = 2 // the supply voltage as its RMS value (drawn for 2 and 3)
-};
-
 struct GeneratedExercise {
     Exercise exercise;
     // Relative to the working directory, with "/" as separator.
     std::string diagramPath;
-    SupplyVariant supply = SupplyVariant::Current;
     // How many attempts were drawn until one passed the range test.
     int attempts = 0;
 };

@@ -102,8 +102,18 @@ enum class PhaseRelation : std::int32_t {
     Lags = 2,
 };
 
+// How the supply of an exercise is stated.
+enum class SupplyVariant : std::uint8_t {
+    Current = 0,   // only the total current is stated
+    Sine = 1,      // the supply voltage as the amplitude of a sine
+    RmsVoltage = 2 // the supply voltage as its RMS value (drawn for 2 and 3)
+};
+
 struct Exercise {
     CircuitKind kind = CircuitKind::PureResistor;
+    // Drawn once per exercise; it decides which of supply voltage, current, frequency and
+    // period are stated.
+    SupplyVariant supply = SupplyVariant::Current;
     PhaseRelation phase = PhaseRelation::InPhase;
     // Working values while generating; exactly 0 means still to be found.
     PerQuantity<double> values{};

@@ -43,8 +43,9 @@ private:
 //
 // A text holding the group separator (where it differs from the decimal one) is refused, and so
 // is one holding a point where the decimal separator is not a point. Otherwise the first decimal
-// separator stands for the decimal point, blanks around the text are dropped, and the rest must
-// be an optional sign, digits with at most one decimal point, and an optional exponent.
+// separator stands for the decimal point, blanks, tabs and line breaks around the text are
+// dropped, and the rest must be an optional sign, digits with at most one decimal point, and an
+// optional exponent.
 std::optional<double> ParseEntry(std::string_view text, const NumberFormat& format);
 
 // As ParseEntry, but raises InvalidFloat for a text that is not a number.
