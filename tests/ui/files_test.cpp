@@ -70,7 +70,7 @@ void FilesTest::missingDiagramAtStart() {
     QCOMPARE(boxes.size(), std::size_t{1});
     const CircuitKind kind = window->exercise().kind;
     QCOMPARE(boxes[0].text,
-             QStringLiteral("Unable to load picture \"./%1\"").arg(DiagramName(kind)));
+             QStringLiteral("Unable to load picture \"%1\"").arg(data_->path(DiagramName(kind))));
     QCOMPARE(boxes[0].format, Qt::PlainText);
     // Start-up goes on with the caption still "Start", so the next press generates.
     QCOMPARE(Caption(*window), QStringLiteral("Start"));
@@ -94,8 +94,8 @@ void FilesTest::missingDiagramOnNext() {
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
     const Exercise& exercise = window.exercise();
-    QCOMPARE(boxes[0].text,
-             QStringLiteral("Unable to load picture \"./%1\"").arg(DiagramName(exercise.kind)));
+    QCOMPARE(boxes[0].text, QStringLiteral("Unable to load picture \"%1\"")
+                                .arg(data_->path(DiagramName(exercise.kind))));
     // Heading, cleared and marked boxes and the solution are in place; no value is shown.
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
              QString::fromStdString(Heading(exercise.kind)));
@@ -136,7 +136,8 @@ void FilesTest::missingEvaluationPicture() {
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("Unable to load picture \"%1\"").arg(picture));
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("Unable to load picture \"%1\"").arg(data_->path(picture)));
     // The check finished before the report: counted once, shown, and ready for "Next".
     QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
     QCOMPARE(ScoreBox(window, "edCorrect")->text(),
@@ -228,7 +229,10 @@ void FilesTest::unreadableHelpFile() {
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Item(window, item)->trigger(); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("Unable to open file \"%1\"").arg(file));
+    // Named by its full path, and a folder for what it is.
+    QCOMPARE(boxes[0].text, QStringLiteral("Unable to open file \"%1\"%2")
+                                .arg(data_->path(file),
+                                     folder ? QStringLiteral(": not a regular file") : QString()));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     // The caption has changed already; the text has not, and the window is shown only if it
     // was open before.
