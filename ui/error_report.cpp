@@ -16,7 +16,7 @@ constexpr qsizetype kLongestShownEntry = 100;
 constexpr qsizetype kShownEnd = 40;
 
 // Characters that draw nothing although they are neither control nor format characters.
-constexpr std::array<std::pair<char32_t, char32_t>, 9> kIgnorable = {{
+constexpr std::array<std::pair<char32_t, char32_t>, 8> kIgnorable = {{
     {0x034F, 0x034F},   // combining grapheme joiner
     {0x115F, 0x1160},   // Hangul fillers
     {0x17B4, 0x17B5},   // Khmer inherent vowels
@@ -24,8 +24,7 @@ constexpr std::array<std::pair<char32_t, char32_t>, 9> kIgnorable = {{
     {0x3164, 0x3164},   // Hangul filler
     {0xFE00, 0xFE0F},   // variation selectors
     {0xFFA0, 0xFFA0},   // halfwidth Hangul filler
-    {0xE0100, 0xE01EF}, // variation selectors supplement
-    {0xE0000, 0xE0FFF}, // tags and the rest of their block
+    {0xE0000, 0xE0FFF}, // tags and variation selectors supplement
 }};
 
 bool CannotBeSeen(char32_t c, const QString& groupSeparator) {
@@ -87,7 +86,7 @@ QString InvalidFloatMessage(const std::string& entryUtf8, const QString& groupSe
     qsizetype characters = 0;
     for (qsizetype at = 0; at < entry.size(); ++characters) {
         const char32_t c = CodePointAt(entry, at);
-        shownLength += Shown(c, groupSeparator).size();
+        shownLength += CannotBeSeen(c, groupSeparator) ? Shown(c, groupSeparator).size() : Units(c);
         at += Units(c);
     }
 

@@ -10,6 +10,8 @@
 #include <QFontMetricsF>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 // Qt lays out a paragraph in time that grows with the square of its length: a megabyte on one
@@ -80,7 +82,7 @@ void TfHelp::LoadText(const QString& fileName) {
 }
 
 qsizetype TfHelp::WrapColumns() const {
-    QPlainTextEdit& box = *ui->HelpText;
+    const QPlainTextEdit& box = *ui->HelpText;
     box.ensurePolished();
     // A text long enough to be split always shows the vertical scroll bar, which takes its
     // width from the lines; the document keeps a margin on either side.
@@ -88,8 +90,11 @@ qsizetype TfHelp::WrapColumns() const {
                         box.verticalScrollBar()->sizeHint().width() -
                         2 * box.document()->documentMargin();
     const QFontMetricsF metrics(box.font());
-    qsizetype columns =
-        std::max<qsizetype>(1, static_cast<qsizetype>(width / metrics.horizontalAdvance(u'0')));
+    const qreal advance = metrics.horizontalAdvance(u'0');
+    if (!(advance > 0) || width < 2 * advance) {
+        return 1;
+    }
+    auto columns = static_cast<qsizetype>(width / advance);
     // The advance is rounded; what counts is whether the whole line fits.
     while (columns > 1 && metrics.horizontalAdvance(QString(columns, u'0')) > width) {
         --columns;
