@@ -80,6 +80,12 @@ std::optional<double> ReferenceReading(std::string_view text, const NumberFormat
     std::string plain;
     State state = State::Leading;
     bool pointSeen = false;
+    // The number's size as the decimal exponent of its first significant digit; a number with
+    // no significant digit is zero. The exponent part stops counting where no double reaches.
+    long long firstDigitPower = 0;
+    bool significantSeen = false;
+    long long exponentPart = 0;
+    bool exponentNegative = false;
     std::size_t i = 0;
     while (i < text.size()) {
         if (!pointSeen && text.substr(i).starts_with(decimal)) {
@@ -110,6 +116,7 @@ std::optional<double> ReferenceReading(std::string_view text, const NumberFormat
                 state = State::Sign;
             } else if (state == State::Exponent) {
                 state = State::ExponentSign;
+                exponentNegative = c == '-';
             } else {
                 return std::nullopt;
             }
@@ -122,16 +129,28 @@ std::optional<double> ReferenceReading(std::string_view text, const NumberFormat
             case State::Sign:
             case State::Integer:
                 state = State::Integer;
+                if (significantSeen) {
+                    ++firstDigitPower;
+                } else if (c != '0') {
+                    significantSeen = true;
+                }
                 break;
             case State::BarePoint:
             case State::IntegerPoint:
             case State::Fraction:
                 state = State::Fraction;
+                if (!significantSeen) {
+                    --firstDigitPower;
+                    significantSeen = c != '0';
+                }
                 break;
             case State::Exponent:
             case State::ExponentSign:
             case State::ExponentDigits:
                 state = State::ExponentDigits;
+                if (exponentPart < 1'000'000'000) {
+                    exponentPart = exponentPart * 10 + (c - '0');
+                }
                 break;
             case State::Trailing:
                 return std::nullopt;
@@ -152,9 +171,15 @@ std::optional<double> ReferenceReading(std::string_view text, const NumberFormat
         return std::nullopt;
     }
     // from_chars is locale-free and reports a value beyond a double, or one so small that it
-    // would come out as zero without being zero, as out of range: both are not numbers here.
+    // would come out as zero without being zero, as out of range. Beyond a double is not a
+    // number here; too small rounds to zero of the same sign. Below 1e-300 is surely the
+    // second kind, above 1e300 the first.
     double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const long long power = firstDigitPower + (exponentNegative ? -exponentPart : exponentPart);
+    if (error == std::errc::result_out_of_range && power < -300) {
+        return plain.front() == '-' ? -0.0 : 0.0;
+    }
     if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

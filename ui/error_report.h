@@ -4,10 +4,12 @@
 
 #include "phasorama/numbers.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 class QWidget;
@@ -20,6 +22,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The message for an entry that is not a number, with the entry as the student can read it:
+// characters that cannot be seen stand as codes such as <U+200B> (a space that is the locale's
+// group separator stays as it is), the entry is isolated from the message's direction so that
+// no character in it can turn the message around, and a very long entry is shortened in the
+// middle so that the box still fits on the screen.
+// The entry comes as the UTF-8 that the engine was given, a leading byte order mark included.
+QString InvalidFloatMessage(const std::string& entry, const QString& groupSeparator);
+
 // Shows the message as plain text in a modal error box and waits until it is closed. The text
 // may carry what the student typed or what a file held, so it is never read as markup.
 void ReportError(QWidget* parent, const QString& message);
@@ -30,9 +40,8 @@ template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept
     try {
         std::forward<Body>(body)();
     } catch (const InvalidFloat& error) {
-        // what() is a C string and ends at a NUL the student pasted; the entry is shown whole.
-        ReportError(parent, QLatin1Char('"') + QString::fromStdString(error.text()) +
-                                QStringLiteral("\" is an invalid float"));
+        // what() is a C string and ends at a NUL the student pasted; text() holds it all.
+        ReportError(parent, InvalidFloatMessage(error.text(), QLocale().groupSeparator()));
     } catch (const std::exception& error) {
         ReportError(parent, QString::fromUtf8(error.what()));
     } catch (...) {

@@ -1,7 +1,11 @@
 #include "looks.h"
 
 #include "error_report.h"
+#include "file_reading.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -13,6 +17,8 @@
 namespace phasorama {
 
 namespace {
+
+constexpr int kUnlimitedPictureMegabytes = 1024;
 
 // Sets one role and keeps the other colour the box was explicitly given. A fresh QPalette
 // holds no roles at all, so every role left out falls back to the inherited one.
@@ -59,11 +65,22 @@ void SetTabStop(QWidget& control, bool on) {
 }
 
 void LoadPicture(QLabel& box, const QString& path) {
-    QPixmap picture;
-    if (!picture.load(path)) {
-        throw ProgramError("Unable to load picture \"" + path.toStdString() + "\"");
+    const QString failure = QStringLiteral("Unable to load picture");
+    // No picture that the decoder would accept is larger than what it may allocate; and the
+    // file is read anew every time, as QPixmap::load's cache would hide a change on disk.
+    // A limit of 0 lets the decoder take any memory; the file is still bounded then.
+    const int megabytes = QImageReader::allocationLimit();
+    const qint64 limit = qint64{megabytes > 0 ? megabytes : kUnlimitedPictureMegabytes} << 20;
+    QByteArray bytes = ReadRegularFile(path, limit, failure);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        throw ProgramError(
+            (failure + QStringLiteral(" \"") + FullPath(path) + QLatin1Char('"')).toStdString());
     }
-    box.setPixmap(picture);
+    box.setPixmap(QPixmap::fromImage(picture));
 }
 
 } // namespace phasorama

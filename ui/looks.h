@@ -30,7 +30,8 @@ void SetTextColour(QLineEdit& box, std::optional<QColor> colour);
 // Whether the Tab key stops at the control; the mouse reaches it either way.
 void SetTabStop(QWidget& control, bool on);
 
-// Shows the picture at its own size, or raises a ProgramError naming the file.
+// Shows the picture at its own size, read from the file anew at every call, or raises a
+// ProgramError naming the file by its full path.
 void LoadPicture(QLabel& box, const QString& path);
 
 } // namespace phasorama

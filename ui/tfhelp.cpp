@@ -3,10 +3,52 @@
 #include "ui_tfhelp.h"
 
 #include "error_report.h"
+#include "file_reading.h"
 #include "looks.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// Qt lays out a paragraph in time that grows with the square of its length: a megabyte on one
+// line takes most of a minute. Lines longer than about this are shown as several paragraphs.
+constexpr qsizetype kLongestPiece = 4096;
+
+// Each line longer than pieceLength becomes paragraphs of pieceLength characters, the last one
+// shorter. A surrogate pair is never split.
+QString SplitLongLines(const QString& text, qsizetype pieceLength) {
+    QString split;
+    split.reserve(text.size() + text.size() / pieceLength + 1);
+    qsizetype lineStart = 0;
+    while (lineStart <= text.size()) {
+        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+        if (lineEnd < 0) {
+            lineEnd = text.size();
+        }
+        qsizetype at = lineStart;
+        while (lineEnd - at > pieceLength) {
+            qsizetype cut = at + pieceLength;
+            if (text.at(cut - 1).isHighSurrogate() && cut - 1 > at) {
+                --cut;
+            }
+            split.append(QStringView(text).sliced(at, cut - at));
+            split.append(QLatin1Char('\n'));
+            at = cut;
+        }
+        split.append(QStringView(text).sliced(at, lineEnd - at));
+        if (lineEnd < text.size()) {
+            split.append(QLatin1Char('\n'));
+        }
+        lineStart = lineEnd + 1;
+    }
+    return split;
+}
+
+} // namespace
 
 TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -31,15 +73,36 @@ TfHelp::TfHelp(QWidget* parent)
 TfHelp::~TfHelp() = default;
 
 void TfHelp::LoadText(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw phasorama::ProgramError("Unable to open file \"" + fileName.toStdString() + "\"");
+    const QByteArray bytes = phasorama::ReadRegularFile(fileName, kLargestHelpText,
+                                                        QStringLiteral("Unable to open file"));
+    // A piece as long as a whole number of wrapped lines wraps exactly as the line would.
+    const qsizetype columns = WrapColumns();
+    const qsizetype piece = columns * std::max<qsizetype>(1, kLongestPiece / columns);
+    ui->HelpText->setPlainText(SplitLongLines(QString::fromUtf8(bytes), piece));
+}
+
+qsizetype TfHelp::WrapColumns() const {
+    const QPlainTextEdit& box = *ui->HelpText;
+    box.ensurePolished();
+    // A text long enough to be split always shows the vertical scroll bar, which takes its
+    // width from the lines; the document keeps a margin on either side.
+    const qreal width = box.width() - 2 * box.frameWidth() -
+                        box.verticalScrollBar()->sizeHint().width() -
+                        2 * box.document()->documentMargin();
+    const QFontMetricsF metrics(box.font());
+    const qreal advance = metrics.horizontalAdvance(u'0');
+    if (!(advance > 0) || width < 2 * advance) {
+        return 1;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw phasorama::ProgramError("Unable to read file \"" + fileName.toStdString() + "\"");
+    auto columns = static_cast<qsizetype>(width / advance);
+    // The advance is rounded; what counts is whether the whole line fits.
+    while (columns > 1 && metrics.horizontalAdvance(QString(columns, u'0')) > width) {
+        --columns;
     }
-    ui->HelpText->setPlainText(QString::fromUtf8(bytes));
+    while (metrics.horizontalAdvance(QString(columns + 1, u'0')) <= width) {
+        ++columns;
+    }
+    return columns;
 }
 
 void TfHelp::btCloseClick() {

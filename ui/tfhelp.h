@@ -16,13 +16,20 @@ public:
     explicit TfHelp(QWidget* parent = nullptr);
     ~TfHelp() override;
 
+    // The largest help text shown; a larger file is refused.
+    static constexpr qint64 kLargestHelpText = qint64{1} << 20;
+
     // Replaces the text with the whole file, read as UTF-8; raises a ProgramError naming the
-    // file when it cannot be opened, and then leaves the text as it was.
+    // file when it is not a regular file, is larger than kLargestHelpText or cannot be read,
+    // and then leaves the text as it was.
     void LoadText(const QString& fileName);
 
 public slots:
     void btCloseClick();
 
 private:
+    // How many characters of the fixed-pitch font fill one wrapped line of the text box.
+    qsizetype WrapColumns() const;
+
     std::unique_ptr<Ui::TfHelp> ui;
 };

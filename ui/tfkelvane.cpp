@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include <chrono>
+#include <limits>
 
 using phasorama::CircuitKind;
 using phasorama::Quantity;
@@ -108,6 +109,10 @@ void TfKelvane::FormCreate() {
     answerEdits_ = {{ui->edVS, ui->edF,  ui->edT,  ui->edR,  ui->edL, ui->edC,  ui->edXL, ui->edXC,
                      ui->edZ,  ui->edG,  ui->edBL, ui->edBC, ui->edY, ui->edVR, ui->edVL, ui->edVC,
                      ui->edV,  ui->edIR, ui->edIL, ui->edIC, ui->edI, ui->edP}};
+    // QLineEdit's own limit of 32767 characters would cut a long paste without a word.
+    for (QLineEdit* const box : answerEdits_) {
+        box->setMaxLength(std::numeric_limits<int>::max());
+    }
     answerLabels_ = {{ui->laVS, ui->laF,  ui->laT,  ui->laR,  ui->laL, ui->laC,  ui->laXL, ui->laXC,
                       ui->laZ,  ui->laG,  ui->laBL, ui->laBC, ui->laY, ui->laVR, ui->laVL, ui->laVC,
                       ui->laV,  ui->laIR, ui->laIL, ui->laIC, ui->laI, ui->laP}};

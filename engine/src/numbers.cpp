@@ -72,6 +72,44 @@ bool IsPlainDecimal(std::string_view text) {
     return at == text.size();
 }
 
+// Whether a plain decimal number is below 1 in magnitude, whatever the length of its digits or
+// its exponent. With the number written as 0.d... times ten to some power, d not zero, that
+// power is at most 0.
+bool BelowOne(std::string_view number) {
+    // Far beyond any double, and far from overflowing on the way.
+    constexpr std::int64_t kFar = std::int64_t{1} << 52;
+    std::int64_t power = 0;
+    bool significant = false;
+    bool point = false;
+    std::size_t at = 0;
+    for (; at < number.size() && number[at] != 'e' && number[at] != 'E'; ++at) {
+        const char c = number[at];
+        if (c == '.') {
+            point = true;
+        } else if (IsDigit(c) && significant && !point) {
+            ++power;
+        } else if (IsDigit(c) && !significant && c != '0') {
+            significant = true;
+            power = point ? power : 1;
+        } else if (c == '0' && !significant && point) {
+            --power;
+        }
+    }
+    if (!significant) {
+        return true;
+    }
+    std::int64_t exponent = 0;
+    bool negative = false;
+    for (++at; at < number.size(); ++at) {
+        if (number[at] == '-') {
+            negative = true;
+        } else if (IsDigit(number[at]) && exponent < kFar) {
+            exponent = 10 * exponent + (number[at] - '0');
+        }
+    }
+    return power + (negative ? -exponent : exponent) <= 0;
+}
+
 } // namespace
 
 double RoundHalfEven(double x) {
@@ -149,6 +187,10 @@ std::optional<double> ParseEntry(std::string_view text, const NumberFormat& form
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range && BelowOne(number)) {
+        // Nearer to zero than the smallest double: it rounds to zero, as any double does.
+        return number.front() == '-' ? -0.0 : 0.0;
+    }
     if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace phasorama {
@@ -131,6 +133,43 @@ TEST(ParseEntry, PointLocale) {
             {"\u0663", std::nullopt}, // an Arabic-Indic digit
         },
         kPoint);
+}
+
+TEST(ParseEntry, TooSmallForADoubleReadsAsZeroTooLargeIsNoNumber) {
+    const std::string zeros(400, '0');
+    struct Row {
+        std::string text;
+        std::optional<double> value;
+    };
+    const std::vector<Row> rows = {
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"2e-324", 0.0}, // rounds down to zero
+        {"3e-324", 4.9406564584124654e-324},
+        {"1e-320", 1e-320},
+        {"0.0000000001e-315", 0.0},
+        {"1e-99999999999999999999", 0.0},
+        {"0." + zeros + "1", 0.0},
+        {"1" + zeros + "e-800", 0.0},
+        {"1" + zeros + "e-100", 1e300},
+        {"0." + zeros + "1e700", 1e299},
+        {"1e308", 1e308},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"1e309", std::nullopt},
+        {"-1e309", std::nullopt},
+        {"1" + zeros, std::nullopt},
+        {"1e99999999999999999999", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto actual = ParseEntry(row.text, kPoint);
+        if (!row.value) {
+            EXPECT_FALSE(actual.has_value()) << row.text;
+            continue;
+        }
+        ASSERT_TRUE(actual.has_value()) << row.text;
+        EXPECT_EQ(*actual, *row.value) << row.text;
+        EXPECT_EQ(std::signbit(*actual), std::signbit(*row.value)) << row.text;
+    }
 }
 
 TEST(ParseEntry, CommaLocale) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -31,8 +32,52 @@ void Paste(QLineEdit& box, const QString& text) {
     box.paste();
 }
 
-QString ErrorText(const QString& entry) {
-    return QLatin1Char('"') + entry + QStringLiteral("\" is an invalid float");
+const QString kMessageStart = QStringLiteral("\"\u2068");
+const QString kMessageEnd = QStringLiteral("\u2069\" is an invalid float");
+
+// Whether the error box shows the entry faithfully and readably: inside the isolate, nothing
+// invisible is left, and turning every <U+XXXX> back into its character gives the entry again,
+// or, where the middle is left out, its two ends and the count of what is missing.
+void ExpectShownFaithfully(const QString& message, const QString& entry) {
+    QVERIFY2(message.startsWith(kMessageStart) && message.endsWith(kMessageEnd),
+             qPrintable(message));
+    const QString shown = message.sliced(
+        kMessageStart.size(), message.size() - kMessageStart.size() - kMessageEnd.size());
+    const QString group = QLocale().groupSeparator();
+    for (const char32_t c : shown.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        QVERIFY2(category != QChar::Other_Control && category != QChar::Other_Format &&
+                     (category != QChar::Separator_Space || c == U' ' ||
+                      QString::fromUcs4(&c, 1) == group),
+                 qPrintable(QString::number(static_cast<uint>(c), 16)));
+    }
+    const auto decoded = [](QString text) {
+        static const QRegularExpression code(QStringLiteral("<U\\+([0-9A-F]{4,6})>"));
+        QRegularExpressionMatch match;
+        for (qsizetype at = 0; (match = code.match(text, at)).hasMatch();) {
+            const char32_t c = match.captured(1).toUInt(nullptr, 16);
+            const QString character = QString::fromUcs4(&c, 1);
+            text.replace(match.capturedStart(), match.capturedLength(), character);
+            at = match.capturedStart() + character.size();
+        }
+        return text;
+    };
+    static const QRegularExpression leftOut(
+        QStringLiteral("^(.+)<\u2026 (\\d+) characters left out \u2026>(.+)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch shortened = leftOut.match(shown);
+    if (!shortened.hasMatch()) {
+        QCOMPARE(decoded(shown), entry);
+        return;
+    }
+    const QString head = decoded(shortened.captured(1));
+    const QString tail = decoded(shortened.captured(3));
+    QVERIFY(entry.startsWith(head));
+    QVERIFY(entry.endsWith(tail));
+    QCOMPARE(head.toUcs4().size() + shortened.captured(2).toLongLong() + tail.toUcs4().size(),
+             entry.toUcs4().size());
+    // Short enough for a message box on any screen.
+    QVERIFY(shown.size() < 160);
 }
 
 struct Marks {
@@ -67,7 +112,10 @@ public:
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].format, Qt::PlainText);
-        QCOMPARE(boxes[0].text, ErrorText(entry));
+        ExpectShownFaithfully(boxes[0].text, entry);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(window_.score().questionCount, 0);
         QCOMPARE(window_.score().correctCount, 0);
         for (const char* name : {"edQuestions", "edCorrect", "edSuccess"}) {
@@ -102,6 +150,8 @@ private slots:
     void typedOrPasted();
     void megabytePaste_data();
     void megabytePaste();
+    void shownInTheErrorBox_data();
+    void shownInTheErrorBox();
 
 private:
     std::unique_ptr<DataFolder> data_;
@@ -211,10 +261,9 @@ void HostileEntriesTest::megabytePaste() {
     pasted.replace(QStringLiteral("%1"), RightAnswer(window, kTarget));
     QLineEdit& box = *Box(window, kTarget);
     Paste(box, pasted);
-    // The box may keep less than a megabyte, but what it keeps is the paste's beginning.
+    // Nothing is cut: what is checked is what was pasted.
     const QString entry = box.text();
-    QVERIFY(!entry.isEmpty());
-    QVERIFY(pasted.startsWith(entry));
+    QCOMPARE(entry, pasted);
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     if (number) {
@@ -227,6 +276,67 @@ void HostileEntriesTest::megabytePaste() {
         QCOMPARE(box.text(), entry);
         QCOMPARE(Box(window, fixture.first())->text(), QStringLiteral("-1"));
     }
+}
+
+void HostileEntriesTest::shownInTheErrorBox_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QString group = french.groupSeparator();
+
+    QTest::newRow("zero-width space")
+        << us << QStringLiteral("42\u200b") << QStringLiteral("42<U+200B>");
+    QTest::newRow("byte order mark")
+        << us << QStringLiteral("\ufeff42") << QStringLiteral("<U+FEFF>42");
+    QTest::newRow("right-to-left override")
+        << us << QStringLiteral("\u202e42") << QStringLiteral("<U+202E>42");
+    QTest::newRow("tab and line break")
+        << us << QStringLiteral("4\t2\n") << QStringLiteral("4<U+0009>2<U+000A>");
+    QTest::newRow("no-break space")
+        << us << QStringLiteral("4\u00a02") << QStringLiteral("4<U+00A0>2");
+    QTest::newRow("narrow no-break space")
+        << us << QStringLiteral("4\u202f2") << QStringLiteral("4<U+202F>2");
+    QTest::newRow("the locale's own group separator")
+        << french << QStringLiteral("4") + group + QStringLiteral("2")
+        << QStringLiteral("4") + group + QStringLiteral("2");
+    QTest::newRow("thin space") << us << QStringLiteral("4\u20092") << QStringLiteral("4<U+2009>2");
+    QTest::newRow("variation selector")
+        << us << QStringLiteral("42\ufe0f") << QStringLiteral("42<U+FE0F>");
+    QTest::newRow("tag character")
+        << us << QStringLiteral("42\U000e0041") << QStringLiteral("42<U+E0041>");
+    QTest::newRow("Hebrew letter")
+        << us << QStringLiteral("\u05ea42") << QStringLiteral("\u05ea42");
+    QTest::newRow("emoji") << us << QStringLiteral("4\U0001f50c") << QStringLiteral("4\U0001f50c");
+    QTest::newRow("100 characters, shown whole") << us << QString(100, u'x') << QString(100, u'x');
+    QTest::newRow("200 characters")
+        << us << QString(200, u'y')
+        << QString(40, u'y') + QStringLiteral("<\u2026 120 characters left out \u2026>") +
+               QString(40, u'y');
+    QTest::newRow("50 zero-width spaces")
+        << us << QString(50, u'\u200b')
+        << QStringLiteral("<U+200B>").repeated(5) +
+               QStringLiteral("<\u2026 40 characters left out \u2026>") +
+               QStringLiteral("<U+200B>").repeated(5);
+    QTest::newRow("emoji across the cut")
+        << us << QString(39, u'1') + QStringLiteral("\U0001f50c") + QString(100, u'2')
+        << QString(39, u'1') + QStringLiteral("\U0001f50c") +
+               QStringLiteral("<\u2026 60 characters left out \u2026>") + QString(40, u'2');
+}
+
+void HostileEntriesTest::shownInTheErrorBox() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    EntryFixture fixture(33);
+    TfKelvane& window = fixture.window();
+    Paste(*Box(window, kTarget), entry);
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].text, kMessageStart + shown + kMessageEnd);
+    QCOMPARE(Box(window, kTarget)->text(), entry);
 }
 
 QTEST_MAIN(HostileEntriesTest)

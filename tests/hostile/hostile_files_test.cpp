@@ -181,7 +181,7 @@ void HostileFilesTest::brokenDiagram() {
     const Exercise& exercise = window.exercise();
     QCOMPARE(boxes[0].format, Qt::PlainText);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QVERIFY2(boxes[0].text.contains(QStringLiteral("./") + DiagramName(exercise.kind)),
+    QVERIFY2(boxes[0].text.contains(data_->path(DiagramName(exercise.kind))),
              qPrintable(boxes[0].text));
     // The new circuit is in place but not shown, and the same press comes again.
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),

@@ -4,6 +4,7 @@
 #include "tfkelvane.h"
 #include "ui_test_support.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -57,6 +60,7 @@ private slots:
     void unreadableHelpFile_data();
     void unreadableHelpFile();
     void helpWindowLooks();
+    void longHelpLineWrapsAsOne();
 
 private:
     std::unique_ptr<DataFolder> data_;
@@ -70,7 +74,7 @@ void FilesTest::missingDiagramAtStart() {
     QCOMPARE(boxes.size(), std::size_t{1});
     const CircuitKind kind = window->exercise().kind;
     QCOMPARE(boxes[0].text,
-             QStringLiteral("Unable to load picture \"./%1\"").arg(DiagramName(kind)));
+             QStringLiteral("Unable to load picture \"%1\"").arg(data_->path(DiagramName(kind))));
     QCOMPARE(boxes[0].format, Qt::PlainText);
     // Start-up goes on with the caption still "Start", so the next press generates.
     QCOMPARE(Caption(*window), QStringLiteral("Start"));
@@ -94,8 +98,8 @@ void FilesTest::missingDiagramOnNext() {
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
     const Exercise& exercise = window.exercise();
-    QCOMPARE(boxes[0].text,
-             QStringLiteral("Unable to load picture \"./%1\"").arg(DiagramName(exercise.kind)));
+    QCOMPARE(boxes[0].text, QStringLiteral("Unable to load picture \"%1\"")
+                                .arg(data_->path(DiagramName(exercise.kind))));
     // Heading, cleared and marked boxes and the solution are in place; no value is shown.
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
              QString::fromStdString(Heading(exercise.kind)));
@@ -136,7 +140,8 @@ void FilesTest::missingEvaluationPicture() {
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("Unable to load picture \"%1\"").arg(picture));
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("Unable to load picture \"%1\"").arg(data_->path(picture)));
     // The check finished before the report: counted once, shown, and ready for "Next".
     QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
     QCOMPARE(ScoreBox(window, "edCorrect")->text(),
@@ -228,7 +233,10 @@ void FilesTest::unreadableHelpFile() {
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Item(window, item)->trigger(); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("Unable to open file \"%1\"").arg(file));
+    // Named by its full path, and a folder for what it is.
+    QCOMPARE(boxes[0].text, QStringLiteral("Unable to open file \"%1\"%2")
+                                .arg(data_->path(file),
+                                     folder ? QStringLiteral(": not a regular file") : QString()));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     // The caption has changed already; the text has not, and the window is shown only if it
     // was open before.
@@ -258,6 +266,51 @@ void FilesTest::helpWindowLooks() {
                                    Qt::WindowMinMaxButtonsHint),
              Qt::WindowFlags());
     QVERIFY(!help.testAttribute(Qt::WA_QuitOnClose));
+}
+
+namespace {
+
+// The text of every line, as the box's layout wraps it.
+QStringList WrappedLines(const QPlainTextEdit& box) {
+    QStringList lines;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        // The box lays out what it shows; asking for a paragraph's place lays it out too.
+        box.document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout& layout = *block.layout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            lines.append(
+                block.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void FilesTest::longHelpLineWrapsAsOne() {
+    // Long enough to be shown as several paragraphs, short enough for Qt to lay out whole.
+    QString line;
+    while (line.size() < 14000) {
+        line += QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    }
+    data_->writeText(QStringLiteral("help1.txt"), line.toLatin1() + "\nand a short one\n");
+    TfKelvane window(27);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    Item(window, "mHelpElectronics")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    const QPlainTextEdit& shown = *HelpText(help);
+    QVERIFY(shown.blockCount() > 3);
+
+    QPlainTextEdit whole;
+    whole.setFont(shown.font());
+    whole.resize(shown.size());
+    whole.setLineWrapMode(shown.lineWrapMode());
+    whole.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    whole.setPlainText(line + QStringLiteral("\nand a short one\n"));
+    whole.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&whole));
+    QCOMPARE(WrappedLines(shown), WrappedLines(whole));
 }
 
 QTEST_MAIN(FilesTest)

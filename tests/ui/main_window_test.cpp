@@ -378,7 +378,8 @@ void MainWindowTest::entryThatIsNotANumber() {
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("\"%1\" is an invalid float").arg(entry));
+    // The entry is isolated from the message's direction.
+    QCOMPARE(boxes[0].text, QStringLiteral("\"\u2068%1\u2069\" is an invalid float").arg(entry));
     QCOMPARE(boxes[0].format, Qt::PlainText);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
 
@@ -625,7 +626,7 @@ void MainWindowTest::commaLocale() {
     Box(window, first)->setText(QStringLiteral("1.5"));
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("\"1.5\" is an invalid float"));
+    QCOMPARE(boxes[0].text, QStringLiteral("\"\u20681.5\u2069\" is an invalid float"));
     QCOMPARE(window.score().questionCount, 3);
 }
 

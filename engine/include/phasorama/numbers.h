@@ -39,7 +39,8 @@ private:
     std::string text_;
 };
 
-// Reads an entry as the student typed it, or nothing when it is not a finite number.
+// Reads an entry as the student typed it, or nothing when it is not a finite number. A number
+// too small for a double reads as zero, of its sign, as a double would round it.
 //
 // A text holding the group separator (where it differs from the decimal one) is refused, and so
 // is one holding a point where the decimal separator is not a point. Otherwise the first decimal
