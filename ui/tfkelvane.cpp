@@ -38,6 +38,15 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The notes tell the student the rounded constants the exercises use, written as every other
+// number of the window is.
+void WriteNotes(QLabel& piNote, QLabel& rmsNote, const std::string& decimalSeparator) {
+    piNote.setText(QStringLiteral("π = ") + QString::fromStdString(phasorama::FormatResult(
+                                                phasorama::kTwoPi / 2.0, decimalSeparator)));
+    rmsNote.setText(QStringLiteral("1 / √2 = ") + QString::fromStdString(phasorama::FormatResult(
+                                                      phasorama::kRmsFactor, decimalSeparator)));
+}
+
 QColor BandColour(phasorama::SuccessBand band) {
     switch (band) {
     case phasorama::SuccessBand::Red:
@@ -56,6 +65,9 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed) {
     ui->setupUi(this);
     phasorama::ApplyPixelFonts(*this);
+    phasorama::KeepTextsWhole(*this);
+    phasorama::KeepLabelsClearOfTheirBoxes(*this);
+    WriteNotes(*ui->Label1, *ui->Label2, LocaleNumberFormat().decimalSeparator);
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
     resize(1144, 403 + ui->mMenu->sizeHint().height());
@@ -200,7 +212,7 @@ void TfKelvane::CheckAnswers() {
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
-            phasorama::SetTextColour(*answerEdits_[q], phasorama::kRed);
+            phasorama::MarkCorrected(*answerEdits_[q]);
         }
     }
     if (!outcome.phaseRight) {
