@@ -87,6 +87,22 @@ QColor CorrectionRedOn(const QColor& base) {
     return {255, 255, 255};
 }
 
+// The width a box's text may take without scrolling out of sight.
+int TextRoom(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.contentsRect();
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box.isReadOnly()) {
+        option.state |= QStyle::State_ReadOnly;
+    }
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * kLineEditMargin;
+}
+
 bool Fits(const QLineEdit& box, const QFont& font, const QString& text) {
     // QLineEdit scrolls once the text and its one-pixel cursor are wider than the room.
     return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= TextRoom(box);
@@ -155,21 +171,6 @@ void KeepTextWhole(QLineEdit& box) {
     QObject::connect(&box, &QLineEdit::textChanged, &box,
                      [&box](const QString& text) { FitText(box, text); });
     FitText(box, box.text());
-}
-
-int TextRoom(const QLineEdit& box) {
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.contentsRect();
-    option.lineWidth =
-        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (box.isReadOnly()) {
-        option.state |= QStyle::State_ReadOnly;
-    }
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    return contents.marginsRemoved(box.textMargins()).width() - 2 * kLineEditMargin;
 }
 
 void KeepLabelsClearOfTheirBoxes(QWidget& root) {

@@ -32,9 +32,6 @@ void KeepTextsWhole(QWidget& root);
 // size comes back with the next text that fits at it.
 void KeepTextWhole(QLineEdit& box);
 
-// The width a box's text may take without scrolling out of sight.
-int TextRoom(const QLineEdit& box);
-
 // Every sized-to-text label under root whose text runs into its buddy, the box to its right,
 // is set closer, just enough to end before the box.
 void KeepLabelsClearOfTheirBoxes(QWidget& root);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,11 @@ void ReadabilityTest::everyGeneratedValueFitsItsBox() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Item(window, "mOptionsView")->trigger();
+    // Nine characters fit at the layout's size only with the metrics it was drawn for.
+    const QString face = QFontInfo(Box(window, Quantity::R)->font()).family();
+    const bool arialMetrics = face == QStringLiteral("Arial") ||
+                              face == QStringLiteral("Liberation Sans") ||
+                              face == QStringLiteral("Arimo");
 
     QSet<QString> overflows;
     int nineCharacterValues = 0;
@@ -137,7 +143,7 @@ void ReadabilityTest::everyGeneratedValueFitsItsBox() {
             }
             sawSine = sawSine || box.text().contains(QStringLiteral("sin("));
             // What can fit at the layout's size must be shown at it.
-            if (box.text().size() == 9 && q != Quantity::VS) {
+            if (arialMetrics && box.text().size() == 9 && q != Quantity::VS) {
                 ++nineCharacterValues;
                 QVERIFY2(box.font().pixelSize() == kLayoutPixelSize, qPrintable(box.text()));
             }
@@ -145,7 +151,7 @@ void ReadabilityTest::everyGeneratedValueFitsItsBox() {
     }
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.values().join(QLatin1Char('\n'))));
     QVERIFY(sawSine);
-    QVERIFY(nineCharacterValues > 0);
+    QVERIFY(nineCharacterValues > 0 || !arialMetrics);
 
     // The widest values generation can give, written as a check or the student would.
     for (const QString& text :
