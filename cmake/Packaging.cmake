@@ -1,7 +1,8 @@
 # Installation for the desktop, and the Debian package built from it with CPack.
 #
-# The program reads its diagrams, pictures and help texts from the working directory, so the
-# menu entry starts it in the installed data folder. That folder is known only once the prefix
+# The program reads its diagrams, pictures and help texts from the working directory, or from
+# the installed data folder beside its bin/ when the working directory has none; the menu entry
+# starts it in the installed data folder all the same. That folder is known only once the prefix
 # is: `cmake --install --prefix` and CPack (which stages under /usr) both choose it after
 # configuration, so the entry is written at install time from the prefix actually used.
 
@@ -64,9 +65,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's layout is drawn for Arial's metrics; Liberation Sans is its free twin. The program
-# falls back to the default face without it, so it is recommended rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+# The window's layout is drawn for Arial's metrics, and Liberation Sans is its free twin. Without
+# it the default face is wider, and the heading and several labels are cut, so it is required;
+# CPack adds it to the libraries dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # CPack puts the summary in front and indents these lines to Debian's form.
 set(CPACK_PACKAGE_DESCRIPTION "Phasorama gives a student random exercises on circuits of a resistor, an
 inductor and a capacitor on an alternating supply: pure R, L and C circuits,

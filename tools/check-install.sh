@@ -131,12 +131,10 @@ echo "$(basename "$deb"):"
 dpkg-deb --contents "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libqt6core6 libqt6widgets6; do
+for lib in libc6 libqt6core6 libqt6widgets6 fonts-liberation2; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
         fail "the package's Depends lacks $lib"
 done
-[ "$(dpkg-deb --field "$deb" Recommends)" = fonts-liberation2 ] ||
-    fail "the package does not recommend the layout's font, fonts-liberation2"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "the package has no Maintainer"
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package's Section is not education"
 
@@ -147,32 +145,72 @@ if ldd "$unpacked/usr/bin/phasorama" | grep -q 'not found'; then
     fail "the packaged program misses libraries: $(ldd "$unpacked/usr/bin/phasorama" | grep 'not found')"
 fi
 
-echo "=== the packaged program starts"
-# It has no options and never quits on its own: alive after a few seconds, it is stopped.
-(cd "$unpacked/usr/share/phasorama" &&
-    exec env QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/phasorama" >"$work/program.log" 2>&1) &
-program_pid=$!
-sleep 3
-if kill -0 "$program_pid" 2>/dev/null; then
-    kill -TERM "$program_pid"
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    # 143 is death by SIGTERM; a program that catches it and ends cleanly says 0.
-    if [ "$status" -eq 143 ] || [ "$status" -eq 0 ]; then
-        pass "the packaged program ran until stopped"
+# Starts a program from a folder under the offscreen platform and leaves it running; it has no
+# options and never quits on its own.
+start_program() {
+    local folder=$1 program=$2 log=$3
+    (cd "$folder" && exec env QT_QPA_PLATFORM=offscreen "$program" >"$log" 2>&1) &
+    program_pid=$!
+    sleep 3
+}
+
+# Stops the program started last; it must still be running and end cleanly on SIGTERM.
+stop_program() {
+    local what=$1 log=$2
+    if kill -0 "$program_pid" 2>/dev/null; then
+        kill -TERM "$program_pid"
+        status=0
+        wait "$program_pid" || status=$?
+        program_pid=
+        # 143 is death by SIGTERM; a program that catches it and ends cleanly says 0.
+        if [ "$status" -eq 143 ] || [ "$status" -eq 0 ]; then
+            pass "$what ran until stopped"
+        else
+            fail "$what ended with status $status on SIGTERM"
+        fi
     else
-        fail "the packaged program ended with status $status on SIGTERM"
+        status=0
+        wait "$program_pid" || status=$?
+        program_pid=
+        fail "$what ended by itself with status $status"
     fi
+    if [ -s "$log" ]; then
+        echo "--- what $what printed:"
+        cat "$log"
+    fi
+}
+
+# The folder the running program reads its relative paths from.
+program_cwd() { readlink "/proc/$program_pid/cwd" || true; }
+
+echo "=== the packaged program starts"
+start_program "$unpacked/usr/share/phasorama" "$unpacked/usr/bin/phasorama" "$work/program.log"
+stop_program "the packaged program" "$work/program.log"
+
+echo "=== started from a folder without data, it finds its own"
+mkdir -p "$work/elsewhere"
+start_program "$work/elsewhere" "$unpacked/usr/bin/phasorama" "$work/elsewhere.log"
+cwd=$(program_cwd)
+if [ "$cwd" = "$unpacked/usr/share/phasorama" ]; then
+    pass "the program moved into its installed data folder"
 else
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    fail "the packaged program ended by itself with status $status"
+    fail "started from $work/elsewhere, the program reads its data from '$cwd'"
 fi
-if [ -s "$work/program.log" ]; then
-    echo "--- what the program printed:"
-    cat "$work/program.log"
+stop_program "the program started elsewhere" "$work/elsewhere.log"
+if grep -q 'circuit diagrams were not found' "$work/elsewhere.log"; then
+    fail "the program started elsewhere reported missing data"
+fi
+
+echo "=== with no data anywhere, it says where it looked"
+mkdir -p "$work/lonely/bin"
+cp "$unpacked/usr/bin/phasorama" "$work/lonely/bin/"
+start_program "$work/elsewhere" "$work/lonely/bin/phasorama" "$work/lonely.log"
+[ "$(program_cwd)" = "$work/elsewhere" ] || fail "without data the program left its working directory"
+stop_program "the program without data" "$work/lonely.log"
+if grep -qF "$work/elsewhere" "$work/lonely.log" && grep -qF "$work/lonely/share/phasorama" "$work/lonely.log"; then
+    pass "the report names both folders"
+else
+    fail "without data the program did not name the folders it looked in"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -120,7 +120,24 @@ QString InvalidFloatMessage(const std::string& entryUtf8, const QString& groupSe
     return QStringLiteral("\"\u2068") + shown + QStringLiteral("\u2069\" is an invalid float");
 }
 
+namespace {
+
+// Only the user-interface thread reports, so a plain count will do.
+int silencedReports = 0;
+} // namespace
+
+SilencedReports::SilencedReports() {
+    ++silencedReports;
+}
+
+SilencedReports::~SilencedReports() {
+    --silencedReports;
+}
+
 void ReportError(QWidget* parent, const QString& message) {
+    if (silencedReports > 0) {
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);

@@ -34,6 +34,17 @@ QString InvalidFloatMessage(const std::string& entry, const QString& groupSepara
 // may carry what the student typed or what a file held, so it is never read as markup.
 void ReportError(QWidget* parent, const QString& message);
 
+// While one lives, ReportError shows nothing. The start holds one while it builds the main
+// window after it has said that the data is missing: the first diagram can then only fail
+// for that reason, and the student is not told twice.
+class SilencedReports {
+public:
+    SilencedReports();
+    ~SilencedReports();
+    SilencedReports(const SilencedReports&) = delete;
+    SilencedReports& operator=(const SilencedReports&) = delete;
+};
+
 // Runs one handler's body; whatever it throws ends up in the error box instead of unwinding
 // into Qt's event loop, where an exception is undefined behaviour.
 template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept {

@@ -3,16 +3,21 @@
 #include "error_report.h"
 #include "file_reading.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 
 namespace phasorama {
 
@@ -20,20 +25,121 @@ namespace {
 
 constexpr int kUnlimitedPictureMegabytes = 1024;
 
-// Sets one role and keeps the other colour the box was explicitly given. A fresh QPalette
-// holds no roles at all, so every role left out falls back to the inherited one.
-void SetBoxRole(QLineEdit& box, QPalette::ColorRole role, std::optional<QColor> colour) {
-    const QPalette current = box.palette();
-    QPalette fresh;
-    for (const QPalette::ColorRole other : std::array{QPalette::Base, QPalette::Text}) {
-        if (other != role && current.isBrushSet(QPalette::Active, other)) {
-            fresh.setBrush(other, current.brush(QPalette::Active, other));
-        }
+// QLineEdit keeps this many pixels free on either side of its text, inside the frame and the
+// text margins; it is not a style metric, so it cannot be asked for.
+constexpr int kLineEditMargin = 2;
+// Below this a figure is no easier to read than one that scrolls, so the shrinking stops.
+constexpr int kSmallestPixelSize = 11;
+
+// The colour a role of the box would have with nothing set on the box itself.
+QColor NaturalColour(const QLineEdit& box, QPalette::ColorRole role) {
+    const QPalette natural =
+        box.parentWidget() != nullptr ? box.parentWidget()->palette() : QApplication::palette(&box);
+    return natural.color(QPalette::Active, role);
+}
+
+std::optional<QColor> SetColour(const QLineEdit& box, QPalette::ColorRole role) {
+    if (!box.palette().isBrushSet(QPalette::Active, role)) {
+        return std::nullopt;
     }
-    if (colour) {
-        fresh.setColor(role, *colour);
+    return box.palette().color(QPalette::Active, role);
+}
+
+// A fresh QPalette holds no roles at all, so every role left out falls back to the inherited
+// one, and a change of theme reaches it.
+void SetBoxColours(QLineEdit& box, std::optional<QColor> base, std::optional<QColor> text) {
+    QPalette fresh;
+    if (base) {
+        fresh.setColor(QPalette::Base, *base);
+    }
+    if (text) {
+        fresh.setColor(QPalette::Text, *text);
     }
     box.setPalette(fresh);
+}
+
+double RelativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// The palette's own text colour where it reads on the background, else black or white.
+QColor TextOn(const QColor& background, const QColor& own) {
+    if (ContrastRatio(own, background) >= kReadableContrast) {
+        return own;
+    }
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+QColor CorrectionRedOn(const QColor& base) {
+    if (RelativeLuminance(base) >= RelativeLuminance(kRed)) {
+        return kRed;
+    }
+    // Towards white in small steps, so that the red stays as deep as the base allows.
+    constexpr int kSteps = 40;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double share = static_cast<double>(step) / kSteps;
+        const QColor lighter =
+            QColor::fromRgbF(1.0F, static_cast<float>(share), static_cast<float>(share));
+        if (ContrastRatio(lighter, base) >= kReadableContrast) {
+            return lighter;
+        }
+    }
+    return {255, 255, 255};
+}
+
+// The width a box's text may take without scrolling out of sight.
+int TextRoom(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.contentsRect();
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box.isReadOnly()) {
+        option.state |= QStyle::State_ReadOnly;
+    }
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * kLineEditMargin;
+}
+
+bool Fits(const QLineEdit& box, const QFont& font, const QString& text) {
+    // QLineEdit scrolls once the text and its one-pixel cursor are wider than the room.
+    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= TextRoom(box);
+}
+
+void FitText(QLineEdit& box, const QString& text) {
+    const int layoutSize = box.property("pixelSize").toInt();
+    QFont font = box.font();
+    int size = layoutSize;
+    for (; size > kSmallestPixelSize; --size) {
+        font.setPixelSize(size);
+        if (Fits(box, font, text)) {
+            break;
+        }
+    }
+    font.setPixelSize(size);
+    if (font != box.font()) {
+        box.setFont(font);
+    }
+}
+
+// Whether the label's text reaches into its buddy standing to its right on the same row.
+bool RunsIntoBuddy(const QLabel& label) {
+    const QWidget* const buddy = label.buddy();
+    if (buddy == nullptr || buddy->parentWidget() != label.parentWidget()) {
+        return false;
+    }
+    const QRect own = label.geometry();
+    const QRect box = buddy->geometry();
+    const bool sameRow = own.top() <= box.bottom() && box.top() <= own.bottom();
+    return sameRow && box.left() > own.left() && own.right() >= box.left();
 }
 
 } // namespace
@@ -52,12 +158,75 @@ void ApplyPixelFonts(QWidget& root) {
     }
 }
 
+void KeepTextsWhole(QWidget& root) {
+    for (QLineEdit* const box : root.findChildren<QLineEdit*>()) {
+        if (box->property("pixelSize").isValid()) {
+            KeepTextWhole(*box);
+        }
+    }
+}
+
+void KeepTextWhole(QLineEdit& box) {
+    if (!box.property("pixelSize").isValid()) {
+        box.setProperty("pixelSize", box.font().pixelSize());
+    }
+    QFont font = box.font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    box.setFont(font);
+    box.setTextMargins(-kLineEditMargin, 0, -kLineEditMargin, 0);
+    QObject::connect(&box, &QLineEdit::textChanged, &box,
+                     [&box](const QString& text) { FitText(box, text); });
+    FitText(box, box.text());
+}
+
+void KeepLabelsClearOfTheirBoxes(QWidget& root) {
+    for (QLabel* const label : root.findChildren<QLabel*>()) {
+        if (!label->property("autoSize").toBool() || !RunsIntoBuddy(*label)) {
+            continue;
+        }
+        // Whole-pixel advances first, as the layout was drawn with; then as much less
+        // spacing between the letters as the rest takes.
+        QFont font = label->font();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        label->setFont(font);
+        label->adjustSize();
+        const auto letters = static_cast<double>(std::max<qsizetype>(label->text().size(), 1));
+        // A few pixels at most; a label that needs more is a fault of the layout.
+        for (int tries = 0; tries < 8 && RunsIntoBuddy(*label); ++tries) {
+            const int excess = label->geometry().right() - label->buddy()->geometry().left() + 1;
+            font.setLetterSpacing(QFont::AbsoluteSpacing,
+                                  font.letterSpacing() - std::max(excess, 1) / letters);
+            label->setFont(font);
+            label->adjustSize();
+        }
+    }
+}
+
 void SetBackground(QLineEdit& box, std::optional<QColor> colour) {
-    SetBoxRole(box, QPalette::Base, colour);
+    if (colour) {
+        SetBoxColours(box, colour, TextOn(*colour, NaturalColour(box, QPalette::Text)));
+    } else if (SetColour(box, QPalette::Base)) {
+        // The text colour went with the background it was chosen for.
+        SetBoxColours(box, std::nullopt, std::nullopt);
+    }
 }
 
 void SetTextColour(QLineEdit& box, std::optional<QColor> colour) {
-    SetBoxRole(box, QPalette::Text, colour);
+    const std::optional<QColor> base = SetColour(box, QPalette::Base);
+    if (!colour && base) {
+        colour = TextOn(*base, NaturalColour(box, QPalette::Text));
+    }
+    SetBoxColours(box, base, colour);
+}
+
+void MarkCorrected(QLineEdit& box) {
+    SetTextColour(box, CorrectionRedOn(box.palette().color(QPalette::Active, QPalette::Base)));
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 void SetTabStop(QWidget& control, bool on) {

@@ -22,10 +22,35 @@ inline const QColor kLime(0, 255, 0);
 // to that height here, and every one that carries "autoSize" is then sized to its text.
 void ApplyPixelFonts(QWidget& root);
 
-// A box's background or text colour; nothing gives back the palette's own, so that a
-// change of theme still reaches the box.
+// Every box under root that carries "pixelSize" shows its whole text from then on, whatever
+// is written into it: see KeepTextWhole.
+void KeepTextsWhole(QWidget& root);
+
+// The box's font gets whole-pixel glyph advances, as on the screens the layout was drawn for,
+// and its text may use the two pixels QLineEdit keeps free on either side. A text that is still
+// wider than that is drawn at the largest smaller pixel size at which it fits, and the layout's
+// size comes back with the next text that fits at it.
+void KeepTextWhole(QLineEdit& box);
+
+// Every sized-to-text label under root whose text runs into its buddy, the box to its right,
+// is set closer, just enough to end before the box.
+void KeepLabelsClearOfTheirBoxes(QWidget& root);
+
+// A box's background; nothing gives back the palette's own, so that a change of theme still
+// reaches the box. A fixed background brings a text colour that stands on it: the palette's
+// own where that one does, else black or white.
 void SetBackground(QLineEdit& box, std::optional<QColor> colour);
+// A box's text colour; nothing gives back the palette's own, or on a fixed background the one
+// SetBackground chose.
 void SetTextColour(QLineEdit& box, std::optional<QColor> colour);
+// Writes the box's text in the corrections' red: kRed on a base lighter than it, as the
+// layout intends; on a darker base a red lightened until it reads.
+void MarkCorrected(QLineEdit& box);
+
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 to 21.
+double ContrastRatio(const QColor& first, const QColor& second);
+// The least contrast at which text counts as readable (WCAG AA, normal text).
+inline constexpr double kReadableContrast = 4.5;
 
 // Whether the Tab key stops at the control; the mouse reaches it either way.
 void SetTabStop(QWidget& control, bool on);

@@ -39,6 +39,14 @@ QString Heading(CircuitKind kind) {
         .arg(texts::KindName(kind));
 }
 
+QString PiNote(const QString& value) {
+    return QCoreApplication::translate("TfKelvane", "π = %1").arg(value);
+}
+
+QString RmsFactorNote(const QString& value) {
+    return QCoreApplication::translate("TfKelvane", "1 / √2 = %1").arg(value);
+}
+
 QString InvalidSettingsTitle() {
     return QCoreApplication::translate("TfKelvane", "Invalid settings");
 }

@@ -16,6 +16,11 @@ QString KindName(CircuitKind kind);
 // "Phasorama: series RLC circuit." and so on.
 QString Heading(CircuitKind kind);
 
+// The notes of the rounded constants the exercises use, with the values as the window writes
+// every number ("3.14", "0,707").
+QString PiNote(const QString& value);
+QString RmsFactorNote(const QString& value);
+
 // The box of a press with no circuit kind enabled.
 QString InvalidSettingsTitle();
 QString NoKindSelected();

@@ -40,6 +40,15 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The notes tell the student the rounded constants the exercises use, written as every other
+// number of the window is.
+void WriteNotes(QLabel& piNote, QLabel& rmsNote, const phasorama::NumberFormat& format) {
+    piNote.setText(phasorama::texts::PiNote(
+        QString::fromStdString(phasorama::FormatResult(phasorama::kTwoPi / 2.0, format))));
+    rmsNote.setText(phasorama::texts::RmsFactorNote(
+        QString::fromStdString(phasorama::FormatResult(phasorama::kRmsFactor, format))));
+}
+
 QColor BandColour(phasorama::SuccessBand band) {
     switch (band) {
     case phasorama::SuccessBand::Red:
@@ -58,6 +67,9 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed) {
     ui->setupUi(this);
     phasorama::ApplyPixelFonts(*this);
+    phasorama::KeepTextsWhole(*this);
+    phasorama::KeepLabelsClearOfTheirBoxes(*this);
+    WriteNotes(*ui->Label1, *ui->Label2, LocaleNumberFormat());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
     resize(1144, 403 + ui->mMenu->sizeHint().height());
@@ -204,7 +216,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
-            phasorama::SetTextColour(*answerEdits_[q], phasorama::kRed);
+            phasorama::MarkCorrected(*answerEdits_[q]);
         }
     }
     if (!outcome.phaseRight) {

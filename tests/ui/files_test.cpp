@@ -109,7 +109,7 @@ void FilesTest::missingDiagramOnNext() {
         QVERIFY(box->text().isEmpty());
         QCOMPARE(box->isEnabled(), KindHasQuantity(exercise.kind, q));
         QCOMPARE(box->isReadOnly(), exercise.given[q]);
-        QVERIFY(HasOwnColour(*box, QPalette::Text));
+        QVERIFY(HasPlainText(*box));
     }
     QVERIFY(exercise.solution[Quantity::Z] >= 1.0);
     QCOMPARE(Caption(window), QStringLiteral("Next"));

@@ -306,7 +306,7 @@ void MainWindowTest::wrongAndEmptyAnswersAreCorrectedInRed() {
     }
     for (auto it = givenTexts.cbegin(); it != givenTexts.cend(); ++it) {
         QCOMPARE(Box(window, it.key())->text(), it.value());
-        QVERIFY(HasOwnColour(*Box(window, it.key()), QPalette::Text));
+        QVERIFY(HasPlainText(*Box(window, it.key())));
     }
     for (const Quantity q : kComponentQuantities) {
         if (!KindHasQuantity(exercise.kind, q)) {
@@ -339,7 +339,7 @@ void MainWindowTest::nextTakesBackTheMarksOfACheck() {
         const Exercise& exercise = window.exercise();
         for (const Quantity q : kAllQuantities) {
             QLineEdit* const box = Box(window, q);
-            QVERIFY(HasOwnColour(*box, QPalette::Text));
+            QVERIFY(HasPlainText(*box));
             QCOMPARE(box->isEnabled(), KindHasQuantity(exercise.kind, q));
             QCOMPARE(Label(window, q)->isEnabled(), KindHasQuantity(exercise.kind, q));
             // Only what this exercise states has the given look, whatever the one before had.
@@ -429,7 +429,7 @@ void MainWindowTest::viewModeSwitchedOnWhileACheckWaits() {
         } else if (q != Quantity::VS) {
             QVERIFY(Box(window, q)->text().isEmpty());
         }
-        QVERIFY(HasOwnColour(*Box(window, q), QPalette::Text));
+        QVERIFY(HasPlainText(*Box(window, q)));
     }
     QCOMPARE(PhaseList(window)->currentIndex(), static_cast<int>(exercise.phase));
     QCOMPARE(window.score().questionCount, 1);

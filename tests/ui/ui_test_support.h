@@ -84,6 +84,12 @@ std::vector<Quantity> AskedQuantities(const Exercise& exercise);
 // Whether a box shows the palette's own colour for the role rather than one set on it.
 bool HasOwnColour(const QLineEdit& box, QPalette::ColorRole role);
 QColor ColourOf(const QLineEdit& box, QPalette::ColorRole role);
+// Whether a box's text has the palette's own text colour: left to the palette, or set to it
+// on a fixed background that it stands on. A corrected box's red is not plain.
+bool HasPlainText(const QLineEdit& box);
+
+// A dark theme as desktops ship it: light text on dark bases.
+QPalette DarkPalette();
 
 // Presses the main button as a user would, with a click.
 void Press(TfKelvane& window);

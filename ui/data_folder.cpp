@@ -1,0 +1,37 @@
+#include "data_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace phasorama {
+
+QStringList DataFolderCandidates(const QString& workingDirectory,
+                                 const QString& executableDirectory) {
+    QStringList candidates{QDir::cleanPath(QDir(workingDirectory).absolutePath())};
+    const QString installed = QDir::cleanPath(
+        QDir(executableDirectory).absoluteFilePath(QStringLiteral("../share/phasorama")));
+    if (!candidates.contains(installed)) {
+        candidates.append(installed);
+    }
+    return candidates;
+}
+
+std::optional<QString> FindDataFolder(const QStringList& candidates) {
+    for (const QString& folder : candidates) {
+        if (QFileInfo(QDir(folder).filePath(QStringLiteral("circuits"))).isDir()) {
+            return folder;
+        }
+    }
+    return std::nullopt;
+}
+
+QString MissingDataMessage(const QStringList& candidates) {
+    QString message = QStringLiteral("The circuit diagrams were not found. Phasorama looked for a "
+                                     "folder \"circuits\" in:");
+    for (const QString& folder : candidates) {
+        message += QStringLiteral("\n") + QDir::toNativeSeparators(folder);
+    }
+    return message;
+}
+
+} // namespace phasorama

@@ -1,0 +1,17 @@
+// The program's start: its data folder, then the main window.
+#pragma once
+
+#include "tfkelvane.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace phasorama {
+
+// Makes the first of the folders that holds the data the working directory, since every file
+// is read by a relative path, and builds the main window. With the data in none of them it
+// says so once, naming the folders, and builds the window all the same.
+std::unique_ptr<TfKelvane> StartMainWindow(const QStringList& dataFolders);
+
+} // namespace phasorama
