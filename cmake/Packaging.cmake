@@ -65,8 +65,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's layout is drawn for Arial's metrics; Liberation Sans is its free twin. The program
-# falls back to the default face without it, so it is recommended rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+# falls back to the default face without it, so it is recommended rather than required. Qt's own
+# translations give the standard buttons of a translated interface their words; without them
+# only those buttons stay English, so they are recommended too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
 # CPack puts the summary in front and indents these lines to Debian's form.
 set(CPACK_PACKAGE_DESCRIPTION "Phasorama gives a student random exercises on circuits of a resistor, an
 inductor and a capacitor on an alternating supply: pure R, L and C circuits,

@@ -3,6 +3,7 @@
 #include "ui_tfkelvane.h"
 
 #include "error_report.h"
+#include "help_files.h"
 #include "looks.h"
 #include "tfhelp.h"
 
@@ -379,11 +380,13 @@ void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
 }
 
 void TfKelvane::mHelpElectronicsClick() {
-    ShowHelp(QStringLiteral("Phasorama - Electronics Help."), QStringLiteral("help1.txt"));
+    ShowHelp(QStringLiteral("Phasorama - Electronics Help."),
+             phasorama::HelpFileName(phasorama::HelpTopic::Electronics, QLocale()));
 }
 
 void TfKelvane::mHelpProgramClick() {
-    ShowHelp(QStringLiteral("Phasorama - Program Help."), QStringLiteral("help2.txt"));
+    ShowHelp(QStringLiteral("Phasorama - Program Help."),
+             phasorama::HelpFileName(phasorama::HelpTopic::Program, QLocale()));
 }
 
 void TfKelvane::mHelpAboutClick() {
