@@ -69,6 +69,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # it the default face is wider, and the heading and several labels are cut, so it is required;
 # CPack adds it to the libraries dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Qt's own translations give the standard buttons of a translated interface their words; without
+# them only those buttons stay English, so they are recommended.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # CPack puts the summary in front and indents these lines to Debian's form.
 set(CPACK_PACKAGE_DESCRIPTION "Phasorama gives a student random exercises on circuits of a resistor, an
 inductor and a capacitor on an alternating supply: pure R, L and C circuits,

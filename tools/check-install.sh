@@ -34,6 +34,7 @@ pass() { echo "ok: $*"; }
 runtime_files=(
     circuits/R.jpg circuits/L.jpg circuits/C.jpg circuits/RL.jpg circuits/RC.jpg
     circuits/RLC1.jpg circuits/RLC2.jpg correct.png false.png help1.txt help2.txt
+    help1_de.txt help2_de.txt
 )
 
 desktop_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
@@ -135,6 +136,9 @@ for lib in libc6 libqt6core6 libqt6widgets6 fonts-liberation2; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
         fail "the package's Depends lacks $lib"
 done
+recommends="$(dpkg-deb --field "$deb" Recommends)"
+[[ ", $recommends," == *", qt6-translations-l10n,"* ]] ||
+    fail "the package does not recommend Qt's translations, qt6-translations-l10n"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "the package has no Maintainer"
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package's Section is not education"
 

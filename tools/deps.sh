@@ -2,8 +2,11 @@
 # Sourced by ./run and ./test.
 
 # To build and start the program. The window's layout is drawn for Arial's metrics, and
-# Liberation Sans is its free twin.
-RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2)
+# Liberation Sans is its free twin. qt6-l10n-tools brings lupdate and lrelease, which build the
+# program's catalogues into it; qt6-translations-l10n holds Qt's own strings for the standard
+# buttons of the translated interface (the German "Abbrechen" beside our German texts).
+RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
+              fonts-liberation2 qt6-translations-l10n)
 # To build and run every test and benchmark as well.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # To install, package and validate the desktop files (tools/check-install.sh).

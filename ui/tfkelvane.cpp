@@ -3,6 +3,7 @@
 #include "ui_tfkelvane.h"
 
 #include "error_report.h"
+#include "help_files.h"
 #include "looks.h"
 #include "texts.h"
 #include "tfhelp.h"
@@ -386,11 +387,13 @@ void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
 }
 
 void TfKelvane::mHelpElectronicsClick() {
-    ShowHelp(phasorama::texts::ElectronicsHelpCaption(), QStringLiteral("help1.txt"));
+    ShowHelp(phasorama::texts::ElectronicsHelpCaption(),
+             phasorama::HelpFileName(phasorama::HelpTopic::Electronics, QLocale()));
 }
 
 void TfKelvane::mHelpProgramClick() {
-    ShowHelp(phasorama::texts::ProgramHelpCaption(), QStringLiteral("help2.txt"));
+    ShowHelp(phasorama::texts::ProgramHelpCaption(),
+             phasorama::HelpFileName(phasorama::HelpTopic::Program, QLocale()));
 }
 
 void TfKelvane::mHelpAboutClick() {

@@ -1,5 +1,5 @@
-// The two help texts: valid UTF-8 that fits the help window's 80 columns, and the program help
-// names the commands and messages as the window shows them.
+// The help texts in every language: valid UTF-8 that fits the help window's 80 columns, and the
+// program help names the commands and messages as the window of its language shows them.
 
 #include "data_files.h"
 #include "phasorama/engine.h"
@@ -90,9 +90,12 @@ TEST_P(HelpText, IsUtf8ThatFitsTheHelpWindow) {
     EXPECT_EQ(bytes.find('\t'), std::string::npos) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFiles, HelpText, ::testing::Values("help1.txt", "help2.txt"),
+INSTANTIATE_TEST_SUITE_P(EveryFile, HelpText,
+                         ::testing::Values("help1.txt", "help2.txt", "help1_de.txt",
+                                           "help2_de.txt"),
                          [](const ::testing::TestParamInfo<const char*>& p) {
-                             return std::string(p.param).substr(0, 5);
+                             const std::string name(p.param);
+                             return name.substr(0, name.find('.'));
                          });
 
 TEST(Utf8Lines, CountsCharactersAndRejectsBrokenSequences) {
@@ -138,6 +141,45 @@ TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
     }
     for (const std::string& name : names) {
         EXPECT_NE(text.find(name), std::string::npos) << "help2.txt does not mention " << name;
+    }
+}
+
+TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {
+    std::string text;
+    ASSERT_TRUE(ReadBytes(DataPath("help2_de.txt"), text));
+    // The German window's words: its menus, the main button's captions, the phase list, the
+    // score row and the one message box, as the German catalogue gives them.
+    const std::vector<std::string> names = {
+        "Test > Neu",
+        "Test > Beenden",
+        "Optionen > Ergebnisse zeigen",
+        "Hilfe > Elektronik-Hilfe",
+        "Hilfe > Programmhilfe",
+        "Hilfe > \u00DCber",
+        "\"Ungültige Einstellungen\"",
+        "\"Kein Schaltungstyp ausgewählt!\"",
+        "\"Start\"",
+        "\"Prüfen\"",
+        "\"Weiter\"",
+        "\"Lösung\"",
+        "Fragen",
+        "Richtig",
+        "Erfolg",
+        "\"Strom/Spannung\"",
+        "R-Schaltungen",
+        "L-Schaltungen",
+        "C-Schaltungen",
+        "RL-Schaltungen",
+        "RC-Schaltungen",
+        "Reihen-RLC",
+        "Parallel-RLC",
+        "\"in Phase\"",
+        "\"eilt vor\"",
+        "\"eilt nach\"",
+        "\"abc\" ist keine gültige Zahl",
+    };
+    for (const std::string& name : names) {
+        EXPECT_NE(text.find(name), std::string::npos) << "help2_de.txt does not mention " << name;
     }
 }
 

@@ -1,7 +1,7 @@
-// The worked examples of the electronics help, solved again by the engine: every result that
-// the help states must be the text the program itself shows for the same exercise, and every
-// formula it writes must be the one the program names for that box and give that result, so the
-// help, the program's formulas and its solvers cannot drift apart.
+// The worked examples of the electronics help, in every language it comes in, solved again by
+// the engine: every result that the help states must be the text the program itself shows for
+// the same exercise under that language's decimal separator, so the help and the program cannot
+// drift apart.
 //
 // An example in help1.txt is a block of lines, ended by an empty line:
 //
@@ -11,7 +11,8 @@
 //     Phase list: <item of the phase list>
 //
 // Captions are those beside the program's boxes ("f", "XL", "θ", ...); the supply may also be
-// given as a sine, "VS = 150·sin(314t) V".
+// given as a sine, "VS = 150·sin(314t) V". help1_de.txt has the same form in German words,
+// with the decimal comma: "Rechenbeispiel (<Name der Schaltung>)", "Gegeben:", "Phasenliste:".
 
 #include "data_files.h"
 #include "phasorama/engine.h"
@@ -21,14 +22,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,11 +42,56 @@ namespace {
 using testing::DataPath;
 using testing::ReadBytes;
 
-constexpr std::string_view kHeaderStart = "Worked example (";
-constexpr std::string_view kHeaderEnd = " circuit)";
-constexpr std::string_view kGivenStart = "Given:";
-constexpr std::string_view kPhaseStart = "Phase list:";
 constexpr std::string_view kSineStart = "\u00B7sin(";
+
+// The words and the decimal separator of one language's electronics help.
+struct HelpLanguage {
+    const char* name;
+    const char* file;
+    std::string_view headerStart;
+    std::string_view headerEnd;
+    std::string_view givenStart;
+    std::string_view phaseStart;
+    char decimalSeparator;
+    // The kind as the example heading names it, and the phase list's items as the window of
+    // that language shows them.
+    PerKind<std::string_view> kindNames;
+    std::array<std::string_view, 3> phaseItems;
+};
+
+const HelpLanguage kEnglish = {
+    "English",
+    "help1.txt",
+    "Worked example (",
+    " circuit)",
+    "Given:",
+    "Phase list:",
+    '.',
+    {{KindName(CircuitKind::PureResistor), KindName(CircuitKind::PureInductor),
+      KindName(CircuitKind::PureCapacitor), KindName(CircuitKind::ResistorInductor),
+      KindName(CircuitKind::ResistorCapacitor), KindName(CircuitKind::SeriesRLC),
+      KindName(CircuitKind::ParallelRLC)}},
+    testing::kPhaseItems,
+};
+
+const HelpLanguage kGerman = {
+    "German",
+    "help1_de.txt",
+    "Rechenbeispiel (",
+    ")",
+    "Gegeben:",
+    "Phasenliste:",
+    ',',
+    {{"reiner Widerstand", "reine Spule", "reiner Kondensator", "RL-Reihenschaltung",
+      "RC-Reihenschaltung", "RLC-Reihenschaltung", "RLC-Parallelschaltung"}},
+    {"in Phase", "eilt vor", "eilt nach"},
+};
+
+const std::array<const HelpLanguage*, 2> kLanguages = {&kEnglish, &kGerman};
+
+void PrintTo(const HelpLanguage* language, std::ostream* out) {
+    *out << language->name;
+}
 
 struct Statement {
     Quantity quantity = Quantity::VS;
@@ -97,13 +146,14 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The length of the unsigned decimal number at the start of s ("6.28", "100"), or 0.
-std::size_t NumberLength(std::string_view s) {
+// The length of the unsigned decimal number at the start of s ("6.28", "100"), or 0. A
+// separator not followed by a digit ends the number: "50, f" is 50 and a list's comma.
+std::size_t NumberLength(std::string_view s, char separator) {
     std::size_t n = 0;
     while (n < s.size() && IsDigit(s[n])) {
         ++n;
     }
-    if (n > 0 && n + 1 < s.size() && s[n] == '.' && IsDigit(s[n + 1])) {
+    if (n > 0 && n + 1 < s.size() && s[n] == separator && IsDigit(s[n + 1])) {
         n += 2;
         while (n < s.size() && IsDigit(s[n])) {
             ++n;
@@ -112,11 +162,11 @@ std::size_t NumberLength(std::string_view s) {
     return n;
 }
 
-std::vector<std::string> NumbersIn(std::string_view s) {
+std::vector<std::string> NumbersIn(std::string_view s, char separator) {
     std::vector<std::string> numbers;
     std::size_t i = 0;
     while (i < s.size()) {
-        const std::size_t n = NumberLength(s.substr(i));
+        const std::size_t n = NumberLength(s.substr(i), separator);
         if (n > 0) {
             numbers.emplace_back(s.substr(i, n));
             i += n;
@@ -127,10 +177,12 @@ std::vector<std::string> NumbersIn(std::string_view s) {
     return numbers;
 }
 
-double ToDouble(std::string_view text) {
+double ToDouble(std::string_view written, char separator) {
+    std::string text(written);
+    std::replace(text.begin(), text.end(), separator, '.');
     double x = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
-    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << written;
     return x;
 }
 
@@ -143,9 +195,9 @@ std::optional<Quantity> QuantityByCaption(std::string_view caption) {
     return std::nullopt;
 }
 
-std::optional<CircuitKind> KindByName(std::string_view name) {
+std::optional<CircuitKind> KindByName(const HelpLanguage& language, std::string_view name) {
     for (const CircuitKind kind : kAllKinds) {
-        if (KindName(kind) == name) {
+        if (language.kindNames[kind] == name) {
             return kind;
         }
     }
@@ -163,6 +215,8 @@ std::string UnitOf(Quantity q) {
 
 class Reader {
 public:
+    explicit Reader(const HelpLanguage& language) : language_(language) {}
+
     HelpExamples Read(const std::string& text) {
         std::istringstream lines(text);
         std::string line;
@@ -173,7 +227,7 @@ public:
             const std::string_view trimmed = Trim(line);
             if (trimmed.empty()) {
                 current = nullptr;
-            } else if (trimmed.starts_with(kHeaderStart)) {
+            } else if (trimmed.starts_with(language_.headerStart)) {
                 current = Header(trimmed, number);
             } else if (current != nullptr) {
                 Body(*current, trimmed, number);
@@ -183,20 +237,24 @@ public:
     }
 
 private:
+    const HelpLanguage& language_;
     HelpExamples out_;
 
     void Error(int line, const std::string& message) {
-        out_.errors.push_back("help1.txt line " + std::to_string(line) + ": " + message);
+        out_.errors.push_back(std::string(language_.file) + " line " + std::to_string(line) + ": " +
+                              message);
     }
 
     Example* Header(std::string_view text, int line) {
-        if (!text.ends_with(kHeaderEnd)) {
-            Error(line, "an example heading ends in \" circuit)\"");
+        const std::string_view start = language_.headerStart;
+        const std::string_view end = language_.headerEnd;
+        if (!text.ends_with(end) || text.size() < start.size() + end.size()) {
+            Error(line, "an example heading ends in \"" + std::string(end) + "\"");
             return nullptr;
         }
         const std::string_view name =
-            text.substr(kHeaderStart.size(), text.size() - kHeaderStart.size() - kHeaderEnd.size());
-        const std::optional<CircuitKind> kind = KindByName(name);
+            text.substr(start.size(), text.size() - start.size() - end.size());
+        const std::optional<CircuitKind> kind = KindByName(language_, name);
         if (!kind) {
             Error(line, "no circuit kind is called \"" + std::string(name) + "\"");
             return nullptr;
@@ -208,12 +266,14 @@ private:
     }
 
     void Body(Example& example, std::string_view text, int line) {
-        if (text.starts_with(kGivenStart)) {
-            for (const std::string_view item : Split(text.substr(kGivenStart.size()), ", ")) {
+        const std::string_view givenStart = language_.givenStart;
+        const std::string_view phaseStart = language_.phaseStart;
+        if (text.starts_with(givenStart)) {
+            for (const std::string_view item : Split(text.substr(givenStart.size()), ", ")) {
                 Given(example, Trim(item), line);
             }
-        } else if (text.starts_with(kPhaseStart)) {
-            example.phaseItem = std::string(Trim(text.substr(kPhaseStart.size())));
+        } else if (text.starts_with(phaseStart)) {
+            example.phaseItem = std::string(Trim(text.substr(phaseStart.size())));
         } else {
             Result(example, text, line);
         }
@@ -230,7 +290,8 @@ private:
     // "-1.2807°", "0.5 A": the signed number and what follows it.
     bool Value(std::string_view text, Statement& statement, int line) {
         const bool negative = text.starts_with('-');
-        const std::size_t n = NumberLength(text.substr(negative ? 1 : 0));
+        const std::size_t n =
+            NumberLength(text.substr(negative ? 1 : 0), language_.decimalSeparator);
         if (n == 0) {
             Error(line, "\"" + std::string(text) + "\" does not start with a number");
             return false;
@@ -255,11 +316,11 @@ private:
         given.quantity = *q;
         given.line = line;
         std::string_view value = parts[1];
-        const std::size_t n = NumberLength(value);
+        const std::size_t n = NumberLength(value, language_.decimalSeparator);
         if (*q == Quantity::VS && n > 0 && value.substr(n).starts_with(kSineStart)) {
             // "150·sin(314t) V": the amplitude, then ω.
             const std::string_view rest = value.substr(n + kSineStart.size());
-            const std::size_t w = NumberLength(rest);
+            const std::size_t w = NumberLength(rest, language_.decimalSeparator);
             if (w == 0 || !rest.substr(w).starts_with("t)")) {
                 Error(line, "a sine supply reads \"amplitude·sin(ωt)\"");
                 return;
@@ -293,7 +354,7 @@ private:
             result.formula = std::string(Trim(parts[1]));
         }
         for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
-            for (std::string& number : NumbersIn(parts[i])) {
+            for (std::string& number : NumbersIn(parts[i], language_.decimalSeparator)) {
                 result.formulaNumbers.push_back(std::move(number));
             }
         }
@@ -301,19 +362,21 @@ private:
     }
 };
 
-const HelpExamples& Examples() {
-    static const HelpExamples parsed = [] {
-        std::string text;
-        if (!ReadBytes(DataPath("help1.txt"), text)) {
-            return HelpExamples{{}, {"help1.txt cannot be read"}};
-        }
-        return Reader().Read(text);
-    }();
-    return parsed;
+const HelpExamples& Examples(const HelpLanguage& language) {
+    static std::map<const HelpLanguage*, HelpExamples> parsed;
+    const auto known = parsed.find(&language);
+    if (known != parsed.end()) {
+        return known->second;
+    }
+    std::string text;
+    HelpExamples read = ReadBytes(DataPath(language.file), text)
+                            ? Reader(language).Read(text)
+                            : HelpExamples{{}, {std::string(language.file) + " cannot be read"}};
+    return parsed.emplace(&language, std::move(read)).first->second;
 }
 
-const Example* ExampleOf(CircuitKind kind) {
-    const auto& examples = Examples().examples;
+const Example* ExampleOf(const HelpLanguage& language, CircuitKind kind) {
+    const auto& examples = Examples(language).examples;
     const auto found = std::find_if(examples.begin(), examples.end(),
                                     [kind](const Example& e) { return e.kind == kind; });
     return found == examples.end() ? nullptr : &*found;
@@ -321,15 +384,15 @@ const Example* ExampleOf(CircuitKind kind) {
 
 // The working values as generation leaves them before solving: the given values, the supply's
 // RMS voltage, and whichever of f and T follows from the other.
-PerQuantity<double> Inputs(const Example& example) {
+PerQuantity<double> Inputs(const Example& example, char separator) {
     using Q = Quantity;
     PerQuantity<double> v{};
     for (const Statement& given : example.given) {
-        const double x = ToDouble(given.value);
+        const double x = ToDouble(given.value, separator);
         v[given.quantity] = x;
         if (given.quantity == Q::VS && example.omega) {
             v[Q::V] = kRmsFactor * x;
-            v[Q::F] = ToDouble(*example.omega) / kTwoPi;
+            v[Q::F] = ToDouble(*example.omega, separator) / kTwoPi;
             v[Q::T] = 1.0 / v[Q::F];
         } else if (given.quantity == Q::VS) {
             v[Q::V] = x;
@@ -342,32 +405,11 @@ PerQuantity<double> Inputs(const Example& example) {
     return v;
 }
 
-TEST(WorkedExamples, HelpHasExactlyOneReadableExamplePerKind) {
-    const HelpExamples& parsed = Examples();
-    for (const std::string& error : parsed.errors) {
-        ADD_FAILURE() << error;
-    }
-    for (const CircuitKind kind : kAllKinds) {
-        const auto count = std::count_if(parsed.examples.begin(), parsed.examples.end(),
-                                         [kind](const Example& e) { return e.kind == kind; });
-        EXPECT_EQ(count, 1) << KindName(kind);
-    }
-}
-
-class WorkedExample : public ::testing::TestWithParam<CircuitKind> {
-protected:
-    const Example* example = nullptr;
-    void SetUp() override {
-        example = ExampleOf(GetParam());
-        ASSERT_NE(example, nullptr) << "help1.txt has no example of " << KindName(GetParam());
-    }
-};
-
 // The example as the program holds an exercise: what it gives, and the engine's solution.
-Exercise ExerciseOf(const Example& example) {
+Exercise ExerciseOf(const Example& example, char separator) {
     Exercise exercise;
     exercise.kind = example.kind;
-    exercise.values = Inputs(example);
+    exercise.values = Inputs(example, separator);
     for (const Statement& given : example.given) {
         exercise.given[given.quantity] = true;
     }
@@ -377,40 +419,92 @@ Exercise ExerciseOf(const Example& example) {
     return exercise;
 }
 
+// How the window of that language writes numbers.
+NumberFormat FormatOf(const HelpLanguage& language) {
+    return language.decimalSeparator == ',' ? NumberFormat{",", "."} : NumberFormat{".", ","};
+}
+
+// A number as the help of that language writes it: "6.28" or "6,28".
+std::string Written(std::string_view number, char separator) {
+    std::string text(number);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+class HelpOfLanguage : public ::testing::TestWithParam<const HelpLanguage*> {};
+
+TEST_P(HelpOfLanguage, HasExactlyOneReadableExamplePerKind) {
+    const HelpLanguage& language = *GetParam();
+    const HelpExamples& parsed = Examples(language);
+    for (const std::string& error : parsed.errors) {
+        ADD_FAILURE() << error;
+    }
+    for (const CircuitKind kind : kAllKinds) {
+        const auto count = std::count_if(parsed.examples.begin(), parsed.examples.end(),
+                                         [kind](const Example& e) { return e.kind == kind; });
+        EXPECT_EQ(count, 1) << language.file << ": " << language.kindNames[kind];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, HelpOfLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<const HelpLanguage*>& p) {
+                             return std::string(p.param->name);
+                         });
+
+using LanguageAndKind = std::tuple<const HelpLanguage*, CircuitKind>;
+
+class WorkedExample : public ::testing::TestWithParam<LanguageAndKind> {
+protected:
+    const HelpLanguage* language = nullptr;
+    const Example* example = nullptr;
+    std::string file;
+    void SetUp() override {
+        language = std::get<0>(GetParam());
+        file = language->file;
+        example = ExampleOf(*language, std::get<1>(GetParam()));
+        ASSERT_NE(example, nullptr)
+            << file << " has no example of " << language->kindNames[std::get<1>(GetParam())];
+    }
+};
+
 TEST_P(WorkedExample, StatesWhatTheProgramShows) {
-    const Exercise exercise = ExerciseOf(*example);
+    const Exercise exercise = ExerciseOf(*example, language->decimalSeparator);
     const PerQuantity<double>& values = exercise.solution;
     const PhaseRelation phase = exercise.phase;
 
+    const NumberFormat format = FormatOf(*language);
     // An exercise the program would never set teaches nothing about it.
-    EXPECT_TRUE(WithinRanges(values)) << "example at line " << example->line;
+    EXPECT_TRUE(WithinRanges(values)) << file << ", example at line " << example->line;
     for (const Statement& result : example->results) {
-        EXPECT_EQ(result.value, FormatResult(values[result.quantity], NumberFormat{".", ","}))
-            << "help1.txt line " << result.line << ", "
+        EXPECT_EQ(result.value, FormatResult(values[result.quantity], format))
+            << file << " line " << result.line << ", "
             << testing::kQuantityCaptions[result.quantity];
     }
-    ASSERT_TRUE(example->phaseItem.has_value()) << "example at line " << example->line;
-    EXPECT_EQ(*example->phaseItem, testing::PhaseItem(phase))
-        << "example at line " << example->line;
+    ASSERT_TRUE(example->phaseItem.has_value()) << file << ", example at line " << example->line;
+    EXPECT_EQ(*example->phaseItem, language->phaseItems.at(static_cast<std::size_t>(phase)))
+        << file << ", example at line " << example->line;
 }
 
 TEST_P(WorkedExample, WritesTheProgramsFormulaOfEachBox) {
-    const Exercise exercise = ExerciseOf(*example);
+    const char separator = language->decimalSeparator;
+    const Exercise exercise = ExerciseOf(*example, separator);
     FormulaInputs inputs{exercise.solution, 0.0};
     if (example->omega) {
-        inputs.omega = ToDouble(*example->omega);
+        inputs.omega = ToDouble(*example->omega, separator);
     }
     for (const Statement& result : example->results) {
         const Formula* formula = FormulaFor(exercise, result.quantity);
-        ASSERT_NE(formula, nullptr) << "help1.txt line " << result.line;
+        ASSERT_NE(formula, nullptr) << file << " line " << result.line;
         if (!result.formula.empty()) {
+            // The table writes its constants with a point; the help writes them as its
+            // language writes numbers.
             EXPECT_EQ(std::string(testing::kQuantityCaptions[result.quantity]) + " = " +
                           result.formula,
-                      formula->text)
-                << "help1.txt line " << result.line;
+                      Written(formula->text, separator))
+                << file << " line " << result.line;
         }
-        EXPECT_EQ(result.value, FormatResult(formula->evaluate(inputs), NumberFormat{".", ","}))
-            << "help1.txt line " << result.line << ", by " << formula->text;
+        EXPECT_EQ(result.value, FormatResult(formula->evaluate(inputs), FormatOf(*language)))
+            << file << " line " << result.line << ", by " << formula->text;
     }
 }
 
@@ -420,7 +514,7 @@ TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {
         ++mentions[given.quantity];
         EXPECT_NE(std::find(kGivableQuantities.begin(), kGivableQuantities.end(), given.quantity),
                   kGivableQuantities.end())
-            << "help1.txt line " << given.line << ": " << testing::kQuantityCaptions[given.quantity]
+            << file << " line " << given.line << ": " << testing::kQuantityCaptions[given.quantity]
             << " is never given";
     }
     for (const Statement& result : example->results) {
@@ -428,12 +522,12 @@ TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {
     }
     for (const Quantity q : kAllQuantities) {
         const int expected = KindHasQuantity(example->kind, q) ? 1 : 0;
-        EXPECT_EQ(mentions[q], expected)
-            << testing::kQuantityCaptions[q] << " in the example at line " << example->line;
+        EXPECT_EQ(mentions[q], expected) << testing::kQuantityCaptions[q] << " in the example of "
+                                         << file << " at line " << example->line;
     }
     for (const auto* statements : {&example->given, &example->results}) {
         for (const Statement& s : *statements) {
-            EXPECT_EQ(s.unit, UnitOf(s.quantity)) << "help1.txt line " << s.line;
+            EXPECT_EQ(s.unit, UnitOf(s.quantity)) << file << " line " << s.line;
         }
     }
 }
@@ -441,7 +535,9 @@ TEST_P(WorkedExample, AnswersEveryBoxOfItsCircuitInItsUnit) {
 TEST_P(WorkedExample, PutsOnlyItsOwnNumbersIntoFormulas) {
     // A number in a formula is a given value, a result of the same example, or one of the
     // program's constants: 6.28 for 2π, 0.707 for 1/√2, 1 as in 1 / R, and the 10 of 10⁻⁶.
-    std::set<std::string> known = {"1", "6.28", "0.707", "10"};
+    const char separator = language->decimalSeparator;
+    std::set<std::string> known = {"1", Written("6.28", separator), Written("0.707", separator),
+                                   "10"};
     for (const auto* statements : {&example->given, &example->results}) {
         for (const Statement& s : *statements) {
             known.insert(s.value);
@@ -453,16 +549,27 @@ TEST_P(WorkedExample, PutsOnlyItsOwnNumbersIntoFormulas) {
     for (const Statement& result : example->results) {
         for (const std::string& number : result.formulaNumbers) {
             EXPECT_TRUE(known.contains(number))
-                << "help1.txt line " << result.line << ": " << number << " is not a value "
+                << file << " line " << result.line << ": " << number << " is not a value "
                 << "of the example";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, WorkedExample, ::testing::ValuesIn(kAllKinds),
-                         [](const ::testing::TestParamInfo<CircuitKind>& p) {
-                             return std::string(KindPictureName(p.param));
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndKind, WorkedExample,
+                         ::testing::Combine(::testing::ValuesIn(kLanguages),
+                                            ::testing::ValuesIn(kAllKinds)),
+                         [](const ::testing::TestParamInfo<LanguageAndKind>& p) {
+                             return std::string(std::get<0>(p.param)->name) + "_" +
+                                    std::string(KindPictureName(std::get<1>(p.param)));
                          });
+
+TEST(HelpNumbers, ReadTheLanguagesDecimalSeparatorOnly) {
+    EXPECT_EQ(NumbersIn("31.4 · 1.5 = 47.1", '.'),
+              (std::vector<std::string>{"31.4", "1.5", "47.1"}));
+    // Under the comma a point ends the number, and a comma before a blank is a list's.
+    EXPECT_EQ(NumbersIn("31,4 · 1.5, 2", ','), (std::vector<std::string>{"31,4", "1", "5", "2"}));
+    EXPECT_DOUBLE_EQ(ToDouble("0,707", ','), 0.707);
+}
 
 } // namespace
 } // namespace phasorama

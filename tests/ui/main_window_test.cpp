@@ -130,7 +130,7 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
     for (const CircuitKind kind : kAllKinds) {
         QAction* const item = KindItem(window, kind);
         QVERIFY2(item != nullptr, KindPictureName(kind).data());
-        QCOMPARE(item->text(), Text(kKindMenuCaptions[kind]));
+        QCOMPARE(item->iconText(), Text(kKindMenuCaptions[kind]));
     }
     QComboBox* const phases = PhaseList(window);
     QCOMPARE(phases->count(), 3);

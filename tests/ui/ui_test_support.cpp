@@ -28,6 +28,8 @@ DataFolder::DataFolder() : previous_(QDir::currentPath()) {
     writePicture(QStringLiteral("false.png"), kFalseSize, Qt::red);
     writeText(QStringLiteral("help1.txt"), "Electronics help\n");
     writeText(QStringLiteral("help2.txt"), "Program help\n");
+    writeText(QStringLiteral("help1_de.txt"), "Elektronik-Hilfe\n");
+    writeText(QStringLiteral("help2_de.txt"), "Programmhilfe\n");
     QDir::setCurrent(dir_.path());
 }
 

@@ -31,8 +31,9 @@ namespace phasorama::testing {
 inline constexpr int kCorrectSize = 20;
 inline constexpr int kFalseSize = 21;
 
-// A temporary working directory holding every diagram, both evaluation pictures and both
-// help files; the program's relative paths resolve inside it until it is destroyed.
+// A temporary working directory holding every diagram, both evaluation pictures and the help
+// files in English and German; the program's relative paths resolve inside it until it is
+// destroyed.
 class DataFolder {
 public:
     DataFolder();

@@ -1,0 +1,480 @@
+// The windows under the locale the process runs in, with the catalogues installed as the
+// program's entry installs them. CTest runs this test under a German, an American English, the
+// C and a French locale: German gives the German interface, help and decimal comma; every other
+// leaves each text exactly as the layouts and the code write it, French included, although Qt
+// itself has French strings.
+#include "help_files.h"
+#include "tfhelp.h"
+#include "tfkelvane.h"
+#include "translations.h"
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <utility>
+
+using namespace phasorama;
+using namespace phasorama::testing;
+
+namespace {
+
+// Every text a person reads in the windows, by control and property.
+using Texts = std::map<QString, QString>;
+
+void Collect(const QWidget& root, Texts& texts) {
+    texts[root.objectName() + QStringLiteral(".windowTitle")] = root.windowTitle();
+    for (const QWidget* control : root.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) {
+            continue;
+        }
+        texts[name + QStringLiteral(".toolTip")] = control->toolTip();
+        texts[name + QStringLiteral(".accessibleName")] = control->accessibleName();
+        texts[name + QStringLiteral(".accessibleDescription")] = control->accessibleDescription();
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            texts[name + QStringLiteral(".text")] = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            texts[name + QStringLiteral(".text")] = button->text();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+            for (int i = 0; i < list->count(); ++i) {
+                texts[name + QStringLiteral(".item%1").arg(i)] = list->itemText(i);
+            }
+        } else if (const auto* menu = qobject_cast<const QMenu*>(control)) {
+            texts[name + QStringLiteral(".title")] = menu->title();
+        }
+    }
+    for (const QAction* item : root.findChildren<QAction*>()) {
+        if (!item->objectName().isEmpty()) {
+            texts[item->objectName() + QStringLiteral(".text")] = item->text();
+            texts[item->objectName() + QStringLiteral(".shortcut")] =
+                item->shortcut().toString(QKeySequence::PortableText);
+        }
+    }
+}
+
+Texts WindowTexts() {
+    const TfKelvane window(1);
+    const TfHelp help;
+    Texts texts;
+    Collect(window, texts);
+    Collect(help, texts);
+    return texts;
+}
+
+constexpr std::array<const char*, kKindCount> kKindItemNames = {
+    "mCircuitsR",  "mCircuitsL",    "mCircuitsC",   "mCircuitsRL",
+    "mCircuitsRC", "mCircuitsRLC1", "mCircuitsRLC2"};
+
+bool GermanLocale() {
+    return QLocale().language() == QLocale::German;
+}
+
+// Texts whose German is the English: symbols, names and the notes already written with the
+// decimal comma.
+const QSet<QString> kSameInGerman = {
+    QStringLiteral("VS"),
+    QStringLiteral("f"),
+    QStringLiteral("T"),
+    QStringLiteral("R"),
+    QStringLiteral("L"),
+    QStringLiteral("C"),
+    QStringLiteral("XL"),
+    QStringLiteral("XC"),
+    QStringLiteral("Z"),
+    QStringLiteral("G"),
+    QStringLiteral("BL"),
+    QStringLiteral("BC"),
+    QStringLiteral("Y"),
+    QStringLiteral("VR"),
+    QStringLiteral("VL"),
+    QStringLiteral("VC"),
+    QStringLiteral("V"),
+    QStringLiteral("IR"),
+    QStringLiteral("IL"),
+    QStringLiteral("IC"),
+    QStringLiteral("I"),
+    QStringLiteral("\u03B8"),
+    QStringLiteral("π = 3,14"),
+    QStringLiteral("1 / √2 = 0,707"),
+    QStringLiteral("Phasorama"),
+    QStringLiteral("Phasorama."),
+    QStringLiteral("Start"),
+    QStringLiteral("&Test"),
+    QString(),
+};
+
+// Set by the code rather than the layout; their German comes with the window code's tr().
+const QSet<QString> kSetByTheCode = {
+    QStringLiteral("Title.text"),
+    QStringLiteral("btStart.text"),
+};
+
+bool ArialMetrics(const QWidget& control) {
+    const QString face = QFontInfo(control.font()).family();
+    return face == QStringLiteral("Arial") || face == QStringLiteral("Liberation Sans") ||
+           face == QStringLiteral("Arimo");
+}
+
+QString WithoutMnemonic(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+// The room a label's text has: up to the next control to its right in the same row, and
+// within its own width unless it is sized to its text.
+int RoomOf(const QLabel& label) {
+    const QWidget& parent = *label.parentWidget();
+    const QRect at = label.geometry();
+    int room = parent.width() - at.left();
+    if (!label.property("autoSize").toBool()) {
+        room = std::min(room, at.width());
+    }
+    for (const QWidget* other : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect there = other->geometry();
+        const bool sameRow = there.top() <= at.bottom() && there.bottom() >= at.top();
+        if (other != &label && sameRow && there.left() > at.left()) {
+            room = std::min(room, there.left() - at.left());
+        }
+    }
+    return room;
+}
+
+void CheckFit(const QWidget& root, const QSet<QString>& known, QStringList& tooWide) {
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || known.contains(label->objectName())) {
+            continue;
+        }
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int room = RoomOf(*label);
+        if (needed > room) {
+            tooWide << QStringLiteral("%1 \"%2\": %3 px for %4")
+                           .arg(label->objectName(), label->text())
+                           .arg(needed)
+                           .arg(room);
+        }
+    }
+    for (const QPushButton* button : root.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int needed =
+            QFontMetrics(button->font()).horizontalAdvance(WithoutMnemonic(button->text()));
+        if (needed > room) {
+            tooWide << QStringLiteral("%1 \"%2\": %3 px for %4")
+                           .arg(button->objectName(), button->text())
+                           .arg(needed)
+                           .arg(room);
+        }
+    }
+    for (const QComboBox* list : root.findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        const int room =
+            list->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                .width();
+        for (int i = 0; i < list->count(); ++i) {
+            const int needed = QFontMetrics(list->font()).horizontalAdvance(list->itemText(i));
+            if (needed > room) {
+                tooWide << QStringLiteral("%1 \"%2\": %3 px for %4")
+                               .arg(list->objectName(), list->itemText(i))
+                               .arg(needed)
+                               .arg(room);
+            }
+        }
+    }
+}
+
+// The mnemonic letter of a caption, or a null character when it has none or more than one.
+QChar Mnemonic(const QString& caption) {
+    QChar found;
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&')) {
+                found = caption[i + 1].toLower();
+                ++count;
+            }
+            ++i;
+        }
+    }
+    return count == 1 ? found : QChar();
+}
+
+void CheckMnemonics(const QString& menuName, const QList<QAction*>& items, QStringList& faults) {
+    QSet<QChar> taken;
+    for (const QAction* item : items) {
+        if (item->isSeparator()) {
+            continue;
+        }
+        const QChar letter = Mnemonic(item->text());
+        if (letter.isNull()) {
+            faults
+                << QStringLiteral("%1: \"%2\" has no single mnemonic").arg(menuName, item->text());
+        } else if (taken.contains(letter)) {
+            faults << QStringLiteral("%1: \"%2\" repeats the mnemonic %3")
+                          .arg(menuName, item->text(), letter);
+        }
+        taken.insert(letter);
+    }
+}
+
+// The kind names as the German heading writes them, whole names rather than "... circuit".
+QString HeadingKindName(CircuitKind kind) {
+    constexpr PerKind<const char*> kGerman = {
+        {"reiner Widerstand", "reine Spule", "reiner Kondensator", "RL-Reihenschaltung",
+         "RC-Reihenschaltung", "RLC-Reihenschaltung", "RLC-Parallelschaltung"}};
+    return QString::fromUtf8(kGerman[kind]);
+}
+
+} // namespace
+
+class TranslatedWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { data_ = std::make_unique<DataFolder>(); }
+    void cleanup() { data_.reset(); }
+
+    void catalogueFollowsTheLocale();
+    void windowTextsFollowTheLocale();
+    void textsSetByTheCode();
+    void numbersUseTheLocaleSeparator();
+    void helpFollowsTheLocale();
+    void helpFileNames_data();
+    void helpFileNames();
+    void textsFitTheirPlaces();
+    void mnemonicsAreUniqueInEachMenu();
+    void keysAreTheSameInEveryLanguage();
+
+private:
+    std::unique_ptr<DataFolder> data_;
+    Texts untranslated_;
+    bool installed_ = false;
+};
+
+void TranslatedWindowTest::initTestCase() {
+    // CTest names the locale it set; a locale that did not reach Qt would test nothing.
+    const QString expected = qEnvironmentVariable("PHASORAMA_TEST_LOCALE");
+    if (!expected.isEmpty()) {
+        QCOMPARE(QLocale().name(), expected);
+    }
+    {
+        const DataFolder data;
+        untranslated_ = WindowTexts();
+    }
+    installed_ = InstallTranslations(*QCoreApplication::instance(), QLocale());
+}
+
+void TranslatedWindowTest::catalogueFollowsTheLocale() {
+    QCOMPARE(installed_, GermanLocale());
+    // Qt's own strings come only with ours: the standard buttons speak the interface's
+    // language, never one of their own.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+             GermanLocale() ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+}
+
+void TranslatedWindowTest::windowTextsFollowTheLocale() {
+    const Texts texts = WindowTexts();
+    QCOMPARE(texts.size(), untranslated_.size());
+    if (!GermanLocale()) {
+        for (const auto& [key, text] : untranslated_) {
+            QCOMPARE(texts.at(key), text);
+        }
+        return;
+    }
+    // No English left where the German differs.
+    QStringList english;
+    for (const auto& [key, text] : untranslated_) {
+        if (!kSameInGerman.contains(text) && !kSetByTheCode.contains(key) &&
+            !key.endsWith(QStringLiteral(".shortcut")) && texts.at(key) == text) {
+            english << key + QStringLiteral(" \"") + text + QLatin1Char('"');
+        }
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+
+    const std::map<QString, QString> german = {
+        {QStringLiteral("TfKelvane.windowTitle"), QStringLiteral("Elektronik: Phasorama")},
+        {QStringLiteral("Label13.text"), QStringLiteral("Quelle:")},
+        {QStringLiteral("edXL.toolTip"), QStringLiteral("Induktiver Blindwiderstand (Ω)")},
+        {QStringLiteral("edP.toolTip"), QStringLiteral("Phasenwinkel (\u00BA)")},
+        {QStringLiteral("cobP.item0"), QStringLiteral("in Phase")},
+        {QStringLiteral("cobP.item1"), QStringLiteral("eilt vor")},
+        {QStringLiteral("cobP.item2"), QStringLiteral("eilt nach")},
+        {QStringLiteral("laP2.text"), QStringLiteral("Strom/Spannung")},
+        {QStringLiteral("Label12.text"), QStringLiteral("Fragen")},
+        {QStringLiteral("Label10.text"), QStringLiteral("Richtig")},
+        {QStringLiteral("Label11.text"), QStringLiteral("Erfolg")},
+        {QStringLiteral("mCircuits.title"), QStringLiteral("&Schaltungen")},
+        {QStringLiteral("mTestExit.text"), QStringLiteral("&Beenden")},
+        {QStringLiteral("mCircuitsRLC1.text"), QStringLiteral("R&eihen-RLC")},
+        {QStringLiteral("mOptionsView.text"), QStringLiteral("&Ergebnisse zeigen")},
+        {QStringLiteral("mHelpAbout.text"), QStringLiteral("Ü&ber")},
+        {QStringLiteral("btClose.text"), QStringLiteral("Schließen")},
+    };
+    for (const auto& [key, text] : german) {
+        QCOMPARE(texts.at(key), text);
+    }
+}
+
+void TranslatedWindowTest::textsSetByTheCode() {
+    TfKelvane window(2);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    const std::vector<SeenBox> about = AnswerBoxes([&] { Item(window, "mHelpAbout")->trigger(); });
+    QCOMPARE(about.size(), std::size_t{1});
+    for (const char* name : kKindItemNames) {
+        Item(window, name)->trigger();
+    }
+    const std::vector<SeenBox> refusal = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(refusal.size(), std::size_t{1});
+    Item(window, "mHelpElectronics")->trigger();
+    if (!GermanLocale()) {
+        QCOMPARE(Caption(window), QStringLiteral("Check"));
+        QCOMPARE(about[0].title, QStringLiteral("About \"Kelvane\""));
+        QCOMPARE(refusal[0].title, QStringLiteral("Invalid settings"));
+        QCOMPARE(refusal[0].text, QStringLiteral("No circuit type selected!"));
+        QCOMPARE(help.windowTitle(), QStringLiteral("Phasorama - Electronics Help."));
+        return;
+    }
+    QCOMPARE(Caption(window), QStringLiteral("Prüfen"));
+    QCOMPARE(about[0].title, QStringLiteral("Über \"Kelvane\""));
+    QCOMPARE(refusal[0].title, QStringLiteral("Ungültige Einstellungen"));
+    QCOMPARE(refusal[0].text, QStringLiteral("Kein Schaltungstyp ausgewählt!"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
+             QStringLiteral("Phasorama: %1.").arg(HeadingKindName(window.exercise().kind)));
+    QCOMPARE(help.windowTitle(), QStringLiteral("Phasorama - Elektronik-Hilfe."));
+}
+
+void TranslatedWindowTest::numbersUseTheLocaleSeparator() {
+    TfKelvane window(13);
+    Item(window, "mOptionsView")->trigger();
+    const QChar own = QLocale().decimalPoint().front();
+    const QChar foreign = own == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    bool sawDecimal = false;
+    for (int round = 0; round < 3; ++round) {
+        Press(window);
+        for (const Quantity q : kAllQuantities) {
+            const QString text = Box(window, q)->text();
+            QVERIFY2(!text.contains(foreign), qPrintable(text));
+            sawDecimal = sawDecimal || text.contains(own);
+        }
+    }
+    QVERIFY(sawDecimal);
+    // French writes the comma too, though its interface stays English.
+    const bool english =
+        QLocale().language() == QLocale::English || QLocale().language() == QLocale::C;
+    QCOMPARE(own, english ? QLatin1Char('.') : QLatin1Char(','));
+}
+
+void TranslatedWindowTest::helpFollowsTheLocale() {
+    TfKelvane window(3);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    Item(window, "mHelpElectronics")->trigger();
+    QCOMPARE(HelpText(help)->toPlainText(), GermanLocale() ? QStringLiteral("Elektronik-Hilfe\n")
+                                                           : QStringLiteral("Electronics help\n"));
+    Item(window, "mHelpProgram")->trigger();
+    QCOMPARE(HelpText(help)->toPlainText(),
+             GermanLocale() ? QStringLiteral("Programmhilfe\n") : QStringLiteral("Program help\n"));
+}
+
+void TranslatedWindowTest::helpFileNames_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("electronics");
+    QTest::addColumn<QString>("program");
+    const auto row = [](const char* name, const QLocale& locale, const char* suffix) {
+        QTest::newRow(name) << locale << QStringLiteral("help1%1.txt").arg(QLatin1String(suffix))
+                            << QStringLiteral("help2%1.txt").arg(QLatin1String(suffix));
+    };
+    row("de_DE", QLocale(QLocale::German, QLocale::Germany), "_de");
+    row("de_AT", QLocale(QLocale::German, QLocale::Austria), "_de");
+    row("de_CH", QLocale(QLocale::German, QLocale::Switzerland), "_de");
+    row("en_US", QLocale(QLocale::English, QLocale::UnitedStates), "");
+    row("en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "");
+    row("fr_FR", QLocale(QLocale::French, QLocale::France), "");
+    row("C", QLocale::c(), "");
+}
+
+void TranslatedWindowTest::helpFileNames() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, electronics);
+    QFETCH(QString, program);
+    QCOMPARE(HelpFileName(HelpTopic::Electronics, locale), electronics);
+    QCOMPARE(HelpFileName(HelpTopic::Program, locale), program);
+}
+
+void TranslatedWindowTest::textsFitTheirPlaces() {
+    TfKelvane window(4);
+    TfHelp help;
+    window.show();
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    if (!ArialMetrics(*Box(window, Quantity::VS))) {
+        QSKIP("The layout is drawn for Arial's metrics, and no face with them is installed.");
+    }
+    // The English layout places the Success box 64 px after its label, whose bold text takes
+    // 69 px, so the box covers the last letter's edge; the German "Erfolg" fits.
+    const QSet<QString> known =
+        installed_ ? QSet<QString>{} : QSet<QString>{QStringLiteral("Label11")};
+    QStringList tooWide;
+    CheckFit(*window.centralWidget(), known, tooWide);
+    CheckFit(help, known, tooWide);
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral("; "))));
+}
+
+void TranslatedWindowTest::mnemonicsAreUniqueInEachMenu() {
+    const TfKelvane window(5);
+    const auto* bar = window.findChild<QMenuBar*>(QStringLiteral("mMenu"));
+    QVERIFY(bar != nullptr);
+    QStringList faults;
+    CheckMnemonics(QStringLiteral("menu bar"), bar->actions(), faults);
+    for (const QAction* entry : bar->actions()) {
+        CheckMnemonics(entry->text(), entry->menu()->actions(), faults);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TranslatedWindowTest::keysAreTheSameInEveryLanguage() {
+    const TfKelvane window(6);
+    const std::array<std::pair<const char*, QKeySequence>, 4> keys = {{
+        {"mTestNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mTestExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"mOptionsView", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"mHelpProgram", QKeySequence(Qt::Key_F1)},
+    }};
+    for (const auto& [name, key] : keys) {
+        QCOMPARE(Item(window, name)->shortcut(), key);
+    }
+}
+
+QTEST_MAIN(TranslatedWindowTest)
+#include "translated_window_test.moc"

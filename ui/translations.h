@@ -1,0 +1,16 @@
+// The language of the interface: the program's own catalogue and Qt's strings for its standard
+// buttons, both chosen by the locale that also writes the numbers.
+#pragma once
+
+class QCoreApplication;
+class QLocale;
+
+namespace phasorama {
+
+// Installs the program's catalogue for the locale and, with it, Qt's own catalogue of the same
+// language; the application owns both. Returns whether the locale has a catalogue of the
+// program: when it has none, nothing is installed and the interface stays in English, even
+// where Qt itself would have strings of that language.
+bool InstallTranslations(QCoreApplication& application, const QLocale& locale);
+
+} // namespace phasorama
