@@ -3,6 +3,7 @@
 #include "ui_tfhelp.h"
 
 #include "error_report.h"
+#include "keyboard.h"
 #include "looks.h"
 
 #include <QFile>
@@ -26,6 +27,7 @@ TfHelp::TfHelp(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui->btClose, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btCloseClick(); }); });
+    phasorama::CloseOnEscape(*this, *ui->btClose);
 }
 
 TfHelp::~TfHelp() = default;

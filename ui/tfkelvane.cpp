@@ -2,8 +2,11 @@
 
 #include "ui_tfkelvane.h"
 
+#include "accessibility.h"
 #include "error_report.h"
+#include "keyboard.h"
 #include "looks.h"
+#include "placement.h"
 #include "tfhelp.h"
 
 #include <QLocale>
@@ -54,6 +57,7 @@ QColor BandColour(phasorama::SuccessBand band) {
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed) {
+    phasorama::InstallNamedListAccessibility();
     ui->setupUi(this);
     phasorama::ApplyPixelFonts(*this);
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
@@ -62,6 +66,7 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     move(130, 91);
     ConnectHandlers();
     phasorama::RunReported(this, [this] { FormCreate(); });
+    phasorama::InstallExerciseKeys(*ui->btStart, answerEdits_, *ui->cobP);
 }
 
 TfKelvane::~TfKelvane() = default;
@@ -199,6 +204,8 @@ void TfKelvane::CheckAnswers() {
     phasorama::CountQuestion(score_, outcome.allRight);
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
+            phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(),
+                                      QString::fromStdString(*outcome.corrections[q]));
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
             phasorama::SetTextColour(*answerEdits_[q], phasorama::kRed);
         }
@@ -218,6 +225,7 @@ void TfKelvane::CheckAnswers() {
         ui->imEval->clear();
         pictureFailure = error;
     }
+    phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
     ui->edQuestions->setText(QString::number(score_.questionCount));
     ui->edCorrect->setText(QString::number(score_.correctCount));
@@ -267,6 +275,7 @@ void TfKelvane::ClearFields() {
     }
     ui->shP->hide();
     ui->imEval->clear();
+    phasorama::ForgetCheck(answerEdits_, *ui->imEval);
 }
 
 void TfKelvane::EnableFieldsFor(int kind) {
@@ -373,6 +382,7 @@ void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     }
     help_->setWindowTitle(caption);
     help_->LoadText(fileName);
+    phasorama::OpenBeside(*help_, *this);
     help_->show();
     help_->raise();
     help_->activateWindow();
