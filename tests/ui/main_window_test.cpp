@@ -116,8 +116,7 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
         }
     }
     for (const CircuitKind kind : kAllKinds) {
-        QCOMPARE(Item(window, kKindItems[IndexOf(kind)])->iconText(),
-                 Text(KindMenuCaption(kind)));
+        QCOMPARE(Item(window, kKindItems[IndexOf(kind)])->iconText(), Text(KindMenuCaption(kind)));
     }
     QComboBox* const phases = PhaseList(window);
     QCOMPARE(phases->count(), 3);
