@@ -40,6 +40,7 @@ bool TakeBack(QWidget& control, const char* key, QString& text) {
 
 // Qt's own interface for a drop-down list cannot be derived from, so this one stands in for
 // it: the same role, states and popup, with the name the layout gave and the item as value.
+// A list without a name of its own is named by its item, as Qt does.
 class NamedList : public QAccessibleWidget {
 public:
     explicit NamedList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -47,7 +48,8 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return list()->accessibleName();
+            return list()->accessibleName().isEmpty() ? list()->currentText()
+                                                      : list()->accessibleName();
         case QAccessible::Value:
             return list()->currentText();
         default:
@@ -88,10 +90,11 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// Qt asks for the interface while the list is still being built, before the layout has
+// named it, and keeps the answer; so every list gets this one, whatever its name then.
 QAccessibleInterface* NamedListFactory(const QString& className, QObject* object) {
     auto* const list = qobject_cast<QComboBox*>(object);
-    if (className != QLatin1String("QComboBox") || list == nullptr || list->isEditable() ||
-        list->accessibleName().isEmpty()) {
+    if (className != QLatin1String("QComboBox") || list == nullptr) {
         return nullptr;
     }
     return new NamedList(list); // owned by Qt's accessibility cache

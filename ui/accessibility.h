@@ -12,8 +12,8 @@ class QLineEdit;
 
 namespace phasorama {
 
-// Qt names a drop-down list by its current item on Linux. Lists given an accessible name
-// keep it, and their item becomes their value. Installed before the first list is built.
+// Qt names a drop-down list by its current item on Linux. Here a list given an accessible
+// name keeps it, and its item becomes its value. Installed before the first list is built.
 void InstallNamedListAccessibility();
 
 // Adds a line under the box's hint saying what was typed and what is right; called before
@@ -21,7 +21,7 @@ void InstallNamedListAccessibility();
 void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right);
 
 // Names the evaluation picture "Right" or "Wrong". The change of name is the one event a
-// screen reader gets for the result.
+// screen reader gets for the result: Qt's bridge to AT-SPI drops an Alert.
 void AnnounceResult(QLabel& evaluation, bool allRight);
 
 // Gives every box its hint alone again and the picture its laid-out name.
