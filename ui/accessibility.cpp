@@ -40,8 +40,10 @@ bool TakeBack(QWidget& control, const char* key, QString& text) {
 
 // Qt's own interface for a drop-down list cannot be derived from, so this one stands in for
 // it: the same role, states and popup, with the name the layout gave and the item as value.
-// A list without a name of its own is named by its item, as Qt does.
-class NamedList : public QAccessibleWidget {
+// A list without a name of its own is named by its item, as Qt does. Qt's bridge to AT-SPI
+// passes no value text on, so the item is also the list's read-only text, which is what
+// screen readers there take as a list's displayed text.
+class NamedList : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -84,6 +86,37 @@ public:
             return;
         }
         QAccessibleWidget::doAction(action);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text: the current item, with no caret and no selection of its own.
+    QString text(int startOffset, int endOffset) const override {
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
     }
 
 private:

@@ -115,6 +115,9 @@ void AccessibilityTest::phaseListKeepsItsName() {
     for (const int item : {0, 1, 2}) {
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("current/voltage"));
         QCOMPARE(accessible->text(QAccessible::Value), phases->itemText(item));
+        QAccessibleTextInterface* const shown = accessible->textInterface();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->text(0, shown->characterCount()), phases->itemText(item));
         phases->setFocus();
         QTest::keyClick(phases, Qt::Key_Down);
     }
