@@ -4,6 +4,7 @@
 
 #include "error_report.h"
 #include "file_reading.h"
+#include "keyboard.h"
 #include "looks.h"
 
 #include <QFontDatabase>
@@ -68,6 +69,7 @@ TfHelp::TfHelp(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui->btClose, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btCloseClick(); }); });
+    phasorama::CloseOnEscape(*this, *ui->btClose);
 }
 
 TfHelp::~TfHelp() = default;

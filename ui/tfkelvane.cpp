@@ -2,9 +2,12 @@
 
 #include "ui_tfkelvane.h"
 
+#include "accessibility.h"
 #include "error_report.h"
 #include "help_files.h"
+#include "keyboard.h"
 #include "looks.h"
+#include "placement.h"
 #include "texts.h"
 #include "tfhelp.h"
 
@@ -66,6 +69,7 @@ QColor BandColour(phasorama::SuccessBand band) {
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed) {
+    phasorama::InstallNamedListAccessibility();
     ui->setupUi(this);
     phasorama::ApplyPixelFonts(*this);
     phasorama::KeepTextsWhole(*this);
@@ -77,6 +81,7 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     move(130, 91);
     ConnectHandlers();
     phasorama::RunReported(this, [this] { FormCreate(); });
+    phasorama::InstallExerciseKeys(*ui->btStart, answerEdits_, *ui->cobP);
 }
 
 TfKelvane::~TfKelvane() = default;
@@ -216,6 +221,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
 
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
+            phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(),
+                                      QString::fromStdString(*outcome.corrections[q]));
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
             phasorama::MarkCorrected(*answerEdits_[q]);
         }
@@ -235,6 +242,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
         ui->imEval->clear();
         pictureFailure = error;
     }
+    phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
     RenderScore(format);
     RenderStep();
@@ -311,6 +319,7 @@ void TfKelvane::ClearFields() {
     }
     ui->shP->hide();
     ui->imEval->clear();
+    phasorama::ForgetCheck(answerEdits_, *ui->imEval);
 }
 
 void TfKelvane::EnableFieldsFor(int kind) {
@@ -381,6 +390,7 @@ void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     }
     help_->setWindowTitle(caption);
     help_->LoadText(fileName);
+    phasorama::OpenBeside(*help_, *this);
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -177,11 +177,12 @@ void FilesTest::helpWindowShowsBothFiles() {
     QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Program help\n"));
     QCOMPARE(QApplication::topLevelWidgets().count(&help), 1);
 
-    // Close hides it and keeps its text; typing is lost and the file read anew next time.
+    // Close hides it and keeps its text, which takes no typing; the file is read anew next
+    // time.
     QTest::keyClicks(HelpText(help), QStringLiteral("typed"));
     QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("btClose")), Qt::LeftButton);
     QVERIFY(help.isHidden());
-    QVERIFY(HelpText(help)->toPlainText().contains(QStringLiteral("typed")));
+    QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Program help\n"));
     QCOMPARE(Caption(window), QStringLiteral("Check"));
     data_->writeText(QStringLiteral("help2.txt"), "Program help, revised\n");
     Item(window, "mHelpProgram")->trigger();
@@ -257,7 +258,7 @@ void FilesTest::helpWindowLooks() {
     const QPlainTextEdit* text = HelpText(help);
     QCOMPARE(text->font().pixelSize(), 15);
     QVERIFY(QFontInfo(text->font()).fixedPitch());
-    QVERIFY(!text->isReadOnly());
+    QVERIFY(text->isReadOnly());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(help.size(), QSize(789, 505));

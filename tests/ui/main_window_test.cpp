@@ -139,7 +139,7 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
     }
     QVERIFY(!phases->isEditable());
     QCOMPARE(phases->accessibleName(), QStringLiteral("current/voltage"));
-    QCOMPARE(phases->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(phases->focusPolicy(), Qt::StrongFocus);
     for (const char* name : {"edQuestions", "edCorrect", "edSuccess"}) {
         QVERIFY(ScoreBox(window, name)->isReadOnly());
         QCOMPARE(ScoreBox(window, name)->focusPolicy(), Qt::ClickFocus);
@@ -158,7 +158,8 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Electronics: Phasorama"));
     QVERIFY(!StartButton(window)->autoDefault());
 
-    // The Tab key runs through the quantity boxes in Quantity order and then the button.
+    // The Tab key runs through the quantity boxes in Quantity order, the phase list and then
+    // the button.
     QWidget* expected = Box(window, Quantity::VS);
     for (const Quantity q : kAllQuantities) {
         QCOMPARE(expected, Box(window, q));
@@ -166,7 +167,8 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
             expected = expected->nextInFocusChain();
         } while (expected->focusPolicy() == Qt::NoFocus);
     }
-    QCOMPARE(expected, StartButton(window));
+    QCOMPARE(expected, phases);
+    QCOMPARE(expected->nextInFocusChain(), StartButton(window));
 }
 
 void MainWindowTest::stateAtStart() {
@@ -245,9 +247,13 @@ void MainWindowTest::keyboardCycleWithRightAnswers() {
             TypeIntoFocus(RightAnswer(window, q));
             KeyIntoFocus(Qt::Key_Tab);
         }
+        // Then the phase list, whose item the arrow keys choose, and the button.
+        QCOMPARE(QApplication::focusWidget(), PhaseList(window));
+        for (int item = 0; item < static_cast<int>(exercise.phase); ++item) {
+            KeyIntoFocus(Qt::Key_Down);
+        }
+        KeyIntoFocus(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), StartButton(window));
-        // The phase list is reached with the mouse only.
-        PhaseList(window)->setCurrentIndex(static_cast<int>(exercise.phase));
         const std::vector<SeenBox> boxes = AnswerBoxes([] { KeyIntoFocus(Qt::Key_Space); });
         QVERIFY(boxes.empty());
 

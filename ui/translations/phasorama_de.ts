@@ -431,5 +431,21 @@ Version 1.0, Dezember 2026</translation>
         <source>Phasorama - Program Help.</source>
         <translation>Phasorama - Programmhilfe.</translation>
     </message>
+    <message>
+        <source>You left this box empty; the right value is %1</source>
+        <translation>Sie haben dieses Feld leer gelassen; richtig ist %1</translation>
+    </message>
+    <message>
+        <source>You typed %1; the right value is %2</source>
+        <translation>Sie haben %1 eingegeben; richtig ist %2</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
 </context>
 </TS>
