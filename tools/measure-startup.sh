@@ -20,13 +20,20 @@ for tool in xwininfo Xvfb; do
 done
 
 xvfb_pid=
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+display_file=$(mktemp)
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -f "$display_file"
+}
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    display=:$((90 + RANDOM % 9))
-    Xvfb "$display" -screen 0 1400x700x24 >/dev/null 2>&1 &
+    # Xvfb picks a free display itself: a guessed number may belong to another run, whose
+    # windows of the same title would be timed instead.
+    Xvfb -displayfd 3 -screen 0 1400x700x24 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=$display
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=:$(head -n 1 "$display_file")
     for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 fi
 

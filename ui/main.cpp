@@ -1,4 +1,3 @@
-#include "tfhelp.h"
 #include "tfkelvane.h"
 
 #include <QApplication>
@@ -8,8 +7,6 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
     TfKelvane fKelvane;
-    TfHelp fHelp;
-    fKelvane.SetHelpWindow(fHelp);
     fKelvane.show();
     QApplication::exec();
     return 0;

@@ -29,6 +29,7 @@ public:
     ~TfKelvane() override;
 
     // The window the Help commands fill and show; it must outlive this one's use of it.
+    // Without one, the first Help command makes the window's own.
     void SetHelpWindow(TfHelp& help);
 
     const phasorama::Exercise& exercise() const { return exercise_; }
@@ -66,6 +67,7 @@ private:
     void ShowSolution();
 
     void ToggleKind(phasorama::CircuitKind kind);
+    TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
     void ConnectHandlers();
     void ConnectMenuItem(QAction* item, void (TfKelvane::*handler)());
@@ -73,6 +75,9 @@ private:
     std::unique_ptr<Ui::TfKelvane> ui;
     std::optional<std::uint32_t> seed_;
     TfHelp* help_ = nullptr;
+    // Made on the first Help command rather than at start: its fixed-pitch font lookup would
+    // otherwise delay the main window's first frame, for a window most runs never open.
+    std::unique_ptr<TfHelp> ownHelp_;
 
     phasorama::RandomSource random_{0};
     phasorama::Exercise exercise_;
