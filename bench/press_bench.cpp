@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the main button takes to answer, on the real window: each press is timed from the
 // click to the end of the repaint it causes, with the shipped diagrams and pictures, under the
 // offscreen platform. A student notices the slow presses, not the average, so every benchmark

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's command line, run for real: cmake -DPROGRAM=... -DVERSION=... -P this file.
 # --help and --version must answer without a display; anything else unknown is refused.
 
