@@ -20,21 +20,32 @@ for tool in xwininfo Xvfb; do
 done
 
 xvfb_pid=
-display_file=$(mktemp)
+program_log=$(mktemp)
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -f "$display_file"
+    rm -f "$program_log"
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    # Xvfb picks a free display itself: a guessed number may belong to another run, whose
-    # windows of the same title would be timed instead.
-    Xvfb -displayfd 3 -screen 0 1400x700x24 3>"$display_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(head -n 1 "$display_file")
-    for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+    # A display of its own, away from the low numbers other sessions and tools take by habit
+    # (and may stop again); a number already taken makes Xvfb end at once, and the next is tried.
+    for number in $(shuf -i 200-899 -n 20); do
+        [ -e "/tmp/.X$number-lock" ] && continue
+        Xvfb ":$number" -screen 0 1400x700x24 >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            DISPLAY=:$number xwininfo -root >/dev/null 2>&1 && break
+            sleep 0.05
+        done
+        if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=:$number xwininfo -root >/dev/null 2>&1; then
+            export DISPLAY=:$number
+            break
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    done
+    [ -n "$xvfb_pid" ] || { echo "Xvfb did not start" >&2; exit 1; }
 fi
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -45,7 +56,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 measure_once() {
     local program=$1 title=$2 start pid visible rss
     start=$(now_ms)
-    (cd data && exec "$program") >/dev/null 2>&1 &
+    (cd data && exec "$program") >/dev/null 2>"$program_log" &
     pid=$!
     visible=
     for _ in $(seq 2000); do
@@ -57,7 +68,13 @@ measure_once() {
     done
     # Memory once the first frame has been painted and the start has settled.
     sleep 0.5
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    if ! rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null); then
+        local status=0
+        wait "$pid" || status=$?
+        echo "$program ended by itself with status $status:" >&2
+        cat "$program_log" >&2
+        exit 1
+    fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     [ -n "$visible" ] || { echo "no window \"$title\" appeared" >&2; exit 1; }
