@@ -15,7 +15,22 @@ set(PHASORAMA_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/phasorama)
 
 if(TARGET phasorama)
     install(TARGETS phasorama RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+    # The manual page, compressed as Debian keeps them; -n leaves out the name and time, so
+    # that the same page gives the same package.
+    find_program(PHASORAMA_GZIP gzip REQUIRED)
+    configure_file(${PHASORAMA_PACKAGING_DIR}/phasorama.1.in
+        ${PROJECT_BINARY_DIR}/packaging/phasorama.1 @ONLY)
+    execute_process(
+        COMMAND ${PHASORAMA_GZIP} -9 -n -c ${PROJECT_BINARY_DIR}/packaging/phasorama.1
+        OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/phasorama.1.gz
+        COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/phasorama.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
+
+# The licence of every installed file, in the form Debian reads.
+install(FILES ${PHASORAMA_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Everything the program opens at run time; the build and source files of data/ stay behind.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/

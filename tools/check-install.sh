@@ -11,6 +11,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 app_id=org.phasorama.Phasorama
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 2; }
 
 work=$(mktemp -d)
 program_pid=
@@ -70,7 +72,8 @@ check_tree() {
     local stray
     stray=$(cd "$root$prefix" && find . -type f ! -path ./bin/phasorama ! -path './share/phasorama/*' \
         ! -path "./share/applications/$app_id.desktop" ! -path "./share/metainfo/$app_id.metainfo.xml" \
-        ! -path "./share/icons/hicolor/*/apps/$app_id.*")
+        ! -path "./share/icons/hicolor/*/apps/$app_id.*" ! -path ./share/man/man1/phasorama.1.gz \
+        ! -path ./share/doc/phasorama/copyright)
     [ -z "$stray" ] || fail "$what: unexpected files installed: $stray"
 
     if desktop-file-validate "$desktop"; then
@@ -108,6 +111,50 @@ check_tree() {
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "$what: the metainfo does not launch $app_id.desktop"
     grep -q '<content_rating type="oars-1' "$metainfo" || fail "$what: no OARS content rating"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+        fail "$what: the metainfo does not give the project's licence"
+
+    check_manual "$root$prefix/share/man/man1/phasorama.1.gz" "$what"
+    check_copyright "$root$prefix/share/doc/phasorama/copyright" "$what"
+}
+
+# The manual page: compressed, of this version, with the sections a reader looks for, and
+# (where man is installed) rendered without a warning.
+check_manual() {
+    local page=$1 what=$2 section
+    if ! gzip -t "$page" 2>/dev/null; then
+        fail "$what: no compressed manual page share/man/man1/phasorama.1.gz"
+        return
+    fi
+    zcat "$page" | grep -q "^\.TH PHASORAMA 1 .*\"Phasorama $version\"" ||
+        fail "$what: the manual page is not of version $version"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS' 'SEE ALSO'; do
+        zcat "$page" | grep -Eqx "\.SH \"?$section\"?" || fail "$what: the manual page has no $section"
+    done
+    if command -v man >/dev/null; then
+        local warnings
+        warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "$what: man warns about the page: $warnings"
+    fi
+    pass "$what: manual page"
+}
+
+# The copyright file in the machine-readable form, with a text for every licence it names.
+check_copyright() {
+    local file=$1 what=$2 license
+    if [ ! -s "$file" ]; then
+        fail "$what: no share/doc/phasorama/copyright"
+        return
+    fi
+    [ "$(head -n 1 "$file")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+        fail "$what: the copyright file is not in the machine-readable format"
+    grep -q '^Files: \*$' "$file" || fail "$what: the copyright file does not cover every file"
+    # A Files paragraph names a licence on one line; its text is a paragraph of its own.
+    while IFS= read -r license; do
+        [ "$(grep -c "^License: $license\$" "$file")" -ge 2 ] ||
+            fail "$what: the copyright file has no text for $license"
+    done < <(sed -n 's/^License: //p' "$file" | sort -u)
+    pass "$what: copyright file"
 }
 
 echo "=== cmake --install into a temporary prefix"
@@ -148,6 +195,16 @@ check_tree "$unpacked" /usr package
 if ldd "$unpacked/usr/bin/phasorama" | grep -q 'not found'; then
     fail "the packaged program misses libraries: $(ldd "$unpacked/usr/bin/phasorama" | grep 'not found')"
 fi
+
+echo "=== the packaged program's command line"
+# Both answer on the terminal, with no display to reach.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$unpacked/usr/bin/phasorama" --version 2>&1) ||
+    fail "phasorama --version ended with an error: $out"
+[ "$out" = "phasorama $version" ] || fail "phasorama --version printed \"$out\", not \"phasorama $version\""
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$unpacked/usr/bin/phasorama" --help 2>&1) ||
+    fail "phasorama --help ended with an error: $out"
+[[ $out == *--help* && $out == *--version* ]] || fail "phasorama --help does not name --help and --version: $out"
+pass "phasorama --version and --help"
 
 # Starts a program from a folder under the offscreen platform and leaves it running; it has no
 # options and never quits on its own.

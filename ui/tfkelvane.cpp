@@ -384,16 +384,22 @@ void TfKelvane::mOptionsViewClick() {
     RenderStep();
 }
 
-void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
+TfHelp& TfKelvane::HelpWindow() {
     if (help_ == nullptr) {
-        throw phasorama::ProgramError("The help window is not available.");
+        ownHelp_ = std::make_unique<TfHelp>();
+        help_ = ownHelp_.get();
     }
-    help_->setWindowTitle(caption);
-    help_->LoadText(fileName);
-    phasorama::OpenBeside(*help_, *this);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    return *help_;
+}
+
+void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
+    TfHelp& help = HelpWindow();
+    help.setWindowTitle(caption);
+    help.LoadText(fileName);
+    phasorama::OpenBeside(help, *this);
+    help.show();
+    help.raise();
+    help.activateWindow();
 }
 
 void TfKelvane::mHelpElectronicsClick() {

@@ -30,6 +30,7 @@ public:
     ~TfKelvane() override;
 
     // The window the Help commands fill and show; it must outlive this one's use of it.
+    // Without one, the first Help command makes the window's own.
     void SetHelpWindow(TfHelp& help);
 
     const phasorama::TestSession& session() const { return session_; }
@@ -70,6 +71,7 @@ private:
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
 
+    TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
     void ConnectHandlers();
     void ConnectMenuItem(QAction* item, std::function<void()> handler);
@@ -77,6 +79,9 @@ private:
     std::unique_ptr<Ui::TfKelvane> ui;
     std::optional<std::uint32_t> seed_;
     TfHelp* help_ = nullptr;
+    // Made on the first Help command rather than at start: its fixed-pitch font lookup would
+    // otherwise delay the main window's first frame, for a window most runs never open.
+    std::unique_ptr<TfHelp> ownHelp_;
 
     phasorama::TestSession session_{0};
     // Owned by the window's widget tree; kept here in Quantity order.

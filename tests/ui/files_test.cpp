@@ -56,6 +56,7 @@ private slots:
     void missingEvaluationPicture_data();
     void missingEvaluationPicture();
     void helpWindowShowsBothFiles();
+    void ownHelpWindowMadeOnFirstUse();
     void helpTextIsPlainUtf8();
     void unreadableHelpFile_data();
     void unreadableHelpFile();
@@ -189,6 +190,48 @@ void FilesTest::helpWindowShowsBothFiles() {
     QVERIFY(help.isVisible());
     QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Program help, revised\n"));
     QCOMPARE(window.score().questionCount, 0);
+}
+
+namespace {
+
+std::vector<TfHelp*> HelpWindows() {
+    std::vector<TfHelp*> found;
+    for (QWidget* const widget : QApplication::topLevelWidgets()) {
+        if (auto* const help = qobject_cast<TfHelp*>(widget)) {
+            found.push_back(help);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// As the program runs: no help window is handed over, so none exists until it is asked for,
+// then one serves both commands and goes with the main window.
+void FilesTest::ownHelpWindowMadeOnFirstUse() {
+    {
+        TfKelvane window(27);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(HelpWindows().empty());
+
+        QVERIFY(AnswerBoxes([&] { Item(window, "mHelpProgram")->trigger(); }).empty());
+        QCOMPARE(HelpWindows().size(), std::size_t{1});
+        TfHelp* const help = HelpWindows().front();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Phasorama - Program Help."));
+        QCOMPARE(HelpText(*help)->toPlainText(), QStringLiteral("Program help\n"));
+        QVERIFY(QFontInfo(HelpText(*help)->font()).fixedPitch());
+
+        help->findChild<QPushButton*>(QStringLiteral("btClose"))->click();
+        QVERIFY(help->isHidden());
+        QVERIFY(AnswerBoxes([&] { Item(window, "mHelpElectronics")->trigger(); }).empty());
+        QCOMPARE(HelpWindows(), std::vector<TfHelp*>{help});
+        QVERIFY(help->isVisible());
+        QCOMPARE(HelpText(*help)->toPlainText(), QStringLiteral("Electronics help\n"));
+        QCOMPARE(window.score().questionCount, 0);
+    }
+    QVERIFY(HelpWindows().empty());
 }
 
 void FilesTest::helpTextIsPlainUtf8() {

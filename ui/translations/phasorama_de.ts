@@ -448,4 +448,15 @@ Version 1.0, Dezember 2026</translation>
         <translation>Falsch</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Exercise generator for alternating-current circuits</source>
+        <translation>Übungsgenerator für Wechselstromschaltungen</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+</context>
 </TS>

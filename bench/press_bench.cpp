@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How long the main button takes to answer, on the real window: each press is timed from the
+// click to the end of the repaint it causes, with the shipped diagrams and pictures, under the
+// offscreen platform. A student notices the slow presses, not the average, so every benchmark
+// reports the 99th percentile of its presses besides the mean.
+#include "tfkelvane.h"
+
+#include "phasorama/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace phasorama;
+
+constexpr std::uint32_t kSeed = 20261222;
+constexpr int kPresses = 400;
+// The button's captions, which tell the step of the test; no translation is loaded here.
+const QString kCheck = QStringLiteral("Check");
+const QString kNext = QStringLiteral("Next");
+const QString kView = QStringLiteral("View");
+
+QString Name(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QLineEdit& Box(const TfKelvane& window, const QString& name) {
+    return *window.findChild<QLineEdit*>(name);
+}
+
+QPushButton& StartButton(const TfKelvane& window) {
+    return *window.findChild<QPushButton*>(QStringLiteral("btStart"));
+}
+
+int Questions(const TfKelvane& window) {
+    return Box(window, QStringLiteral("edQuestions")).text().toInt();
+}
+
+int CorrectAnswers(const TfKelvane& window) {
+    return Box(window, QStringLiteral("edCorrect")).text().toInt();
+}
+
+void Press(TfKelvane& window) {
+    QTest::mouseClick(&StartButton(window), Qt::LeftButton);
+}
+
+// The seconds one press takes, including the repaint Qt has queued for it.
+double TimedPress(TfKelvane& window) {
+    const auto start = std::chrono::steady_clock::now();
+    Press(window);
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void EnterRightAnswers(TfKelvane& window) {
+    const Exercise& exercise = window.exercise();
+    const QLocale locale;
+    const NumberFormat format{locale.decimalPoint().toStdString(),
+                              locale.groupSeparator().toStdString()};
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(exercise, q)) {
+            Box(window, QStringLiteral("ed") + Name(QuantityName(q)))
+                .setText(QString::fromStdString(FormatResult(exercise.solution[q], format)));
+        }
+    }
+    window.findChild<QComboBox*>(QStringLiteral("cobP"))
+        ->setCurrentIndex(static_cast<int>(exercise.phase));
+}
+
+// A shown window with the first exercise in place, ready for a Check press.
+class Window {
+public:
+    explicit Window(bool viewMode) : window_(kSeed) {
+        if (viewMode) {
+            window_.findChild<QAction*>(QStringLiteral("mOptionsView"))->trigger();
+            // The exercise already on screen is left to be viewed; the next one is drawn for it.
+            Press(window_);
+        }
+        window_.show();
+        static_cast<void>(QTest::qWaitForWindowExposed(&window_));
+        QCoreApplication::processEvents();
+    }
+
+    TfKelvane& operator*() { return window_; }
+
+private:
+    TfKelvane window_;
+};
+
+void Report(benchmark::State& state, std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    const auto at = [&seconds](double fraction) {
+        const auto index = static_cast<std::size_t>(
+            std::ceil(fraction * static_cast<double>(seconds.size())) - 1.0);
+        return seconds[std::min(index, seconds.size() - 1)] * 1e3;
+    };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = seconds.back() * 1e3;
+}
+
+// Runs kPresses timed presses; before each, `prepare` brings the window to the press to time
+// (untimed), and after it `verify` says whether the press did what it should.
+template <typename Prepare, typename Verify>
+void TimePresses(benchmark::State& state, bool viewMode, Prepare prepare, Verify verify) {
+    Window window(viewMode);
+    std::vector<double> seconds;
+    seconds.reserve(kPresses);
+    for (auto _ : state) {
+        prepare(*window);
+        const double taken = TimedPress(*window);
+        if (!verify(*window)) {
+            state.SkipWithError("the press did not do what it should");
+            return;
+        }
+        state.SetIterationTime(taken);
+        seconds.push_back(taken);
+    }
+    Report(state, std::move(seconds));
+}
+
+// Brings a checked or viewed exercise back to a fresh one, ready for Check.
+void NextExercise(TfKelvane& window) {
+    if (StartButton(window).text() != kCheck) {
+        Press(window);
+    }
+}
+
+void CheckRight(benchmark::State& state) {
+    int correct = 0;
+    TimePresses(
+        state, false,
+        [&correct](TfKelvane& window) {
+            NextExercise(window);
+            EnterRightAnswers(window);
+            correct = CorrectAnswers(window);
+        },
+        [&correct](const TfKelvane& window) { return CorrectAnswers(window) == correct + 1; });
+}
+
+// Every box left empty: the check corrects them all in red.
+void CheckWrong(benchmark::State& state) {
+    int questions = 0;
+    TimePresses(
+        state, false,
+        [&questions](TfKelvane& window) {
+            NextExercise(window);
+            questions = Questions(window);
+        },
+        [&questions](const TfKelvane& window) {
+            return Questions(window) == questions + 1 && StartButton(window).text() == kNext;
+        });
+}
+
+// Draws a new exercise and loads its diagram, after a checked one.
+void Next(benchmark::State& state) {
+    TimePresses(
+        state, false,
+        [](TfKelvane& window) {
+            if (StartButton(window).text() == kCheck) {
+                Press(window);
+            }
+        },
+        [](const TfKelvane& window) { return StartButton(window).text() == kCheck; });
+}
+
+// Shows the whole solution of an exercise drawn in view mode.
+void View(benchmark::State& state) {
+    TimePresses(
+        state, true,
+        [](TfKelvane& window) {
+            if (StartButton(window).text() != kView) {
+                Press(window);
+            }
+        },
+        [](const TfKelvane& window) { return StartButton(window).text() == kNext; });
+}
+
+void Register(const char* name, void (*benchmark)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, benchmark)
+        ->Iterations(kPresses)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // The shipped files, as the program reads them from its working directory.
+    if (!QDir::setCurrent(QStringLiteral(PHASORAMA_DATA_DIR))) {
+        qFatal("cannot enter the data folder %s", PHASORAMA_DATA_DIR);
+    }
+    Register("Press/CheckRight", CheckRight);
+    Register("Press/CheckWrong", CheckWrong);
+    Register("Press/Next", Next);
+    Register("Press/View", View);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
