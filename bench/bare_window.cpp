@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the program's start: an empty main window of the same size, built the same
 // way, so that what Qt itself costs can be told from what the program adds.
 #include <QApplication>

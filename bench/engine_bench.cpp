@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the engine's work behind one press: generating an exercise, checking one, and
 // writing a value.
 #include "phasorama/engine.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation for the desktop, and the Debian package built from it with CPack.
 #
 # The program reads its diagrams, pictures and help texts from the working directory, or from

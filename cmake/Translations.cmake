@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's catalogues, built with Qt's translation tools.
 #
 # Debian 12 ships lupdate and lrelease in qt6-l10n-tools, but Qt's CMake commands for them

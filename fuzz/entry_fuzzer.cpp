@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the reading of a typed entry.
 //
 // Every input is read under several number formats, and each reading is held against a second,

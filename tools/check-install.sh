@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a build into a temporary prefix and checks what a desktop will find there, then
 # builds the Debian package, unpacks it, checks its files and starts the packaged program.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian packages the project needs, and a helper that installs only what is missing.
 # Sourced by ./run and ./test.
 

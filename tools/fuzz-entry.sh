@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the entry fuzzer with clang and runs it for a bounded time from the committed seeds.
 #
 #   tools/fuzz-entry.sh [SECONDS] [extra libFuzzer options...]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Time from start to the visible main window, and resident memory once it is shown, for the
 # program and for a bare Qt window of the same size built the same way; medians over runs.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the main window the way a screen reader does, through AT-SPI, around one wrong check.
 
 Run it inside the session that tools/read-accessibility.sh sets up (or any desktop with the

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program on a private X server and accessibility bus, and reads it through AT-SPI
 # with tools/read-accessibility.py around one wrong check. Needs Xvfb, at-spi2-core and
 # python3-pyatspi. Usage: tools/read-accessibility.sh [build folder, default build/default]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Brings the program's catalogues up to date with the texts of the windows and the engine, the
 # way the build and the catalogue test expect: texts new in the sources come in unfinished,
 # texts gone from the sources are dropped, every translation already made is kept. Open the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a check leaves for a screen reader as well as for the eye: each corrected box keeps
 // what the student typed in its tool tip and accessible description, and the evaluation
 // picture is named by the result. The next exercise takes all of it back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's one report of a failure that escapes a handler: an error box, and the
 // program goes on in whatever state the handler reached.
 #pragma once

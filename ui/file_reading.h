@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a file that the program does not own: whatever stands under its name, the read
 // neither waits nor takes more than a bound.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which help file a Help command shows: the German one under a German locale, the English one
 // under any other.
 #pragma once

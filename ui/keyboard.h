@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys of an exercise that Qt does not give on its own: Return presses the main button
 // from wherever the student works, and an Alt chord never ends up as text in a box.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The looks of the controls that carry meaning, and the pixel-sized fonts of the layouts.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the main window writes at run time, each through Qt's translation. The captions,
 // hints and menu items laid out in the .ui files are translated by the layout itself.
 #pragma once

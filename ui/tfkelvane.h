@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the exercise on screen, the student's entries, the score and the menu.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language of the interface: the program's own catalogue and Qt's strings for its standard
 // buttons, both chosen by the locale that also writes the numbers.
 #pragma once

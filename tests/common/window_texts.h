@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window shows in English, character for character: the expectations the window tests
 // hold the layout and the window's texts to, and the names the help texts are read with.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help texts in every language: valid UTF-8 that fits the help window's 80 columns, and the
 // program help names the commands and messages as the window of its language shows them.
 

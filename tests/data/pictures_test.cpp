@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The circuit diagrams and evaluation pictures: present under the names the program loads,
 // decodable, and of a size that the picture boxes show whole.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worked examples of the electronics help, in every language it comes in, solved again by
 // the engine: every result that the help states must be the text the program itself shows for
 // the same exercise under that language's decimal separator, so the help and the program cannot

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever a student types or pastes into an answer box: it either checks as a number, or it
 // brings the error box that shows the text exactly as it stands, and then nothing is counted and
 // nothing is corrected.

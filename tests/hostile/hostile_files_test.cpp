@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Broken files in the working folder: diagrams and evaluation pictures that are empty, cut
 // short, not pictures at all, folders or absurdly large, and help files that are not UTF-8.
 // Each unreadable picture brings one plain error box naming it, and the program goes on from the

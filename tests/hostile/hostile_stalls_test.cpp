@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nothing a hostile user puts in the working folder or into a box may hold the window: pipes,
 // devices and folders in place of files, help texts at and beyond their bound, pictures changed
 // behind the program's back, pastes longer than a line edit keeps, invisible characters and

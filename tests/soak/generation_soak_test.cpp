@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long run of exercise generation over every set of enabled kinds and many seeds. Each
 // exercise is held to the rules every exercise must keep, and every value the student may be
 // asked for must survive being shown and typed back: the text written for it converts to exactly

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The German catalogue against the sources: lupdate is run the project's way over a copy of
 // the committed catalogue, and every text it then finds untranslated is named, whether it is
 // new in the sources or was left unfinished.

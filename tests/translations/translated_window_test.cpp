@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under the locale the process runs in, with the catalogues installed as the
 // program's entry installs them. CTest runs this test under a German, an American English, the
 // C and a French locale: German gives the German interface, help and decimal comma; every other

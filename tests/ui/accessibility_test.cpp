@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a check leaves for a screen reader, read the way one reads it: through the accessible
 // interfaces of the real widgets. (Qt passes no events on without a screen reader's bridge,
 // so the announcement itself is heard through AT-SPI by tools/read-accessibility.py.)

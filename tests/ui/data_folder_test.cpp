@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program looks for its data, on real folders: the working directory first, the
 // installed data folder beside the executable next, and one clear report when neither has it.
 #include "data_folder.h"

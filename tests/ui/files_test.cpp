@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files the program reads: diagrams and evaluation pictures that cannot be loaded, and the
 // help window with its two help files.
 #include "tfhelp.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window by keyboard: Escape closes it as Close does, its text can be selected and
 // copied but not changed, and it opens beside the main window rather than over the grid.
 #include "placement.h"

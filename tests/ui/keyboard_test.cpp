@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window by keyboard alone: Tab, the arrow keys and Return through whole exercises,
 // Alt chords that open menus and never type, and the menus' standard keys.
 #include "tfhelp.h"

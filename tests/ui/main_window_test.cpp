@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window with real widgets: the layout against the engine's tables, the test cycle
 // typed through the keyboard, corrections, view mode, the Circuits and Test menus.
 #include "tfkelvane.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every figure the window writes must be read whole and in every theme: the texts against the
 // room their boxes leave them, the score labels against their boxes, and the contrast of each
 // coloured box under a dark palette.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts the main window into a state worth looking at, for screenshots under Xvfb; not a test.
 //
 //   show_window [dark] [score | wide | wrong]

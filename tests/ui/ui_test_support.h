@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: a working folder with the files the program reads, an answerer
 // for modal boxes, and short ways to reach the controls by their names.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phasorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the circuit diagrams and the evaluation marks from their sources into data/.
 # The results are committed, so neither building nor running the program needs this; run it by
 # hand after changing a source, then look at the pictures and commit them with the source.

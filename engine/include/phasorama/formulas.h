@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formula by which each box of an exercise is found, as the student reads it and as a
 // computation from the other values of the solution.
 #pragma once

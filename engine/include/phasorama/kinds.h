@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The circuit kinds: one row each, and everything the program derives from the rows.
 //
 // A new kind is a new CircuitKind value and a row here; its diagram, its worked example in the

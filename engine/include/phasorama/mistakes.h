@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The typical mistakes of AC calculations, and which of them a wrong entry shows.
 #pragma once
 

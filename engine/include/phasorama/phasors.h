@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a phasor diagram of an exercise shows: the phasors of the circuit, their sum, the angle
 // between current and voltage, and the two waves over time. Plain geometry, in the units of the
 // quantities; scaling to the window is the drawing's business.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score of one test: how many questions were checked and how many were answered right.
 #pragma once
 

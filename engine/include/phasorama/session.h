@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One test from its start to the next Test > New: where the cycle of the main button stands,
 // the exercise, the score, the enabled kinds, view mode and the random draws. Presses and menu
 // choices come here; the window shows what this decided.

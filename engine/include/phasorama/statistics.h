@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a test since Test > New shows the student about where to practise: per circuit kind the
 // questions and fully right answers, per quantity how often it was asked and how often wrong.
 #pragma once
