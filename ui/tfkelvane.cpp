@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "error_report.h"
+#include "error_texts.h"
 #include "help_files.h"
 #include "keyboard.h"
 #include "looks.h"
@@ -386,7 +387,7 @@ void TfKelvane::mOptionsViewClick() {
 
 void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     if (help_ == nullptr) {
-        throw phasorama::ProgramError("The help window is not available.");
+        throw phasorama::ProgramError(phasorama::texts::HelpWindowNotAvailable().toStdString());
     }
     help_->setWindowTitle(caption);
     help_->LoadText(fileName);
