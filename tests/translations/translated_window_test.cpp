@@ -34,12 +34,18 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 using namespace phasorama;
 using namespace phasorama::testing;
 
 namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Every text a person reads in the windows, by control and property.
 using Texts = std::map<QString, QString>;
@@ -279,6 +285,7 @@ private slots:
     void textsFitTheirPlaces();
     void mnemonicsAreUniqueInEachMenu();
     void keysAreTheSameInEveryLanguage();
+    void menusOpenByTheLettersTheHelpNames();
 
 private:
     std::unique_ptr<DataFolder> data_;
@@ -537,15 +544,36 @@ void TranslatedWindowTest::mnemonicsAreUniqueInEachMenu() {
 
 void TranslatedWindowTest::keysAreTheSameInEveryLanguage() {
     const TfKelvane window(6);
-    const std::array<std::pair<const char*, QKeySequence>, 4> keys = {{
-        {"mTestNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"mTestExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"mOptionsView", QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {"mHelpProgram", QKeySequence(Qt::Key_F1)},
-    }};
-    for (const auto& [name, key] : keys) {
-        QCOMPARE(Item(window, name)->shortcut(), key);
+    for (const MenuKey& row : kMenuKeys) {
+        const QAction* item = Item(window, std::string(row.item).c_str());
+        const QString key = Text(row.key);
+        QCOMPARE(item->shortcut(), QKeySequence::fromString(key, QKeySequence::PortableText));
+        // As the menus show it, and so the help names it: Qt's German says "Strg" for Ctrl.
+        QString shown = key;
+        if (GermanLocale()) {
+            shown.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"));
+        }
+        QCOMPARE(item->shortcut().toString(QKeySequence::NativeText), shown);
     }
+}
+
+void TranslatedWindowTest::menusOpenByTheLettersTheHelpNames() {
+    const TfKelvane window(9);
+    const auto* bar = window.findChild<QMenuBar*>(QStringLiteral("mMenu"));
+    QVERIFY(bar != nullptr);
+    QString keys;
+    for (const QAction* entry : bar->actions()) {
+        keys += QStringLiteral("Alt+") + Mnemonic(entry->text()).toUpper() + QLatin1Char(' ');
+    }
+    QString expected;
+    for (const std::string_view key : kMenuOpeningKeys) {
+        expected += Text(key) + QLatin1Char(' ');
+    }
+    if (GermanLocale()) {
+        // Schaltungen is underlined at its S.
+        expected.replace(QStringLiteral("Alt+C"), QStringLiteral("Alt+S"));
+    }
+    QCOMPARE(keys, expected);
 }
 
 QTEST_MAIN(TranslatedWindowTest)
