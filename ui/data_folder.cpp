@@ -3,6 +3,8 @@
 
 #include "data_folder.h"
 
+#include "error_texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,8 +31,7 @@ std::optional<QString> FindDataFolder(const QStringList& candidates) {
 }
 
 QString MissingDataMessage(const QStringList& candidates) {
-    QString message = QStringLiteral("The circuit diagrams were not found. Phasorama looked for a "
-                                     "folder \"circuits\" in:");
+    QString message = texts::DataNotFound();
     for (const QString& folder : candidates) {
         message += QStringLiteral("\n") + QDir::toNativeSeparators(folder);
     }

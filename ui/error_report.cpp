@@ -116,11 +116,11 @@ QString InvalidFloatMessage(const std::string& entryUtf8, const QString& groupSe
             tailStart -= Units(c);
             ++kept;
         }
-        shown += QStringLiteral("<\u2026 %1 characters left out \u2026>").arg(characters - kept);
+        shown += texts::CharactersLeftOut(characters - kept);
         shown += tail;
     }
     // First-strong isolate and its pop: the entry takes its own direction without passing it on.
-    return QStringLiteral("\"\u2068") + shown + QStringLiteral("\u2069\" is an invalid float");
+    return texts::InvalidFloat(QStringLiteral("\u2068") + shown + QStringLiteral("\u2069"));
 }
 
 namespace {
@@ -141,8 +141,7 @@ void ReportError(QWidget* parent, const QString& message) {
     if (silencedReports > 0) {
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Critical, texts::ErrorTitle(), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -5,6 +5,7 @@
 // program goes on in whatever state the handler reached.
 #pragma once
 
+#include "error_texts.h"
 #include "phasorama/numbers.h"
 
 #include <QLocale>
@@ -59,7 +60,7 @@ template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept
     } catch (const std::exception& error) {
         ReportError(parent, QString::fromUtf8(error.what()));
     } catch (...) {
-        ReportError(parent, QStringLiteral("An unknown error occurred."));
+        ReportError(parent, texts::UnknownError());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "file_reading.h"
 
 #include "error_report.h"
+#include "error_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,11 +41,9 @@ QString MegabytesText(qint64 bytes) {
     return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0)) + QStringLiteral(" MB");
 }
 
-[[noreturn]] void Fail(const QString& failure, const QString& path, const QString& why) {
-    QString message = failure + QStringLiteral(" \"") + FullPath(path) + QLatin1Char('"');
-    if (!why.isEmpty()) {
-        message += QStringLiteral(": ") + why;
-    }
+[[noreturn]] void Fail(FileFailure failure, const QString& path, const QString& why) {
+    const QString sentence = failure(FullPath(path));
+    const QString message = why.isEmpty() ? sentence : texts::FailureWithReason(sentence, why);
     throw ProgramError(message.toStdString());
 }
 
@@ -54,7 +53,7 @@ QString FullPath(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-QByteArray ReadRegularFile(const QString& path, qint64 limit, const QString& failure) {
+QByteArray ReadRegularFile(const QString& path, qint64 limit, FileFailure failure) {
     // O_NONBLOCK: opening a pipe without a writer, or a device, must not wait. For a regular
     // file the flag changes nothing.
     const Descriptor file(
@@ -68,9 +67,9 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit, const QString& fai
         Fail(failure, path, QString());
     }
     if (!S_ISREG(status.st_mode)) {
-        Fail(failure, path, QStringLiteral("not a regular file"));
+        Fail(failure, path, texts::NotARegularFile());
     }
-    const QString tooLarge = QStringLiteral("the file is larger than ") + MegabytesText(limit);
+    const QString tooLarge = texts::FileLargerThan(MegabytesText(limit));
     if (status.st_size > limit) {
         Fail(failure, path, tooLarge);
     }
@@ -95,7 +94,7 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit, const QString& fai
             if (errno == EINTR) {
                 continue;
             }
-            Fail(failure, path, QStringLiteral("the file cannot be read"));
+            Fail(failure, path, texts::FileCannotBeRead());
         }
         filled += got;
     }

@@ -4,6 +4,7 @@
 #include "looks.h"
 
 #include "error_report.h"
+#include "error_texts.h"
 #include "file_reading.h"
 
 #include <QApplication>
@@ -237,20 +238,18 @@ void SetTabStop(QWidget& control, bool on) {
 }
 
 void LoadPicture(QLabel& box, const QString& path) {
-    const QString failure = QStringLiteral("Unable to load picture");
     // No picture that the decoder would accept is larger than what it may allocate; and the
     // file is read anew every time, as QPixmap::load's cache would hide a change on disk.
     // A limit of 0 lets the decoder take any memory; the file is still bounded then.
     const int megabytes = QImageReader::allocationLimit();
     const qint64 limit = qint64{megabytes > 0 ? megabytes : kUnlimitedPictureMegabytes} << 20;
-    QByteArray bytes = ReadRegularFile(path, limit, failure);
+    QByteArray bytes = ReadRegularFile(path, limit, texts::CannotLoadPicture);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        throw ProgramError(
-            (failure + QStringLiteral(" \"") + FullPath(path) + QLatin1Char('"')).toStdString());
+        throw ProgramError(texts::CannotLoadPicture(FullPath(path)).toStdString());
     }
     box.setPixmap(QPixmap::fromImage(picture));
 }

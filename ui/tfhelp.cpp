@@ -6,6 +6,7 @@
 #include "ui_tfhelp.h"
 
 #include "error_report.h"
+#include "error_texts.h"
 #include "file_reading.h"
 #include "keyboard.h"
 #include "looks.h"
@@ -78,8 +79,8 @@ TfHelp::TfHelp(QWidget* parent)
 TfHelp::~TfHelp() = default;
 
 void TfHelp::LoadText(const QString& fileName) {
-    const QByteArray bytes = phasorama::ReadRegularFile(fileName, kLargestHelpText,
-                                                        QStringLiteral("Unable to open file"));
+    const QByteArray bytes =
+        phasorama::ReadRegularFile(fileName, kLargestHelpText, phasorama::texts::CannotOpenFile);
     // A piece as long as a whole number of wrapped lines wraps exactly as the line would.
     const qsizetype columns = WrapColumns();
     const qsizetype piece = columns * std::max<qsizetype>(1, kLongestPiece / columns);

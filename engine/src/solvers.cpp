@@ -13,6 +13,19 @@ namespace {
 
 constexpr double kNoSolution = -1.0;
 
+// With V and I stated, V / I must leave room for the missing part, and an impedance that only
+// equals a resistance or a reactance leaves none. The compared values come from the drawn ones
+// through a few roundings, a few parts in 10^16 (0.707 x 200 / 0.7 is 202.00000000000003, not
+// the 202 ohms it stands for); the drawn values' few decimals keep any real difference at 6
+// parts in 10^8 or more (the closest pair: the squares of a series circuit of 130 V, 0.3 A,
+// 70 Hz, 1 H and 363 µF). A relative margin of 10^-11 lies far from both.
+constexpr double kEqualUpToRounding = 1e-11;
+
+// Whether the positive value below lies under the positive value above by more than rounding.
+bool ClearlyBelow(double below, double above) {
+    return above - below > kEqualUpToRounding * above;
+}
+
 double Squared(double x) {
     return x * x;
 }
@@ -86,13 +99,13 @@ void SolveResistorWith(const ReactiveComponent& component, double& V, double& I,
         Z = V / I;
         if (R == 0.0) {
             X = component.reactance(F, value);
-            if (Z > X) {
+            if (ClearlyBelow(X, Z)) {
                 R = std::sqrt(Squared(Z) - Squared(X));
             } else {
                 Z = kNoSolution;
             }
         } else if (value == 0.0) {
-            if (Z > R) {
+            if (ClearlyBelow(R, Z)) {
                 X = std::sqrt(Squared(Z) - Squared(R));
                 value = component.value(F, X);
             } else {
@@ -164,7 +177,7 @@ void SolveSeriesRLC(double& V, double& I, double& F, double& R, double& L, doubl
         }
     } else if (R == 0.0) {
         Z = V / I;
-        if (Squared(XL - XC) < Squared(Z)) {
+        if (ClearlyBelow(Squared(XL - XC), Squared(Z))) {
             R = std::sqrt(Squared(Z) - Squared(XL - XC));
         } else {
             Z = kNoSolution;
@@ -199,7 +212,7 @@ void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, dou
     } else if (R == 0.0) {
         Z = V / I;
         const double y = 1.0 / Z;
-        if (Squared(b) < Squared(y)) {
+        if (ClearlyBelow(Squared(b), Squared(y))) {
             g = std::sqrt(Squared(y) - Squared(b));
             R = 1.0 / g;
         } else {

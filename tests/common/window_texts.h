@@ -59,6 +59,24 @@ inline constexpr PerKind<std::string_view> kKindMenuCaptions = {{
     "Parallel RLC",
 }};
 
+// The menu items with a standard key: the item, its command as the help names it, and the key
+// as the English menus show it beside the item.
+struct MenuKey {
+    std::string_view item;
+    std::string_view command;
+    std::string_view key;
+};
+inline constexpr std::array<MenuKey, 4> kMenuKeys = {{
+    {"mTestNew", "Test > New", "Ctrl+N"},
+    {"mTestExit", "Test > Exit", "Ctrl+Q"},
+    {"mOptionsView", "Options > View results", "Ctrl+R"},
+    {"mHelpProgram", "Help > Program help", "F1"},
+}};
+
+// The keys that open the menus Test, Circuits, Options and Help, from their underlined letters.
+inline constexpr std::array<std::string_view, 4> kMenuOpeningKeys = {"Alt+T", "Alt+C", "Alt+O",
+                                                                     "Alt+H"};
+
 inline constexpr std::array<std::string_view, kStepCount> kStepCaptions = {"Start", "Check", "View",
                                                                            "Next"};
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace phasorama {
@@ -145,6 +146,64 @@ TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
     for (const std::string& name : names) {
         EXPECT_NE(text.find(name), std::string::npos) << "help2.txt does not mention " << name;
     }
+}
+
+// Whether one line of the text holds both parts, as a row of the help's key table does.
+bool OneLineHolds(const std::string& text, std::string_view first, std::string_view second) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string_view line(text.data() + start, end - start);
+        if (line.find(first) != std::string_view::npos &&
+            line.find(second) != std::string_view::npos) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+struct KeyRow {
+    std::string_view key;
+    std::string_view command;
+};
+
+// The keys a whole exercise by keyboard takes, each with its command where it has one.
+void ExpectKeys(const char* file, const std::vector<KeyRow>& keys,
+                const std::vector<std::string_view>& plainKeys) {
+    std::string text;
+    ASSERT_TRUE(ReadBytes(DataPath(file), text));
+    for (const auto& [key, command] : keys) {
+        EXPECT_TRUE(OneLineHolds(text, key, command))
+            << file << " has no line that gives " << key << " for " << command;
+    }
+    for (const std::string_view key : plainKeys) {
+        EXPECT_NE(text.find(key), std::string::npos) << file << " does not mention " << key;
+    }
+}
+
+TEST(ProgramHelp, GivesEveryKeyAsTheMenusShowIt) {
+    std::vector<KeyRow> keys;
+    for (const testing::MenuKey& row : testing::kMenuKeys) {
+        keys.push_back({row.key, row.command});
+    }
+    std::vector<std::string_view> plain(testing::kMenuOpeningKeys.begin(),
+                                        testing::kMenuOpeningKeys.end());
+    plain.insert(plain.end(), {"Tab", "Return", "Enter", "Escape"});
+    ExpectKeys("help2.txt", keys, plain);
+}
+
+TEST(ProgramHelp, GermanGivesEveryKeyAsTheGermanMenusShowIt) {
+    // Qt's German names Ctrl "Strg" and Escape "Esc"; the menus open by the German letters.
+    ExpectKeys("help2_de.txt",
+               {{"Strg+N", "Test > Neu"},
+                {"Strg+Q", "Test > Beenden"},
+                {"Strg+R", "Optionen > Ergebnisse zeigen"},
+                {"F1", "Hilfe > Programmhilfe"}},
+               {"Alt+T", "Alt+S", "Alt+O", "Alt+H", "Tab", "Return", "Enter", "Esc"});
 }
 
 TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {

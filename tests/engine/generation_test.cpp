@@ -141,6 +141,25 @@ TEST(Generation, EveryExerciseKeepsTheRules) {
     }
 }
 
+TEST(Generation, NeverDrawsACircuitThatOnlyRoundingMakesSolvable) {
+    // These seeds once drew 0.707 x 200 V at 0.7 A (and at 0.35 A) across 202 (404) ohms with L
+    // asked: V / I equals R, yet the rounded quotient left room for an inductance of 0.00000001 H.
+    for (const std::uint32_t seed : {1640083U, 2697210U}) {
+        RandomSource random(seed);
+        const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, kPoint);
+        const std::string broken = BrokenRule(generated, kAllKindsEnabled);
+        EXPECT_TRUE(broken.empty()) << broken << " (seed " << seed << ')';
+        const Exercise& e = generated.exercise;
+        const auto& s = e.solution;
+        if (e.kind == CircuitKind::ResistorInductor || e.kind == CircuitKind::ResistorCapacitor) {
+            const double reactance = s[Q::XL] + s[Q::XC];
+            for (const double part : {s[Q::R], reactance}) {
+                EXPECT_GT(s[Q::Z] - part, 1e-6 * s[Q::Z]) << "seed " << seed;
+            }
+        }
+    }
+}
+
 TEST(Generation, ReachesEveryVariantOfEveryKind) {
     std::map<std::pair<CircuitKind, SupplyVariant>, int> seen;
     std::set<double> sineFrequencies;

@@ -159,6 +159,103 @@ TEST(Solvers, CombinationsWithoutSolutionMarkZAndLeaveThePhase) {
     }
 }
 
+// V / I that equals a resistance or a reactance only because the arithmetic rounds leaves no
+// room for the missing part, whichever side of it the rounding fell on.
+TEST(Solvers, ImpedanceEqualUpToRoundingHasNoSolution) {
+    const auto above = [](double x) { return std::nextafter(x, 2 * x); };
+    const double xl = kTwoPi * 50 * 0.1;
+    const double xc = 1.0 / (kTwoPi * 50 * (100 * 1e-6));
+    const double reactance = kTwoPi * 50 * 1.0 - 1.0 / (kTwoPi * 50 * (470 * 1e-6));
+    const double b = 1.0 / xl - 1.0 / (1.0 / (kTwoPi * 50 * (10 * 1e-6)));
+    const std::vector<std::pair<const char*, SolverRow>> rows = {
+        // 0.707 x 200 / 0.7 is 202.00000000000003.
+        {"RL, L missing, 0.707 x 200 V at 0.7 A across 202 ohms",
+         {"",
+          CircuitKind::ResistorInductor,
+          {{Q::F, 50}, {Q::R, 202}, {Q::V, kRmsFactor * 200}, {Q::I, 0.7}},
+          {},
+          {}}},
+        {"RC, C missing, 0.707 x 200 V at 0.35 A across 404 ohms",
+         {"",
+          CircuitKind::ResistorCapacitor,
+          {{Q::F, 100}, {Q::R, 404}, {Q::V, kRmsFactor * 200}, {Q::I, 0.35}},
+          {},
+          {}}},
+        {"RL, R missing, V / I a step above XL",
+         {"",
+          CircuitKind::ResistorInductor,
+          {{Q::F, 50}, {Q::L, 0.1}, {Q::V, above(xl)}, {Q::I, 1}},
+          {},
+          {}}},
+        {"RC, R missing, V / I a step above XC",
+         {"",
+          CircuitKind::ResistorCapacitor,
+          {{Q::F, 50}, {Q::C, 100}, {Q::V, above(xc)}, {Q::I, 1}},
+          {},
+          {}}},
+        {"series, V / I a step above XL - XC",
+         {"",
+          CircuitKind::SeriesRLC,
+          {{Q::F, 50}, {Q::L, 1}, {Q::C, 470}, {Q::V, above(reactance)}, {Q::I, 1}},
+          {},
+          {}}},
+        {"parallel, I / V a step above bL - bC",
+         {"",
+          CircuitKind::ParallelRLC,
+          {{Q::F, 50}, {Q::L, 0.1}, {Q::C, 10}, {Q::V, 1}, {Q::I, above(above(b))}},
+          {},
+          {}}},
+    };
+    for (const auto& [name, row] : rows) {
+        PerQuantity<double> values = Values(row.given);
+        PhaseRelation phase = PhaseRelation::InPhase;
+        SolveKind(row.kind, values, phase);
+        EXPECT_EQ(values[Q::Z], -1.0) << name;
+        EXPECT_EQ(phase, PhaseRelation::InPhase) << name;
+    }
+}
+
+// The drawn values' decimals keep every real difference far above the rounding: the circuits
+// closest to having no solution that generation can draw still have one.
+TEST(Solvers, ClosestDrawableCircuitsStillHaveASolution) {
+    struct Row {
+        const char* name;
+        CircuitKind kind;
+        std::vector<Given> given;
+        Quantity found;
+    };
+    const std::vector<Row> rows = {
+        {"RL, R missing",
+         CircuitKind::ResistorInductor,
+         {{Q::F, 90}, {Q::L, 0.1}, {Q::V, 130}, {Q::I, 2.3}},
+         Q::R},
+        {"RL, L missing",
+         CircuitKind::ResistorInductor,
+         {{Q::F, 100}, {Q::R, 813}, {Q::V, kRmsFactor * 230}, {Q::I, 0.2}},
+         Q::L},
+        {"RC, R missing",
+         CircuitKind::ResistorCapacitor,
+         {{Q::F, 80}, {Q::C, 22}, {Q::V, 190}, {Q::I, 2.1}},
+         Q::R},
+        {"series, R missing",
+         CircuitKind::SeriesRLC,
+         {{Q::F, 90}, {Q::L, 0.4}, {Q::C, 456}, {Q::V, kRmsFactor * 110}, {Q::I, 0.35}},
+         Q::R},
+        {"parallel, R missing",
+         CircuitKind::ParallelRLC,
+         {{Q::F, 50}, {Q::L, 0.6}, {Q::C, 61}, {Q::V, 130}, {Q::I, 1.8}},
+         Q::R},
+    };
+    for (const Row& row : rows) {
+        PerQuantity<double> values = Values(row.given);
+        PhaseRelation phase = PhaseRelation::InPhase;
+        SolveKind(row.kind, values, phase);
+        EXPECT_GT(values[Q::Z], 0.0) << row.name;
+        EXPECT_GT(values[row.found], 0.0) << row.name;
+        EXPECT_TRUE(std::isfinite(values[row.found])) << row.name;
+    }
+}
+
 // Values for which the two reactances come out exactly equal in doubles.
 struct Resonance {
     double F = 50.0;

@@ -6,6 +6,7 @@
 // C and a French locale: German gives the German interface, help and decimal comma; every other
 // leaves each text exactly as the layouts and the code write it, French included, although Qt
 // itself has French strings.
+#include "data_folder.h"
 #include "help_files.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,12 +37,18 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 using namespace phasorama;
 using namespace phasorama::testing;
 
 namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Every text a person reads in the windows, by control and property.
 using Texts = std::map<QString, QString>;
@@ -269,6 +277,10 @@ private slots:
     void catalogueFollowsTheLocale();
     void windowTextsFollowTheLocale();
     void textsSetByTheCode();
+    void invalidEntryIsReportedInTheLanguage();
+    void fileFailures_data();
+    void fileFailures();
+    void missingDataIsReportedInTheLanguage();
     void numbersUseTheLocaleSeparator();
     void helpFollowsTheLocale();
     void helpFileNames_data();
@@ -276,6 +288,7 @@ private slots:
     void textsFitTheirPlaces();
     void mnemonicsAreUniqueInEachMenu();
     void keysAreTheSameInEveryLanguage();
+    void menusOpenByTheLettersTheHelpNames();
 
 private:
     std::unique_ptr<DataFolder> data_;
@@ -376,6 +389,72 @@ void TranslatedWindowTest::textsSetByTheCode() {
     QCOMPARE(help.windowTitle(), QStringLiteral("Phasorama - Elektronik-Hilfe."));
 }
 
+void TranslatedWindowTest::invalidEntryIsReportedInTheLanguage() {
+    TfKelvane window(7);
+    EnterRightAnswers(window);
+    Box(window, AskedQuantities(window.exercise()).back())->setText(QStringLiteral("12a"));
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].title, GermanLocale() ? QStringLiteral("Fehler") : QStringLiteral("Error"));
+    // The entry keeps its isolation from the sentence's direction in either language.
+    QCOMPARE(boxes[0].text, GermanLocale()
+                                ? QStringLiteral("\"\u206812a\u2069\" ist keine gültige Zahl")
+                                : QStringLiteral("\"\u206812a\u2069\" is an invalid float"));
+}
+
+void TranslatedWindowTest::fileFailures_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    const QString program = HelpFileName(HelpTopic::Program, QLocale());
+    QTest::newRow("missing help") << program << false
+                                  << QStringLiteral("Unable to open file \"%1\"")
+                                  << QStringLiteral("Die Datei \"%1\" lässt sich nicht öffnen");
+    QTest::newRow("help that is a folder")
+        << program << true << QStringLiteral("Unable to open file \"%1\": not a regular file")
+        << QStringLiteral("Die Datei \"%1\" lässt sich nicht öffnen: keine gewöhnliche Datei");
+    QTest::newRow("missing picture")
+        << QStringLiteral("correct.png") << false << QStringLiteral("Unable to load picture \"%1\"")
+        << QStringLiteral("Das Bild \"%1\" lässt sich nicht laden");
+}
+
+void TranslatedWindowTest::fileFailures() {
+    QFETCH(QString, file);
+    QFETCH(bool, folder);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    TfKelvane window(8);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    data_->remove(file);
+    if (folder) {
+        QVERIFY(QDir().mkdir(file));
+    }
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] {
+        if (file.endsWith(QStringLiteral(".png"))) {
+            EnterRightAnswers(window);
+            Press(window);
+        } else {
+            Item(window, "mHelpProgram")->trigger();
+        }
+    });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].title, GermanLocale() ? QStringLiteral("Fehler") : QStringLiteral("Error"));
+    QCOMPARE(boxes[0].text, (GermanLocale() ? german : english).arg(data_->path(file)));
+}
+
+void TranslatedWindowTest::missingDataIsReportedInTheLanguage() {
+    const QStringList folders = {QStringLiteral("/nowhere/a"), QStringLiteral("/nowhere/b")};
+    QCOMPARE(MissingDataMessage(folders),
+             GermanLocale() ? QStringLiteral("Die Schaltbilder wurden nicht gefunden. Phasorama "
+                                             "hat in diesen Ordnern nach einem Ordner "
+                                             "\"circuits\" gesucht:\n/nowhere/a\n/nowhere/b")
+                            : QStringLiteral("The circuit diagrams were not found. Phasorama "
+                                             "looked for a folder \"circuits\" in:\n/nowhere/a\n"
+                                             "/nowhere/b"));
+}
+
 void TranslatedWindowTest::numbersUseTheLocaleSeparator() {
     TfKelvane window(13);
     Item(window, "mOptionsView")->trigger();
@@ -468,15 +547,36 @@ void TranslatedWindowTest::mnemonicsAreUniqueInEachMenu() {
 
 void TranslatedWindowTest::keysAreTheSameInEveryLanguage() {
     const TfKelvane window(6);
-    const std::array<std::pair<const char*, QKeySequence>, 4> keys = {{
-        {"mTestNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"mTestExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"mOptionsView", QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {"mHelpProgram", QKeySequence(Qt::Key_F1)},
-    }};
-    for (const auto& [name, key] : keys) {
-        QCOMPARE(Item(window, name)->shortcut(), key);
+    for (const MenuKey& row : kMenuKeys) {
+        const QAction* item = Item(window, std::string(row.item).c_str());
+        const QString key = Text(row.key);
+        QCOMPARE(item->shortcut(), QKeySequence::fromString(key, QKeySequence::PortableText));
+        // As the menus show it, and so the help names it: Qt's German says "Strg" for Ctrl.
+        QString shown = key;
+        if (GermanLocale()) {
+            shown.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"));
+        }
+        QCOMPARE(item->shortcut().toString(QKeySequence::NativeText), shown);
     }
+}
+
+void TranslatedWindowTest::menusOpenByTheLettersTheHelpNames() {
+    const TfKelvane window(9);
+    const auto* bar = window.findChild<QMenuBar*>(QStringLiteral("mMenu"));
+    QVERIFY(bar != nullptr);
+    QString keys;
+    for (const QAction* entry : bar->actions()) {
+        keys += QStringLiteral("Alt+") + Mnemonic(entry->text()).toUpper() + QLatin1Char(' ');
+    }
+    QString expected;
+    for (const std::string_view key : kMenuOpeningKeys) {
+        expected += Text(key) + QLatin1Char(' ');
+    }
+    if (GermanLocale()) {
+        // Schaltungen is underlined at its S.
+        expected.replace(QStringLiteral("Alt+C"), QStringLiteral("Alt+S"));
+    }
+    QCOMPARE(keys, expected);
 }
 
 QTEST_MAIN(TranslatedWindowTest)

@@ -33,6 +33,53 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>&quot;%1&quot; ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>&lt;… %1 characters left out …&gt;</source>
+        <translation>&lt;… %1 Zeichen ausgelassen …&gt;</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Die Datei &quot;%1&quot; lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Unable to load picture &quot;%1&quot;</source>
+        <translation>Das Bild &quot;%1&quot; lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>die Datei ist größer als %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
+        <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Phasorama</source>

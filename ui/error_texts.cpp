@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "error_texts.h"
+
+#include <QCoreApplication>
+
+namespace phasorama::texts {
+
+// Every text here is translated under the context "ErrorReport", written out at each call so
+// that lupdate finds it.
+
+QString ErrorTitle() {
+    return QCoreApplication::translate("ErrorReport", "Error");
+}
+
+QString InvalidFloat(const QString& shownEntry) {
+    return QCoreApplication::translate("ErrorReport", "\"%1\" is an invalid float").arg(shownEntry);
+}
+
+QString CharactersLeftOut(qsizetype count) {
+    return QCoreApplication::translate("ErrorReport", "<\u2026 %1 characters left out \u2026>")
+        .arg(count);
+}
+
+QString UnknownError() {
+    return QCoreApplication::translate("ErrorReport", "An unknown error occurred.");
+}
+
+QString CannotOpenFile(const QString& fullPath) {
+    return QCoreApplication::translate("ErrorReport", "Unable to open file \"%1\"").arg(fullPath);
+}
+
+QString CannotLoadPicture(const QString& fullPath) {
+    return QCoreApplication::translate("ErrorReport", "Unable to load picture \"%1\"")
+        .arg(fullPath);
+}
+
+QString NotARegularFile() {
+    return QCoreApplication::translate("ErrorReport", "not a regular file");
+}
+
+QString FileLargerThan(const QString& size) {
+    return QCoreApplication::translate("ErrorReport", "the file is larger than %1").arg(size);
+}
+
+QString FileCannotBeRead() {
+    return QCoreApplication::translate("ErrorReport", "the file cannot be read");
+}
+
+QString FailureWithReason(const QString& failure, const QString& reason) {
+    return QCoreApplication::translate("ErrorReport", "%1: %2").arg(failure, reason);
+}
+
+QString DataNotFound() {
+    return QCoreApplication::translate(
+        "ErrorReport",
+        "The circuit diagrams were not found. Phasorama looked for a folder \"circuits\" in:");
+}
+
+} // namespace phasorama::texts

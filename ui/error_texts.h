@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every text of the error box and of the failures it reports, each through Qt's translation.
+// The parts that come from outside (an entry, a path, a number) are filled in by the caller.
+#pragma once
+
+#include <QString>
+
+namespace phasorama::texts {
+
+// The error box's title.
+QString ErrorTitle();
+
+// The sentence around an entry that is not a number; the entry comes already made readable.
+QString InvalidFloat(const QString& shownEntry);
+// What stands in the middle of a shortened entry.
+QString CharactersLeftOut(qsizetype count);
+
+// What a handler threw without saying what.
+QString UnknownError();
+
+// A file of the program's that cannot be used, named by its full path.
+QString CannotOpenFile(const QString& fullPath);
+QString CannotLoadPicture(const QString& fullPath);
+// Why, added after the file's name.
+QString NotARegularFile();
+QString FileLargerThan(const QString& size);
+QString FileCannotBeRead();
+// The sentence and its reason, as the error box shows them.
+QString FailureWithReason(const QString& failure, const QString& reason);
+
+// The start's report of data found in none of the folders; the folders follow, a line each.
+QString DataNotFound();
+
+} // namespace phasorama::texts
