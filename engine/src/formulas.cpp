@@ -17,13 +17,7 @@ namespace {
 using Q = Quantity;
 using In = FormulaInputs;
 
-constexpr KindMask kR = MaskOf(CircuitKind::PureResistor);
-constexpr KindMask kL = MaskOf(CircuitKind::PureInductor);
-constexpr KindMask kC = MaskOf(CircuitKind::PureCapacitor);
-constexpr KindMask kRL = MaskOf(CircuitKind::ResistorInductor);
-constexpr KindMask kRC = MaskOf(CircuitKind::ResistorCapacitor);
-constexpr KindMask kSeries = MaskOf(CircuitKind::SeriesRLC);
-constexpr KindMask kParallel = MaskOf(CircuitKind::ParallelRLC);
+using namespace kind_masks;
 // Every kind in which one current flows through every component.
 constexpr KindMask kOneCurrent = kEveryKind & ~kParallel;
 

@@ -18,12 +18,7 @@ using Q = Quantity;
 using In = FormulaInputs;
 using S = Situation;
 
-constexpr KindMask kL = MaskOf(CircuitKind::PureInductor);
-constexpr KindMask kC = MaskOf(CircuitKind::PureCapacitor);
-constexpr KindMask kRL = MaskOf(CircuitKind::ResistorInductor);
-constexpr KindMask kRC = MaskOf(CircuitKind::ResistorCapacitor);
-constexpr KindMask kSeries = MaskOf(CircuitKind::SeriesRLC);
-constexpr KindMask kParallel = MaskOf(CircuitKind::ParallelRLC);
+using namespace kind_masks;
 
 constexpr QuantityMask kV = MaskOf(Q::V);
 // Where only the current is stated, VS is the circuit's voltage and taken the same way.

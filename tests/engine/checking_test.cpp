@@ -4,6 +4,7 @@
 #include "phasorama/checking.h"
 #include "phasorama/generation.h"
 #include "phasorama/solvers.h"
+#include "solved_exercise.h"
 
 #include <gtest/gtest.h>
 
@@ -132,30 +133,8 @@ TEST_F(CheckingTest, FirstEntryThatIsNotANumberIsNamedBeforeAnythingIsDecided) {
     EXPECT_THROW(CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_), InvalidFloat);
 }
 
-// An exercise with its stated values, solved as generation solves it.
-Exercise Solved(CircuitKind kind, SupplyVariant supply,
-                std::initializer_list<std::pair<Quantity, double>> stated) {
-    Exercise exercise;
-    exercise.kind = kind;
-    exercise.supply = supply;
-    auto& v = exercise.values;
-    for (const auto& [q, value] : stated) {
-        v[q] = value;
-        exercise.given[q] = true;
-    }
-    if (exercise.given[Q::T]) {
-        v[Q::F] = 1.0 / v[Q::T];
-    } else {
-        v[Q::T] = 1.0 / v[Q::F];
-    }
-    if (exercise.given[Q::VS]) {
-        v[Q::V] = supply == SupplyVariant::Sine ? kRmsFactor * v[Q::VS] : v[Q::VS];
-    }
-    SolveKind(kind, v, exercise.phase);
-    CompleteSolution(v, kind);
-    exercise.solution = v;
-    return exercise;
-}
+using testing::Solved;
+using testing::Stated;
 
 const NumberFormat kPoint{".", ","};
 
@@ -239,7 +218,7 @@ TEST(SolveFromShownGivens, ReadsEachGivenBackFromItsText) {
 TEST(SolveFromShownGivens, StatesTheSupplyAsTheExerciseDoes) {
     struct Row {
         SupplyVariant supply;
-        std::initializer_list<std::pair<Quantity, double>> stated;
+        std::vector<Stated> stated;
         double V;
         double VS;
     };

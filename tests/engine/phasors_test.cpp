@@ -3,6 +3,7 @@
 
 #include "phasorama/phasors.h"
 #include "phasorama/solvers.h"
+#include "solved_exercise.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,8 @@ namespace {
 using Q = Quantity;
 using K = CircuitKind;
 
-struct Stated {
-    Quantity quantity;
-    double value;
-};
-
-// An exercise as generation leaves it, from the values it states; V follows from an RMS supply.
-Exercise Solved(CircuitKind kind, const std::vector<Stated>& stated) {
-    Exercise e;
-    e.kind = kind;
-    for (const Stated& s : stated) {
-        e.values[s.quantity] = s.value;
-        e.given[s.quantity] = true;
-    }
-    e.values[Q::V] = e.values[Q::VS];
-    e.values[Q::T] = 1.0 / e.values[Q::F];
-    SolveKind(kind, e.values, e.phase);
-    CompleteSolution(e.values, kind);
-    e.solution = e.values;
-    return e;
-}
+using testing::Solved;
+using testing::Stated;
 
 struct Tip {
     Quantity quantity;

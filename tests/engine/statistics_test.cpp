@@ -5,6 +5,7 @@
 #include "phasorama/numbers.h"
 #include "phasorama/solvers.h"
 #include "phasorama/statistics.h"
+#include "solved_exercise.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,8 @@ namespace {
 using Q = Quantity;
 using K = CircuitKind;
 
-struct Stated {
-    Quantity quantity;
-    double value;
-};
-
-Exercise Solved(CircuitKind kind, const std::vector<Stated>& stated) {
-    Exercise e;
-    e.kind = kind;
-    for (const Stated& s : stated) {
-        e.values[s.quantity] = s.value;
-        e.given[s.quantity] = true;
-    }
-    e.values[Q::V] = e.values[Q::VS];
-    e.values[Q::T] = 1.0 / e.values[Q::F];
-    SolveKind(kind, e.values, e.phase);
-    CompleteSolution(e.values, kind);
-    e.solution = e.values;
-    return e;
-}
+using testing::Solved;
+using testing::Stated;
 
 // Every asked box filled with the right value, as the program would show it.
 Entries RightEntries(const Exercise& e) {

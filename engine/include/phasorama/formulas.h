@@ -27,6 +27,17 @@ constexpr bool Contains(KindMask mask, CircuitKind kind) {
 
 inline constexpr KindMask kEveryKind = 0x7F;
 
+// One kind each, for the rows of the formula and mistake tables.
+namespace kind_masks {
+inline constexpr KindMask kR = MaskOf(CircuitKind::PureResistor);
+inline constexpr KindMask kL = MaskOf(CircuitKind::PureInductor);
+inline constexpr KindMask kC = MaskOf(CircuitKind::PureCapacitor);
+inline constexpr KindMask kRL = MaskOf(CircuitKind::ResistorInductor);
+inline constexpr KindMask kRC = MaskOf(CircuitKind::ResistorCapacitor);
+inline constexpr KindMask kSeries = MaskOf(CircuitKind::SeriesRLC);
+inline constexpr KindMask kParallel = MaskOf(CircuitKind::ParallelRLC);
+} // namespace kind_masks
+
 // What of the exercise's statement decides which way a box is found.
 enum class Situation : std::uint8_t {
     Always,
