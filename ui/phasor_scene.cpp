@@ -1,0 +1,50 @@
+#include "phasor_scene.h"
+
+#include <cmath>
+
+namespace phasorama {
+
+namespace {
+
+Phasor AlongAngle(Quantity q, double magnitude, double angleDegrees) {
+    const double radians = angleDegrees / kDegreesPerRadian;
+    return Phasor{q, magnitude, angleDegrees,
+                  Point{magnitude * std::cos(radians), magnitude * std::sin(radians)}};
+}
+
+} // namespace
+
+PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
+                    const std::optional<CheckedEntries>& checked, const NumberFormat& format) {
+    PhasorScene scene;
+    scene.exercise = exercise;
+    scene.solutionShown = solutionShown;
+    scene.right = BuildPhasorDiagram(exercise, solutionShown ? SolutionValues(exercise)
+                                                             : GivenValues(exercise));
+    if (!solutionShown || !checked || !checked->anyCorrected) {
+        return scene;
+    }
+
+    const KnownValues typed = StudentValues(exercise, checked->entries, format);
+    scene.student = BuildPhasorDiagram(exercise, typed);
+    const PhasorDiagram& student = *scene.student;
+    if (!student.enteredTotal) {
+        return scene;
+    }
+    // θ is the angle by which the voltage leads the current: the total voltage of a series
+    // circuit stands at +θ from its current, the total current of a parallel one at -θ.
+    const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    double angle = 0.0;
+    if (typed[Quantity::P]) {
+        angle = parallel ? -*typed[Quantity::P] : *typed[Quantity::P];
+    } else if (student.sum) {
+        angle = student.sum->angleDegrees;
+    } else if (scene.right.sum) {
+        angle = scene.right.sum->angleDegrees;
+    }
+    scene.typedTotal =
+        AlongAngle(parallel ? Quantity::I : Quantity::V, *student.enteredTotal, angle);
+    return scene;
+}
+
+} // namespace phasorama
