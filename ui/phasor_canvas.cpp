@@ -234,7 +234,7 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
     }
     // The reference has a unit of its own; it is drawn along the axis at a fixed share of the
     // largest phasor, and its value tells its size.
-    const double referenceLength = 0.8 * largest;
+    const double referenceLength = 0.55 * largest;
     tips.push_back({referenceLength, 0.0});
     tips.push_back({0.0, 0.0});
 
@@ -279,8 +279,13 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
             const QColor colour = ColourOf(phasor.quantity, diagram.reference, colours);
             DrawArrow(painter, origin, map(phasor.tip), colour, dashed ? 1.5 : 2.5, dashed);
             if (!dashed) {
-                DrawLabel(painter, map(phasor.tip), Direction(phasor.tip),
-                          ValueLabel(phasor, format), colour, area);
+                // Along the reference the label goes above the axis, whose own label is below.
+                // A part at right angles has its label on the left, leaving the right to the
+                // sum and to the student's values.
+                const QPointF side = std::abs(phasor.tip.y) < 1e-12 * largest
+                                         ? QPointF(0.2, -1.0)
+                                         : QPointF(-1.0, Direction(phasor.tip).y());
+                DrawLabel(painter, map(phasor.tip), side, ValueLabel(phasor, format), colour, area);
                 continue;
             }
             // The student's value is named only where it is not the right one.
@@ -288,8 +293,11 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
                 against->components.begin(), against->components.end(),
                 [&](const Phasor& other) { return other.quantity == phasor.quantity; });
             if (same == against->components.end() || Differs(same->magnitude, phasor.magnitude)) {
-                DrawLabel(painter, map(phasor.tip), Direction(phasor.tip) * -1.0 + QPointF(0, 0.5),
-                          StudentLabel(phasor, format), colour, area);
+                // Beside the tip, clear of the right value's label at the end of the phasor.
+                const QPointF side =
+                    Direction(phasor.tip).x() < -0.3 ? QPointF(-1.0, 0.0) : QPointF(1.0, 0.0);
+                DrawLabel(painter, map(phasor.tip), side, StudentLabel(phasor, format), colour,
+                          area);
             }
         }
         if (diagram.sum) {
@@ -300,7 +308,9 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
             DrawArrow(painter, origin, map(diagram.sum->tip), colours.total, dashed ? 1.5 : 3.0,
                       dashed);
             if (!dashed) {
-                DrawLabel(painter, map(diagram.sum->tip), Direction(diagram.sum->tip),
+                const QPointF along = Direction(diagram.sum->tip);
+                DrawLabel(painter, map(diagram.sum->tip),
+                          QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y()),
                           ValueLabel(*diagram.sum, format), colours.total, area);
             }
         }
@@ -328,14 +338,18 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
                 QRectF(origin.x() - radius, origin.y() - radius, 2 * radius, 2 * radius), 0,
                 static_cast<int>(std::lround(sumAngle * 16.0)));
         }
-        const double middle = sumAngle / 2.0 / kDegreesPerRadian;
-        const Point at{radius / map.scale * std::cos(middle),
-                       radius / map.scale * std::sin(middle)};
-        const QPointF direction = std::abs(sumAngle) > 0.01 ? Direction(at) : QPointF(-0.2, -1.0);
-        DrawLabel(painter, map(at) + QPointF(direction.x() * 4, direction.y() * 4),
-                  direction.x() < 0.3 && std::abs(sumAngle) > 0.01 ? QPointF(1.0, direction.y())
-                                                                   : direction,
-                  ThetaLabel(theta, *right.relation, format), colours.total, area);
+        // The arc carries the symbol; the value and what it means stand in the corner, where
+        // no phasor runs into them.
+        if (std::abs(sumAngle) > 0.01) {
+            const double middle = sumAngle / 2.0 / kDegreesPerRadian;
+            const Point at{(radius + 4.0) / map.scale * std::cos(middle),
+                           (radius + 4.0) / map.scale * std::sin(middle)};
+            DrawLabel(painter, map(at), QPointF(1.0, 0.0), QStringLiteral("\u03B8"), colours.total,
+                      area);
+        }
+        painter.setPen(colours.total);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop,
+                         ThetaLabel(theta, *right.relation, format));
     }
 }
 

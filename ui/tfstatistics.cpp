@@ -3,6 +3,7 @@
 #include "ui_tfstatistics.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QTableWidgetItem>
 
 using phasorama::Quantity;
@@ -28,6 +29,13 @@ TfStatistics::TfStatistics(QWidget* parent)
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The names take the room; the counts keep to their width, beside them.
+    for (QTableWidget* const table : {ui->Kinds, ui->Quantities}) {
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    }
 }
 
 TfStatistics::~TfStatistics() = default;
@@ -62,8 +70,9 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics,
         quantities.insertRow(row);
         SetRow(quantities, row, tr("Phase relation"), phase.asked, phase.wrong);
     }
-    kinds.resizeColumnsToContents();
-    quantities.resizeColumnsToContents();
+    // Every kind in sight at once; the quantities scroll when the window is small.
+    kinds.setFixedHeight(kinds.horizontalHeader()->height() + kinds.verticalHeader()->length() +
+                         2 * kinds.frameWidth());
 }
 
 void TfStatistics::closeEvent(QCloseEvent* event) {
