@@ -329,7 +329,9 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
     }
 
     if (right.thetaDegrees && right.relation && right.sum) {
-        const double theta = *right.thetaDegrees;
+        // Written as its box asks for it, which for an RC or C circuit is without the sign
+        // the diagram gives it; the relation beside it tells the direction.
+        const double theta = scene.exercise.solution[Quantity::P];
         const double sumAngle = right.sum->angleDegrees;
         const double radius = std::clamp(0.35 * right.sum->magnitude * map.scale, 18.0, 70.0);
         if (std::abs(sumAngle) > 0.01) {

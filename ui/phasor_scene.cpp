@@ -31,12 +31,17 @@ PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
     if (!student.enteredTotal) {
         return scene;
     }
-    // θ is the angle by which the voltage leads the current: the total voltage of a series
-    // circuit stands at +θ from its current, the total current of a parallel one at -θ.
+    // The diagram's θ is the angle by which the voltage leads the current: the total voltage
+    // of a series circuit stands at +θ from its current, the total current of a parallel one
+    // at -θ. The θ box of an RC or C circuit asks for the angle without its sign, so a typed θ
+    // takes the sign the solution's θ has in the diagram.
     const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    const double rightTheta = scene.right.thetaDegrees.value_or(0.0);
+    const double sign = rightTheta * exercise.solution[Quantity::P] < 0.0 ? -1.0 : 1.0;
     double angle = 0.0;
     if (typed[Quantity::P]) {
-        angle = parallel ? -*typed[Quantity::P] : *typed[Quantity::P];
+        const double theta = sign * *typed[Quantity::P];
+        angle = parallel ? -theta : theta;
     } else if (student.sum) {
         angle = student.sum->angleDegrees;
     } else if (scene.right.sum) {

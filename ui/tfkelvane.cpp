@@ -458,7 +458,8 @@ void TfKelvane::mOptionsViewClick() {
 void TfKelvane::mOptionsPhasorsClick() {
     if (phasors_ == nullptr) {
         phasors_ = new TfPhasors(this); // owned by this window
-        connect(phasors_, &TfPhasors::closed, this, [this] { RenderMenuMarks(); });
+        connect(phasors_, &TfPhasors::closed, this,
+                [this] { ui->mOptionsPhasors->setChecked(false); });
     }
     if (phasors_->isVisible()) {
         phasors_->hide();
