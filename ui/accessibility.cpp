@@ -142,20 +142,29 @@ void InstallNamedListAccessibility() {
     QAccessible::installFactory(&NamedListFactory);
 }
 
-void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right) {
+void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right,
+                    const QStringList& explanation) {
     // The texts belong to the main window, which shows them.
-    const QString note =
+    QString note =
         typed.isEmpty()
             ? QCoreApplication::translate("TfKelvane",
                                           "You left this box empty; the right value is %1")
                   .arg(right)
             : QCoreApplication::translate("TfKelvane", "You typed %1; the right value is %2")
                   .arg(typed, right);
+    for (const QString& line : explanation) {
+        note += QLatin1Char('\n') + line;
+    }
     const QString hint = Remembered(box, kHintBeforeCheck, box.toolTip());
     const QString description =
         Remembered(box, kDescriptionBeforeCheck, box.accessibleDescription());
     box.setToolTip(hint + QLatin1Char('\n') + note);
     box.setAccessibleDescription(description + QLatin1Char('\n') + note);
+}
+
+QString HintOf(const QLineEdit& box) {
+    const QVariant kept = box.property(kHintBeforeCheck);
+    return kept.isValid() ? kept.toString() : box.toolTip();
 }
 
 void AnnounceResult(QLabel& evaluation, bool allRight) {

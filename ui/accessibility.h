@@ -9,6 +9,7 @@
 #include "phasorama/engine.h"
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -19,9 +20,14 @@ namespace phasorama {
 // name keeps it, and its item becomes its value. Installed before the first list is built.
 void InstallNamedListAccessibility();
 
-// Adds a line under the box's hint saying what was typed and what is right; called before
+// Adds a line under the box's hint saying what was typed and what is right, and after it each
+// line of the explanation (the mistake the entry shows, the formula of the box); called before
 // the right value replaces the entry.
-void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right);
+void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right,
+                    const QStringList& explanation = {});
+
+// The box's hint as laid out, without the lines a check has added under it.
+QString HintOf(const QLineEdit& box);
 
 // Names the evaluation picture "Right" or "Wrong". The change of name is the one event a
 // screen reader gets for the result: Qt's bridge to AT-SPI drops an Alert.

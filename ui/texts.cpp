@@ -24,6 +24,12 @@ constexpr std::array<const char*, kStepCount> kStepCaptions = {
     QT_TRANSLATE_NOOP("TfKelvane", "Next"),
 };
 
+// The engine's tables hold their texts as views; the catalogue is searched by the whole text.
+QString TranslateTableText(const char* context, std::string_view text) {
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate(context, source.constData());
+}
+
 } // namespace
 
 QString StepCaption(Step step) {
@@ -32,9 +38,16 @@ QString StepCaption(Step step) {
 
 QString KindName(CircuitKind kind) {
     // The kind table's names are marked for the "CircuitKind" context.
-    const std::string_view name = KindInfoOf(kind).name;
-    const QByteArray source(name.data(), static_cast<qsizetype>(name.size()));
-    return QCoreApplication::translate("CircuitKind", source.constData());
+    return TranslateTableText("CircuitKind", KindInfoOf(kind).name);
+}
+
+QString MistakeSentence(const Mistake& mistake) {
+    return TranslateTableText("Mistake", mistake.sentence);
+}
+
+QString FormulaNote(const Formula& formula) {
+    return QCoreApplication::translate("TfKelvane", "Formula: %1")
+        .arg(TranslateTableText("Formula", formula.text));
 }
 
 QString Heading(CircuitKind kind) {

@@ -5,6 +5,7 @@
 // hints and menu items laid out in the .ui files are translated by the layout itself.
 #pragma once
 
+#include "phasorama/mistakes.h"
 #include "phasorama/model.h"
 #include "phasorama/session.h"
 
@@ -31,6 +32,11 @@ QString NoKindSelected();
 QString AboutTitle();
 // Two lines: what the program is, and its version and release.
 QString AboutText();
+
+// What a corrected box's tool tip adds: the sentence naming the mistake the entry matches, and
+// the formula by which the box is found.
+QString MistakeSentence(const Mistake& mistake);
+QString FormulaNote(const Formula& formula);
 
 // The help window's caption for each help command.
 QString ElectronicsHelpCaption();

@@ -13,6 +13,8 @@
 #include "placement.h"
 #include "texts.h"
 #include "tfhelp.h"
+#include "tfphasors.h"
+#include "tfstatistics.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -68,6 +70,22 @@ QColor BandColour(phasorama::SuccessBand band) {
     return phasorama::kRed;
 }
 
+// What a corrected box tells beyond the right value: the typical mistake the entry matches,
+// if any, and the formula the box is found by.
+QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const std::string& entry,
+                        const phasorama::NumberFormat& format) {
+    QStringList lines;
+    if (const std::optional<double> typed = phasorama::ParseEntry(entry, format)) {
+        if (const phasorama::Mistake* mistake = phasorama::NameMistake(exercise, q, *typed)) {
+            lines << phasorama::texts::MistakeSentence(*mistake);
+        }
+    }
+    if (const phasorama::Formula* formula = phasorama::FormulaFor(exercise, q)) {
+        lines << phasorama::texts::FormulaNote(*formula);
+    }
+    return lines;
+}
+
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
@@ -97,6 +115,7 @@ void TfKelvane::ConnectHandlers() {
     connect(ui->btStart, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
     ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
+    ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
         // The layout names each kind's item after its diagram.
@@ -108,6 +127,7 @@ void TfKelvane::ConnectHandlers() {
         }
     }
     ConnectMenuItem(ui->mOptionsView, [this] { mOptionsViewClick(); });
+    ConnectMenuItem(ui->mOptionsPhasors, [this] { mOptionsPhasorsClick(); });
     ConnectMenuItem(ui->mHelpElectronics, [this] { mHelpElectronicsClick(); });
     ConnectMenuItem(ui->mHelpProgram, [this] { mHelpProgramClick(); });
     ConnectMenuItem(ui->mHelpAbout, [this] { mHelpAboutClick(); });
@@ -145,6 +165,7 @@ void TfKelvane::FormCreate() {
 
 void TfKelvane::ResetScore(const phasorama::NumberFormat& format) {
     session_.ResetScore();
+    RenderStatistics();
     RenderScore(format);
     RenderStep();
     PressStart(format);
@@ -176,6 +197,7 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
+    checkedEntries_.reset();
 
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
     ClearFields();
@@ -200,6 +222,8 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     if (session_.viewMode()) {
         ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     }
+    solutionShown_ = session_.viewMode();
+    RenderPhasors(format);
     RenderStep();
     switch (focus) {
     case phasorama::FocusTarget::Stay:
@@ -221,13 +245,17 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
     // Raises for an entry that is not a number before anything is counted or corrected.
     const phasorama::CheckOutcome outcome = session_.Check(entries, chosen, format);
+    solutionShown_ = true;
+    checkedEntries_ = phasorama::CheckedEntries{entries, false};
 
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
             phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(),
-                                      QString::fromStdString(*outcome.corrections[q]));
+                                      QString::fromStdString(*outcome.corrections[q]),
+                                      Explanation(session_.exercise(), q, entries[q], format));
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
             phasorama::MarkCorrected(*answerEdits_[q]);
+            checkedEntries_->anyCorrected = true;
         }
     }
     if (!outcome.phaseRight) {
@@ -247,6 +275,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     }
     phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
+    RenderPhasors(format);
+    RenderStatistics();
     RenderScore(format);
     RenderStep();
     ui->btStart->setFocus();
@@ -261,6 +291,8 @@ void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.exercise();
     ShowValues(exercise.supplyText, exercise.solution, exercise.given, answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
+    solutionShown_ = true;
+    RenderPhasors(format);
     RenderStep();
     ui->btStart->setFocus();
 }
@@ -295,6 +327,35 @@ void TfKelvane::RenderMenuMarks() {
         }
     }
     ui->mOptionsView->setChecked(session_.viewMode());
+    ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
+}
+
+void TfKelvane::RenderPhasors(const phasorama::NumberFormat& format) {
+    if (phasors_ == nullptr || !phasors_->isVisible()) {
+        return;
+    }
+    phasors_->ShowScene(
+        phasorama::SceneOf(session_.exercise(), solutionShown_, checkedEntries_, format));
+}
+
+void TfKelvane::RenderStatistics() {
+    if (statistics_ == nullptr) {
+        return;
+    }
+    StatisticsNames names;
+    for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
+        if (kindItems_[kind] != nullptr) {
+            names.kinds[kind] = kindItems_[kind]->iconText();
+        } else {
+            names.kinds[kind] = phasorama::texts::KindName(kind);
+        }
+    }
+    for (const Quantity q : phasorama::kAllQuantities) {
+        names.quantities[q] =
+            QStringLiteral("%1 \u2014 %2")
+                .arg(answerLabels_[q]->text(), phasorama::HintOf(*answerEdits_[q]));
+    }
+    statistics_->ShowStatistics(session_.statistics(), names);
 }
 
 void TfKelvane::ClearFields() {
@@ -371,6 +432,16 @@ void TfKelvane::mTestNewClick() {
     ResetScore(LocaleNumberFormat());
 }
 
+void TfKelvane::mTestStatisticsClick() {
+    if (statistics_ == nullptr) {
+        statistics_ = new TfStatistics(this); // owned by this window
+    }
+    RenderStatistics();
+    phasorama::OpenBeside(*statistics_, *this);
+    statistics_->show();
+    statistics_->raise();
+}
+
 void TfKelvane::mTestExitClick() {
     close();
 }
@@ -385,6 +456,22 @@ void TfKelvane::mOptionsViewClick() {
     RenderMenuMarks();
     RenderScore(LocaleNumberFormat());
     RenderStep();
+}
+
+void TfKelvane::mOptionsPhasorsClick() {
+    if (phasors_ == nullptr) {
+        phasors_ = new TfPhasors(this); // owned by this window
+        connect(phasors_, &TfPhasors::closed, this,
+                [this] { ui->mOptionsPhasors->setChecked(false); });
+    }
+    if (phasors_->isVisible()) {
+        phasors_->hide();
+    } else {
+        phasorama::OpenBeside(*phasors_, *this);
+        phasors_->show();
+        RenderPhasors(LocaleNumberFormat());
+    }
+    RenderMenuMarks();
 }
 
 TfHelp& TfKelvane::HelpWindow() {

@@ -4,6 +4,7 @@
 // The main window: the exercise on screen, the student's entries, the score and the menu.
 #pragma once
 
+#include "phasor_scene.h"
 #include "phasorama/engine.h"
 
 #include <QMainWindow>
@@ -18,6 +19,8 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class TfHelp;
+class TfPhasors;
+class TfStatistics;
 
 namespace Ui {
 class TfKelvane;
@@ -39,6 +42,9 @@ public:
     const phasorama::TestSession& session() const { return session_; }
     const phasorama::Exercise& exercise() const { return session_.exercise(); }
     const phasorama::Score& score() const { return session_.score(); }
+    // Null until the student first opens them.
+    TfPhasors* phasorWindow() const { return phasors_; }
+    TfStatistics* statisticsWindow() const { return statistics_; }
 
     // The field routines through which an exercise reaches the boxes.
     void ClearFields();
@@ -52,8 +58,10 @@ public:
 public slots:
     void btStartClick();
     void mTestNewClick();
+    void mTestStatisticsClick();
     void mTestExitClick();
     void mOptionsViewClick();
+    void mOptionsPhasorsClick();
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
@@ -73,6 +81,9 @@ private:
     void RenderStep();
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
+    // The windows beside this one, where the student opened them.
+    void RenderPhasors(const phasorama::NumberFormat& format);
+    void RenderStatistics();
 
     TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
@@ -92,4 +103,12 @@ private:
     phasorama::PerQuantity<QLabel*> answerLabels_{};
     // Null for a kind the layout has no item for.
     phasorama::PerKind<QAction*> kindItems_{};
+    // Made at their first use and owned by this window; closed, they are only hidden.
+    TfPhasors* phasors_ = nullptr;
+    TfStatistics* statistics_ = nullptr;
+    // What the last check was handed, for the phasor diagram; a new exercise forgets it.
+    std::optional<phasorama::CheckedEntries> checkedEntries_;
+    // Whether the boxes show the whole solution: after a check, the View action, or an exercise
+    // drawn in view mode.
+    bool solutionShown_ = false;
 };

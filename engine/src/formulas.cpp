@@ -29,145 +29,185 @@ double Degrees(double radians) {
     return radians * kDegreesPerRadian;
 }
 
-#define F_(text) PHASORAMA_TRANSLATABLE("Formula", text)
-
 // Each computation follows the engine's own order of operations, so that the formula and the
 // solution agree to the last digit wherever the solution was found the same way.
-constexpr std::array kFormulas = {
-    Formula{Q::VS, kEveryKind, Situation::SupplyAsCurrent, F_("VS = V"),
-            [](const In& in) { return in.values[Q::V]; }},
-    Formula{Q::F, kEveryKind, Situation::SupplyAsSine, F_("f = \u03C9 / 6.28"),
-            [](const In& in) { return in.omega / kTwoPi; }},
-    Formula{Q::F, kEveryKind, Situation::PeriodGiven, F_("f = 1 / T"),
-            [](const In& in) { return 1.0 / in.values[Q::T]; }},
-    Formula{Q::T, kEveryKind, Situation::Always, F_("T = 1 / f"),
-            [](const In& in) { return 1.0 / in.values[Q::F]; }},
+constexpr std::array kFormulas =
+    {
+        Formula{Q::VS, kEveryKind, Situation::SupplyAsCurrent,
+                PHASORAMA_TRANSLATABLE("Formula", "VS = V"),
+                [](const In& in) { return in.values[Q::V]; }},
+        Formula{Q::F, kEveryKind, Situation::SupplyAsSine,
+                PHASORAMA_TRANSLATABLE("Formula", "f = \u03C9 / 6.28"),
+                [](const In& in) { return in.omega / kTwoPi; }},
+        Formula{Q::F, kEveryKind, Situation::PeriodGiven,
+                PHASORAMA_TRANSLATABLE("Formula", "f = 1 / T"),
+                [](const In& in) { return 1.0 / in.values[Q::T]; }},
+        Formula{Q::T, kEveryKind, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "T = 1 / f"),
+                [](const In& in) { return 1.0 / in.values[Q::F]; }},
 
-    Formula{Q::R, kR, Situation::Always, F_("R = Z"), [](const In& in) { return in.values[Q::Z]; }},
-    Formula{Q::R, kRL, Situation::Always, F_("R = \u221A(Z\u00B2 - XL\u00B2)"),
-            [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::XL])); }},
-    Formula{Q::R, kRC, Situation::Always, F_("R = \u221A(Z\u00B2 - XC\u00B2)"),
-            [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::XC])); }},
-    Formula{Q::R, kSeries, Situation::Always, F_("R = \u221A(Z\u00B2 - (XL - XC)\u00B2)"),
-            [](const In& in) {
-                const auto& v = in.values;
-                return std::sqrt(Sq(v[Q::Z]) - Sq(v[Q::XL] - v[Q::XC]));
-            }},
-    Formula{Q::R, kParallel, Situation::Always, F_("R = 1 / G"),
-            [](const In& in) { return 1.0 / in.values[Q::G]; }},
-    Formula{Q::L, kL | kRL, Situation::Always, F_("L = XL / (6.28 \u00B7 f)"),
-            [](const In& in) { return in.values[Q::XL] / (kTwoPi * in.values[Q::F]); }},
-    Formula{Q::C, kC | kRC, Situation::Always, F_("C = 10\u2076 / (6.28 \u00B7 f \u00B7 XC)"),
-            [](const In& in) { return (1.0 / (kTwoPi * in.values[Q::F] * in.values[Q::XC])) * 1e6; }},
+        Formula{Q::R, kR, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "R = Z"),
+                [](const In& in) { return in.values[Q::Z]; }},
+        Formula{Q::R, kRL, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "R = \u221A(Z\u00B2 - XL\u00B2)"),
+                [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::XL])); }},
+        Formula{Q::R, kRC, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "R = \u221A(Z\u00B2 - XC\u00B2)"),
+                [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::XC])); }},
+        Formula{Q::R, kSeries, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "R = \u221A(Z\u00B2 - (XL - XC)\u00B2)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return std::sqrt(Sq(v[Q::Z]) - Sq(v[Q::XL] - v[Q::XC]));
+                }},
+        Formula{Q::R, kParallel, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "R = 1 / G"),
+                [](const In& in) { return 1.0 / in.values[Q::G]; }},
+        Formula{Q::L, kL | kRL, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "L = XL / (6.28 \u00B7 f)"),
+                [](const In& in) { return in.values[Q::XL] / (kTwoPi * in.values[Q::F]); }},
+        Formula{Q::C, kC | kRC, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "C = 10\u2076 / (6.28 \u00B7 f \u00B7 XC)"),
+                [](const In& in) {
+                    return (1.0 / (kTwoPi * in.values[Q::F] * in.values[Q::XC])) * 1e6;
+                }},
 
-    Formula{Q::XL, kL, Situation::InductanceAsked, F_("XL = V / I"),
-            [](const In& in) { return in.values[Q::V] / in.values[Q::I]; }},
-    Formula{Q::XL, kRL, Situation::InductanceAsked, F_("XL = \u221A(Z\u00B2 - R\u00B2)"),
-            [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::R])); }},
-    Formula{Q::XL, kEveryKind, Situation::Always, F_("XL = 6.28 \u00B7 f \u00B7 L"),
-            [](const In& in) { return kTwoPi * in.values[Q::F] * in.values[Q::L]; }},
-    Formula{Q::XC, kC, Situation::CapacitanceAsked, F_("XC = V / I"),
-            [](const In& in) { return in.values[Q::V] / in.values[Q::I]; }},
-    Formula{Q::XC, kRC, Situation::CapacitanceAsked, F_("XC = \u221A(Z\u00B2 - R\u00B2)"),
-            [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::R])); }},
-    Formula{Q::XC, kEveryKind, Situation::Always,
-            F_("XC = 1 / (6.28 \u00B7 f \u00B7 C \u00B7 10\u207B\u2076)"),
-            [](const In& in) { return 1.0 / (kTwoPi * in.values[Q::F] * (in.values[Q::C] * 1e-6)); }},
+        Formula{Q::XL, kL, Situation::InductanceAsked,
+                PHASORAMA_TRANSLATABLE("Formula", "XL = V / I"),
+                [](const In& in) { return in.values[Q::V] / in.values[Q::I]; }},
+        Formula{Q::XL, kRL, Situation::InductanceAsked,
+                PHASORAMA_TRANSLATABLE("Formula", "XL = \u221A(Z\u00B2 - R\u00B2)"),
+                [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::R])); }},
+        Formula{Q::XL, kEveryKind, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "XL = 6.28 \u00B7 f \u00B7 L"),
+                [](const In& in) { return kTwoPi * in.values[Q::F] * in.values[Q::L]; }},
+        Formula{Q::XC, kC, Situation::CapacitanceAsked,
+                PHASORAMA_TRANSLATABLE("Formula", "XC = V / I"),
+                [](const In& in) { return in.values[Q::V] / in.values[Q::I]; }},
+        Formula{Q::XC, kRC, Situation::CapacitanceAsked,
+                PHASORAMA_TRANSLATABLE("Formula", "XC = \u221A(Z\u00B2 - R\u00B2)"),
+                [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::R])); }},
+        Formula{Q::XC, kEveryKind, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula",
+                                       "XC = 1 / (6.28 \u00B7 f \u00B7 C \u00B7 10\u207B\u2076)"),
+                [](const In& in) {
+                    return 1.0 / (kTwoPi * in.values[Q::F] * (in.values[Q::C] * 1e-6));
+                }},
 
-    Formula{Q::Z, kEveryKind, Situation::VoltageAndCurrentGiven, F_("Z = V / I"),
-            [](const In& in) { return in.values[Q::V] / in.values[Q::I]; }},
-    Formula{Q::Z, kR, Situation::Always, F_("Z = R"), [](const In& in) { return in.values[Q::R]; }},
-    Formula{Q::Z, kL, Situation::Always, F_("Z = XL"),
-            [](const In& in) { return in.values[Q::XL]; }},
-    Formula{Q::Z, kC, Situation::Always, F_("Z = XC"),
-            [](const In& in) { return in.values[Q::XC]; }},
-    Formula{Q::Z, kRL, Situation::Always, F_("Z = \u221A(R\u00B2 + XL\u00B2)"),
-            [](const In& in) { return std::sqrt(Sq(in.values[Q::R]) + Sq(in.values[Q::XL])); }},
-    Formula{Q::Z, kRC, Situation::Always, F_("Z = \u221A(R\u00B2 + XC\u00B2)"),
-            [](const In& in) { return std::sqrt(Sq(in.values[Q::R]) + Sq(in.values[Q::XC])); }},
-    Formula{Q::Z, kSeries, Situation::Always, F_("Z = \u221A(R\u00B2 + (XL - XC)\u00B2)"),
-            [](const In& in) {
-                const auto& v = in.values;
-                return std::sqrt(Sq(v[Q::XL] - v[Q::XC]) + Sq(v[Q::R]));
-            }},
-    Formula{Q::Z, kParallel, Situation::Always, F_("Z = 1 / Y"),
-            [](const In& in) { return 1.0 / in.values[Q::Y]; }},
+        Formula{Q::Z, kEveryKind, Situation::VoltageAndCurrentGiven,
+                PHASORAMA_TRANSLATABLE("Formula", "Z = V / I"),
+                [](const In& in) { return in.values[Q::V] / in.values[Q::I]; }},
+        Formula{Q::Z, kR, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "Z = R"),
+                [](const In& in) { return in.values[Q::R]; }},
+        Formula{Q::Z, kL, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "Z = XL"),
+                [](const In& in) { return in.values[Q::XL]; }},
+        Formula{Q::Z, kC, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "Z = XC"),
+                [](const In& in) { return in.values[Q::XC]; }},
+        Formula{Q::Z, kRL, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "Z = \u221A(R\u00B2 + XL\u00B2)"),
+                [](const In& in) { return std::sqrt(Sq(in.values[Q::R]) + Sq(in.values[Q::XL])); }},
+        Formula{Q::Z, kRC, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "Z = \u221A(R\u00B2 + XC\u00B2)"),
+                [](const In& in) { return std::sqrt(Sq(in.values[Q::R]) + Sq(in.values[Q::XC])); }},
+        Formula{Q::Z, kSeries, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "Z = \u221A(R\u00B2 + (XL - XC)\u00B2)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return std::sqrt(Sq(v[Q::XL] - v[Q::XC]) + Sq(v[Q::R]));
+                }},
+        Formula{Q::Z, kParallel, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "Z = 1 / Y"),
+                [](const In& in) { return 1.0 / in.values[Q::Y]; }},
 
-    Formula{Q::G, kParallel, Situation::VoltageAndCurrentGiven,
-            F_("G = \u221A(Y\u00B2 - (BL - BC)\u00B2)"),
-            [](const In& in) {
-                const auto& v = in.values;
-                return std::sqrt(Sq(v[Q::Y]) - Sq(v[Q::BL] - v[Q::BC]));
-            }},
-    Formula{Q::G, kEveryKind, Situation::Always, F_("G = 1 / R"),
-            [](const In& in) { return 1.0 / in.values[Q::R]; }},
-    Formula{Q::BL, kEveryKind, Situation::Always, F_("BL = 1 / XL"),
-            [](const In& in) { return 1.0 / in.values[Q::XL]; }},
-    Formula{Q::BC, kEveryKind, Situation::Always, F_("BC = 1 / XC"),
-            [](const In& in) { return 1.0 / in.values[Q::XC]; }},
-    Formula{Q::Y, kParallel, Situation::VoltageOrCurrentAsked,
-            F_("Y = \u221A(G\u00B2 + (BL - BC)\u00B2)"),
-            [](const In& in) {
-                const auto& v = in.values;
-                return std::sqrt(Sq(v[Q::BL] - v[Q::BC]) + Sq(v[Q::G]));
-            }},
-    Formula{Q::Y, kEveryKind, Situation::Always, F_("Y = 1 / Z"),
-            [](const In& in) { return 1.0 / in.values[Q::Z]; }},
+        Formula{Q::G, kParallel, Situation::VoltageAndCurrentGiven,
+                PHASORAMA_TRANSLATABLE("Formula", "G = \u221A(Y\u00B2 - (BL - BC)\u00B2)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return std::sqrt(Sq(v[Q::Y]) - Sq(v[Q::BL] - v[Q::BC]));
+                }},
+        Formula{Q::G, kEveryKind, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "G = 1 / R"),
+                [](const In& in) { return 1.0 / in.values[Q::R]; }},
+        Formula{Q::BL, kEveryKind, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "BL = 1 / XL"),
+                [](const In& in) { return 1.0 / in.values[Q::XL]; }},
+        Formula{Q::BC, kEveryKind, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "BC = 1 / XC"),
+                [](const In& in) { return 1.0 / in.values[Q::XC]; }},
+        Formula{Q::Y, kParallel, Situation::VoltageOrCurrentAsked,
+                PHASORAMA_TRANSLATABLE("Formula", "Y = \u221A(G\u00B2 + (BL - BC)\u00B2)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return std::sqrt(Sq(v[Q::BL] - v[Q::BC]) + Sq(v[Q::G]));
+                }},
+        Formula{Q::Y, kEveryKind, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "Y = 1 / Z"),
+                [](const In& in) { return 1.0 / in.values[Q::Z]; }},
 
-    Formula{Q::VR, kParallel, Situation::Always, F_("VR = V"),
-            [](const In& in) { return in.values[Q::V]; }},
-    Formula{Q::VR, kOneCurrent, Situation::Always, F_("VR = R \u00B7 IR"),
-            [](const In& in) { return in.values[Q::R] * in.values[Q::IR]; }},
-    Formula{Q::VL, kParallel, Situation::Always, F_("VL = V"),
-            [](const In& in) { return in.values[Q::V]; }},
-    Formula{Q::VL, kOneCurrent, Situation::Always, F_("VL = XL \u00B7 IL"),
-            [](const In& in) { return in.values[Q::XL] * in.values[Q::IL]; }},
-    Formula{Q::VC, kParallel, Situation::Always, F_("VC = V"),
-            [](const In& in) { return in.values[Q::V]; }},
-    Formula{Q::VC, kOneCurrent, Situation::Always, F_("VC = XC \u00B7 IC"),
-            [](const In& in) { return in.values[Q::XC] * in.values[Q::IC]; }},
-    Formula{Q::V, kEveryKind, Situation::SupplyAsSine, F_("V = 0.707 \u00B7 VS"),
-            [](const In& in) { return kRmsFactor * in.values[Q::VS]; }},
-    Formula{Q::V, kEveryKind, Situation::SupplyAsRms, F_("V = VS"),
-            [](const In& in) { return in.values[Q::VS]; }},
-    Formula{Q::V, kEveryKind, Situation::SupplyAsCurrent, F_("V = I \u00B7 Z"),
-            [](const In& in) { return in.values[Q::I] * in.values[Q::Z]; }},
+        Formula{Q::VR, kParallel, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "VR = V"),
+                [](const In& in) { return in.values[Q::V]; }},
+        Formula{Q::VR, kOneCurrent, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "VR = R \u00B7 IR"),
+                [](const In& in) { return in.values[Q::R] * in.values[Q::IR]; }},
+        Formula{Q::VL, kParallel, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "VL = V"),
+                [](const In& in) { return in.values[Q::V]; }},
+        Formula{Q::VL, kOneCurrent, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "VL = XL \u00B7 IL"),
+                [](const In& in) { return in.values[Q::XL] * in.values[Q::IL]; }},
+        Formula{Q::VC, kParallel, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "VC = V"),
+                [](const In& in) { return in.values[Q::V]; }},
+        Formula{Q::VC, kOneCurrent, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "VC = XC \u00B7 IC"),
+                [](const In& in) { return in.values[Q::XC] * in.values[Q::IC]; }},
+        Formula{Q::V, kEveryKind, Situation::SupplyAsSine,
+                PHASORAMA_TRANSLATABLE("Formula", "V = 0.707 \u00B7 VS"),
+                [](const In& in) { return kRmsFactor * in.values[Q::VS]; }},
+        Formula{Q::V, kEveryKind, Situation::SupplyAsRms,
+                PHASORAMA_TRANSLATABLE("Formula", "V = VS"),
+                [](const In& in) { return in.values[Q::VS]; }},
+        Formula{Q::V, kEveryKind, Situation::SupplyAsCurrent,
+                PHASORAMA_TRANSLATABLE("Formula", "V = I \u00B7 Z"),
+                [](const In& in) { return in.values[Q::I] * in.values[Q::Z]; }},
 
-    Formula{Q::IR, kParallel, Situation::Always, F_("IR = VR / R"),
-            [](const In& in) { return in.values[Q::VR] / in.values[Q::R]; }},
-    Formula{Q::IR, kOneCurrent, Situation::Always, F_("IR = I"),
-            [](const In& in) { return in.values[Q::I]; }},
-    Formula{Q::IL, kParallel, Situation::Always, F_("IL = VL / XL"),
-            [](const In& in) { return in.values[Q::VL] / in.values[Q::XL]; }},
-    Formula{Q::IL, kOneCurrent, Situation::Always, F_("IL = I"),
-            [](const In& in) { return in.values[Q::I]; }},
-    Formula{Q::IC, kParallel, Situation::Always, F_("IC = VC / XC"),
-            [](const In& in) { return in.values[Q::VC] / in.values[Q::XC]; }},
-    Formula{Q::IC, kOneCurrent, Situation::Always, F_("IC = I"),
-            [](const In& in) { return in.values[Q::I]; }},
-    Formula{Q::I, kEveryKind, Situation::Always, F_("I = V / Z"),
-            [](const In& in) { return in.values[Q::V] / in.values[Q::Z]; }},
+        Formula{Q::IR, kParallel, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "IR = VR / R"),
+                [](const In& in) { return in.values[Q::VR] / in.values[Q::R]; }},
+        Formula{Q::IR, kOneCurrent, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "IR = I"),
+                [](const In& in) { return in.values[Q::I]; }},
+        Formula{Q::IL, kParallel, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "IL = VL / XL"),
+                [](const In& in) { return in.values[Q::VL] / in.values[Q::XL]; }},
+        Formula{Q::IL, kOneCurrent, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "IL = I"),
+                [](const In& in) { return in.values[Q::I]; }},
+        Formula{Q::IC, kParallel, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "IC = VC / XC"),
+                [](const In& in) { return in.values[Q::VC] / in.values[Q::XC]; }},
+        Formula{Q::IC, kOneCurrent, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "IC = I"),
+                [](const In& in) { return in.values[Q::I]; }},
+        Formula{Q::I, kEveryKind, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "I = V / Z"),
+                [](const In& in) { return in.values[Q::V] / in.values[Q::Z]; }},
 
-    Formula{Q::P, kR, Situation::Always, F_("\u03B8 = 0\u00B0"), [](const In&) { return 0.0; }},
-    Formula{Q::P, kL | kC, Situation::Always, F_("\u03B8 = 90\u00B0"),
-            [](const In&) { return 90.0; }},
-    Formula{Q::P, kRL, Situation::Always, F_("\u03B8 = arctan(XL / R)"),
-            [](const In& in) { return Degrees(std::atan(in.values[Q::XL] / in.values[Q::R])); }},
-    Formula{Q::P, kRC, Situation::Always, F_("\u03B8 = arctan(XC / R)"),
-            [](const In& in) { return Degrees(std::atan(in.values[Q::XC] / in.values[Q::R])); }},
-    Formula{Q::P, kSeries, Situation::Always, F_("\u03B8 = arctan((XL - XC) / R)"),
-            [](const In& in) {
-                const auto& v = in.values;
-                return Degrees(std::atan((v[Q::XL] - v[Q::XC]) / v[Q::R]));
-            }},
-    Formula{Q::P, kParallel, Situation::Always, F_("\u03B8 = arctan((BL - BC) / G)"),
-            [](const In& in) {
-                const auto& v = in.values;
-                return Degrees(std::atan((v[Q::BL] - v[Q::BC]) / v[Q::G]));
-            }},
+        Formula{Q::P, kR, Situation::Always, PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = 0\u00B0"),
+                [](const In&) { return 0.0; }},
+        Formula{Q::P, kL | kC, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = 90\u00B0"),
+                [](const In&) { return 90.0; }},
+        Formula{Q::P, kRL, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(XL / R)"),
+                [](const In&
+                       in) { return Degrees(std::atan(in.values[Q::XL] / in.values[Q::R])); }},
+        Formula{Q::P, kRC, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(XC / R)"),
+                [](const In&
+                       in) { return Degrees(std::atan(in.values[Q::XC] / in.values[Q::R])); }},
+        Formula{Q::P, kSeries, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan((XL - XC) / R)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return Degrees(std::atan((v[Q::XL] - v[Q::XC]) / v[Q::R]));
+                }},
+        Formula{Q::P, kParallel, Situation::Always,
+                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan((BL - BC) / G)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return Degrees(std::atan((v[Q::BL] - v[Q::BC]) / v[Q::G]));
+                }},
 };
-
-#undef F_
 
 } // namespace
 

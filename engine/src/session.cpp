@@ -27,6 +27,7 @@ PressAction TestSession::Press() const {
 
 void TestSession::ResetScore() {
     score_ = {};
+    statistics_.Clear();
     scoreRow_ = ScoreRow::Empty;
     step_ = Step::Start;
 }
@@ -54,6 +55,7 @@ CheckOutcome TestSession::Check(const Entries& entries, PhaseRelation chosen,
                                 const NumberFormat& format) {
     CheckOutcome outcome = CheckAnswers(exercise_, entries, chosen, format);
     score_.Count(outcome.allRight);
+    statistics_.Record(exercise_, outcome);
     scoreRow_ = ScoreRow::Full;
     step_ = Step::Next;
     return outcome;

@@ -244,6 +244,34 @@ TEST(TestSession, AnEntryThatIsNotANumberChangesNothing) {
     EXPECT_EQ(session.scoreRow(), ScoreRow::Empty);
 }
 
+TEST(TestSession, StatisticsCountChecksOnlySinceTheLastNewTest) {
+    TestSession session(8);
+    PressAndPerform(session); // Generate
+    Entries unreadable;
+    unreadable[FirstAskedQuantity(session.exercise())] = "abc";
+    EXPECT_THROW(session.Check(unreadable, PhaseRelation::InPhase, kPoint), InvalidFloat);
+    EXPECT_TRUE(session.statistics().Questions().empty());
+
+    PressAndPerform(session); // Check, empty boxes
+    const CircuitKind firstKind = session.exercise().kind;
+    ASSERT_EQ(session.statistics().Questions().size(), 1U);
+    EXPECT_EQ(session.statistics().OfKind(firstKind), (KindTally{1, 0}));
+
+    // A solution shown in view mode is no question.
+    session.ToggleViewMode();
+    PressAndPerform(session); // Generate, shown whole
+    PressAndPerform(session); // Generate
+    session.ToggleViewMode();
+    EXPECT_EQ(session.statistics().Total(), (KindTally{1, 0}));
+
+    PressAndPerform(session); // Generate
+    PressAndPerform(session); // Check
+    EXPECT_EQ(session.statistics().Total(), (KindTally{2, 0}));
+
+    session.ResetScore();
+    EXPECT_TRUE(session.statistics().Questions().empty());
+}
+
 TEST(TestSession, OnlyEnabledKindsAreDrawn) {
     TestSession session(10);
     for (const CircuitKind kind : kAllKinds) {

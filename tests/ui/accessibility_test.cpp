@@ -82,8 +82,12 @@ void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
 
     QVERIFY(AnswerBoxes([&] { Press(window); }).empty());
 
+    // Neither entry matches a typical mistake; each box still names its formula.
     const auto expectNote = [&](Quantity q, const QString& note) {
-        const QString expected = Text(kQuantityHints[q]) + QLatin1Char('\n') + note;
+        const Formula* formula = FormulaFor(exercise, q);
+        QVERIFY(formula != nullptr);
+        const QString expected = Text(kQuantityHints[q]) + QLatin1Char('\n') + note +
+                                 QStringLiteral("\nFormula: ") + Text(formula->text);
         QCOMPARE(Box(window, q)->toolTip(), expected);
         QCOMPARE(Read(Box(window, q), QAccessible::Description), expected);
     };

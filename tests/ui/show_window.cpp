@@ -3,11 +3,13 @@
 
 // Puts the main window into a state worth looking at, for screenshots under Xvfb; not a test.
 //
-//   show_window [dark] [score | wide | wrong]
+//   show_window [dark] [score | wide | wrong | series | parallel | statistics]
 //
 // dark: the Fusion style with the dark palette of the contrast test. score: three checks, one
 // right (33.33 %). wide: view mode until a box holds a nine-character value. wrong: one check
-// with every entry wrong.
+// with every entry wrong. series, parallel: a series or parallel RLC exercise checked with the
+// total added as plain numbers and one component off, and the phasor diagram open. statistics:
+// ten exercises, every third one right, and Test > Statistics open.
 #include "tfhelp.h"
 #include "tfkelvane.h"
 #include "ui_test_support.h"
@@ -40,6 +42,36 @@ void EnterWrongAnswers(TfKelvane& window) {
     PhaseList(window)->setCurrentIndex((static_cast<int>(window.exercise().phase) + 1) % 3);
 }
 
+// Right answers but for the typical slip of adding the total as plain numbers and one part
+// read a third too large.
+void EnterAddedTotal(TfKelvane& window) {
+    EnterRightAnswers(window);
+    const Exercise& exercise = window.exercise();
+    const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    const PerQuantity<double>& s = exercise.solution;
+    const Quantity total = parallel ? Quantity::I : Quantity::V;
+    const double added = parallel ? s[Quantity::IR] + s[Quantity::IL] + s[Quantity::IC]
+                                  : s[Quantity::VR] + s[Quantity::VL] + s[Quantity::VC];
+    const Quantity part = parallel ? Quantity::IC : Quantity::VL;
+    const NumberFormat format = LocaleFormat();
+    if (!exercise.given[total]) {
+        Box(window, total)->setText(QString::fromStdString(FormatResult(added, format)));
+    }
+    if (!exercise.given[part]) {
+        Box(window, part)->setText(QString::fromStdString(FormatResult(s[part] * 1.3, format)));
+    }
+}
+
+void OnlyKind(TfKelvane& window, CircuitKind wanted) {
+    for (const CircuitKind kind : kAllKinds) {
+        if (kind != wanted) {
+            KindItem(window, kind)->trigger();
+        }
+    }
+    StartButton(window)->click(); // checks the first exercise, drawn among all kinds
+    StartButton(window)->click(); // Next: one of the wanted kind
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,6 +97,24 @@ int main(int argc, char* argv[]) {
     } else if (words.contains(QStringLiteral("wrong"))) {
         EnterWrongAnswers(window);
         StartButton(window)->click();
+    } else if (words.contains(QStringLiteral("series")) ||
+               words.contains(QStringLiteral("parallel"))) {
+        OnlyKind(window, words.contains(QStringLiteral("series")) ? CircuitKind::SeriesRLC
+                                                                  : CircuitKind::ParallelRLC);
+        EnterAddedTotal(window);
+        StartButton(window)->click();
+        Item(window, "mOptionsPhasors")->trigger();
+    } else if (words.contains(QStringLiteral("statistics"))) {
+        for (int exercise = 0; exercise < 10; ++exercise) {
+            if (exercise % 3 == 0) {
+                EnterRightAnswers(window);
+            } else {
+                EnterWrongAnswers(window);
+            }
+            StartButton(window)->click(); // Check
+            StartButton(window)->click(); // Next
+        }
+        Item(window, "mTestStatistics")->trigger();
     }
     window.show();
     return QApplication::exec();

@@ -80,6 +80,360 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>VS = V</source>
+        <translation>VS = V</translation>
+    </message>
+    <message>
+        <source>f = ω / 6.28</source>
+        <translation>f = ω / 6,28</translation>
+    </message>
+    <message>
+        <source>f = 1 / T</source>
+        <translation>f = 1 / T</translation>
+    </message>
+    <message>
+        <source>T = 1 / f</source>
+        <translation>T = 1 / f</translation>
+    </message>
+    <message>
+        <source>R = Z</source>
+        <translation>R = Z</translation>
+    </message>
+    <message>
+        <source>R = √(Z² - XL²)</source>
+        <translation>R = √(Z² - XL²)</translation>
+    </message>
+    <message>
+        <source>R = √(Z² - XC²)</source>
+        <translation>R = √(Z² - XC²)</translation>
+    </message>
+    <message>
+        <source>R = √(Z² - (XL - XC)²)</source>
+        <translation>R = √(Z² - (XL - XC)²)</translation>
+    </message>
+    <message>
+        <source>R = 1 / G</source>
+        <translation>R = 1 / G</translation>
+    </message>
+    <message>
+        <source>L = XL / (6.28 · f)</source>
+        <translation>L = XL / (6,28 · f)</translation>
+    </message>
+    <message>
+        <source>C = 10⁶ / (6.28 · f · XC)</source>
+        <translation>C = 10⁶ / (6,28 · f · XC)</translation>
+    </message>
+    <message>
+        <source>XL = V / I</source>
+        <translation>XL = V / I</translation>
+    </message>
+    <message>
+        <source>XL = √(Z² - R²)</source>
+        <translation>XL = √(Z² - R²)</translation>
+    </message>
+    <message>
+        <source>XL = 6.28 · f · L</source>
+        <translation>XL = 6,28 · f · L</translation>
+    </message>
+    <message>
+        <source>XC = V / I</source>
+        <translation>XC = V / I</translation>
+    </message>
+    <message>
+        <source>XC = √(Z² - R²)</source>
+        <translation>XC = √(Z² - R²)</translation>
+    </message>
+    <message>
+        <source>XC = 1 / (6.28 · f · C · 10⁻⁶)</source>
+        <translation>XC = 1 / (6,28 · f · C · 10⁻⁶)</translation>
+    </message>
+    <message>
+        <source>Z = V / I</source>
+        <translation>Z = V / I</translation>
+    </message>
+    <message>
+        <source>Z = R</source>
+        <translation>Z = R</translation>
+    </message>
+    <message>
+        <source>Z = XL</source>
+        <translation>Z = XL</translation>
+    </message>
+    <message>
+        <source>Z = XC</source>
+        <translation>Z = XC</translation>
+    </message>
+    <message>
+        <source>Z = √(R² + XL²)</source>
+        <translation>Z = √(R² + XL²)</translation>
+    </message>
+    <message>
+        <source>Z = √(R² + XC²)</source>
+        <translation>Z = √(R² + XC²)</translation>
+    </message>
+    <message>
+        <source>Z = √(R² + (XL - XC)²)</source>
+        <translation>Z = √(R² + (XL - XC)²)</translation>
+    </message>
+    <message>
+        <source>Z = 1 / Y</source>
+        <translation>Z = 1 / Y</translation>
+    </message>
+    <message>
+        <source>G = √(Y² - (BL - BC)²)</source>
+        <translation>G = √(Y² - (BL - BC)²)</translation>
+    </message>
+    <message>
+        <source>G = 1 / R</source>
+        <translation>G = 1 / R</translation>
+    </message>
+    <message>
+        <source>BL = 1 / XL</source>
+        <translation>BL = 1 / XL</translation>
+    </message>
+    <message>
+        <source>BC = 1 / XC</source>
+        <translation>BC = 1 / XC</translation>
+    </message>
+    <message>
+        <source>Y = √(G² + (BL - BC)²)</source>
+        <translation>Y = √(G² + (BL - BC)²)</translation>
+    </message>
+    <message>
+        <source>Y = 1 / Z</source>
+        <translation>Y = 1 / Z</translation>
+    </message>
+    <message>
+        <source>VR = V</source>
+        <translation>VR = V</translation>
+    </message>
+    <message>
+        <source>VR = R · IR</source>
+        <translation>VR = R · IR</translation>
+    </message>
+    <message>
+        <source>VL = V</source>
+        <translation>VL = V</translation>
+    </message>
+    <message>
+        <source>VL = XL · IL</source>
+        <translation>VL = XL · IL</translation>
+    </message>
+    <message>
+        <source>VC = V</source>
+        <translation>VC = V</translation>
+    </message>
+    <message>
+        <source>VC = XC · IC</source>
+        <translation>VC = XC · IC</translation>
+    </message>
+    <message>
+        <source>V = 0.707 · VS</source>
+        <translation>V = 0,707 · VS</translation>
+    </message>
+    <message>
+        <source>V = VS</source>
+        <translation>V = VS</translation>
+    </message>
+    <message>
+        <source>V = I · Z</source>
+        <translation>V = I · Z</translation>
+    </message>
+    <message>
+        <source>IR = VR / R</source>
+        <translation>IR = VR / R</translation>
+    </message>
+    <message>
+        <source>IR = I</source>
+        <translation>IR = I</translation>
+    </message>
+    <message>
+        <source>IL = VL / XL</source>
+        <translation>IL = VL / XL</translation>
+    </message>
+    <message>
+        <source>IL = I</source>
+        <translation>IL = I</translation>
+    </message>
+    <message>
+        <source>IC = VC / XC</source>
+        <translation>IC = VC / XC</translation>
+    </message>
+    <message>
+        <source>IC = I</source>
+        <translation>IC = I</translation>
+    </message>
+    <message>
+        <source>I = V / Z</source>
+        <translation>I = V / Z</translation>
+    </message>
+    <message>
+        <source>θ = 0°</source>
+        <translation>θ = 0°</translation>
+    </message>
+    <message>
+        <source>θ = 90°</source>
+        <translation>θ = 90°</translation>
+    </message>
+    <message>
+        <source>θ = arctan(XL / R)</source>
+        <translation>θ = arctan(XL / R)</translation>
+    </message>
+    <message>
+        <source>θ = arctan(XC / R)</source>
+        <translation>θ = arctan(XC / R)</translation>
+    </message>
+    <message>
+        <source>θ = arctan((XL - XC) / R)</source>
+        <translation>θ = arctan((XL - XC) / R)</translation>
+    </message>
+    <message>
+        <source>θ = arctan((BL - BC) / G)</source>
+        <translation>θ = arctan((BL - BC) / G)</translation>
+    </message>
+</context>
+<context>
+    <name>Mistake</name>
+    <message>
+        <source>The voltages add as phasors, not as numbers: V = √(VR² + VL²).</source>
+        <translation>Die Spannungen addieren sich als Zeiger, nicht als Zahlen: V = √(VR² + VL²).</translation>
+    </message>
+    <message>
+        <source>The voltages add as phasors, not as numbers: V = √(VR² + VC²).</source>
+        <translation>Die Spannungen addieren sich als Zeiger, nicht als Zahlen: V = √(VR² + VC²).</translation>
+    </message>
+    <message>
+        <source>The voltages add as phasors, not as numbers: V = √(VR² + (VL - VC)²).</source>
+        <translation>Die Spannungen addieren sich als Zeiger, nicht als Zahlen: V = √(VR² + (VL - VC)²).</translation>
+    </message>
+    <message>
+        <source>The currents add as phasors, not as numbers: I = √(IR² + (IL - IC)²).</source>
+        <translation>Die Ströme addieren sich als Zeiger, nicht als Zahlen: I = √(IR² + (IL - IC)²).</translation>
+    </message>
+    <message>
+        <source>Resistance and reactance add as phasors, not as numbers: Z = √(R² + XL²).</source>
+        <translation>Wirk- und Blindwiderstand addieren sich als Zeiger, nicht als Zahlen: Z = √(R² + XL²).</translation>
+    </message>
+    <message>
+        <source>Resistance and reactance add as phasors, not as numbers: Z = √(R² + XC²).</source>
+        <translation>Wirk- und Blindwiderstand addieren sich als Zeiger, nicht als Zahlen: Z = √(R² + XC²).</translation>
+    </message>
+    <message>
+        <source>Resistance and reactance add as phasors, not as numbers: Z = √(R² + (XL - XC)²).</source>
+        <translation>Wirk- und Blindwiderstand addieren sich als Zeiger, nicht als Zahlen: Z = √(R² + (XL - XC)²).</translation>
+    </message>
+    <message>
+        <source>Conductance and susceptance add as phasors, not as numbers: Y = √(G² + (BL - BC)²).</source>
+        <translation>Wirk- und Blindleitwert addieren sich als Zeiger, nicht als Zahlen: Y = √(G² + (BL - BC)²).</translation>
+    </message>
+    <message>
+        <source>The reactance takes the angular frequency ω = 6.28 · f, not f: XL = 6.28 · f · L.</source>
+        <translation>Der Blindwiderstand rechnet mit der Kreisfrequenz ω = 6,28 · f, nicht mit f: XL = 6,28 · f · L.</translation>
+    </message>
+    <message>
+        <source>The reactance takes the angular frequency ω = 6.28 · f, not f: XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
+        <translation>Der Blindwiderstand rechnet mit der Kreisfrequenz ω = 6,28 · f, nicht mit f: XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
+    </message>
+    <message>
+        <source>C is in microfarads and counts as C · 10⁻⁶ farads: XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
+        <translation>C steht in Mikrofarad und zählt als C · 10⁻⁶ Farad: XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
+    </message>
+    <message>
+        <source>C is asked in microfarads, not in farads: C = 10⁶ / (6.28 · f · XC).</source>
+        <translation>C ist in Mikrofarad gefragt, nicht in Farad: C = 10⁶ / (6,28 · f · XC).</translation>
+    </message>
+    <message>
+        <source>L is in henry, not in millihenry: XL = 6.28 · f · L.</source>
+        <translation>L steht in Henry, nicht in Millihenry: XL = 6,28 · f · L.</translation>
+    </message>
+    <message>
+        <source>L is asked in henry, not in millihenry: L = XL / (6.28 · f).</source>
+        <translation>L ist in Henry gefragt, nicht in Millihenry: L = XL / (6,28 · f).</translation>
+    </message>
+    <message>
+        <source>The period is the reciprocal of the frequency: T = 1 / f.</source>
+        <translation>Die Periodendauer ist der Kehrwert der Frequenz: T = 1 / f.</translation>
+    </message>
+    <message>
+        <source>The frequency is the reciprocal of the period: f = 1 / T.</source>
+        <translation>Die Frequenz ist der Kehrwert der Periodendauer: f = 1 / T.</translation>
+    </message>
+    <message>
+        <source>The conductance is the reciprocal of the resistance: G = 1 / R.</source>
+        <translation>Der Wirkleitwert ist der Kehrwert des Widerstands: G = 1 / R.</translation>
+    </message>
+    <message>
+        <source>The susceptance is the reciprocal of the reactance: BL = 1 / XL.</source>
+        <translation>Der Blindleitwert ist der Kehrwert des Blindwiderstands: BL = 1 / XL.</translation>
+    </message>
+    <message>
+        <source>The susceptance is the reciprocal of the reactance: BC = 1 / XC.</source>
+        <translation>Der Blindleitwert ist der Kehrwert des Blindwiderstands: BC = 1 / XC.</translation>
+    </message>
+    <message>
+        <source>The admittance is the reciprocal of the impedance: Y = 1 / Z.</source>
+        <translation>Der Scheinleitwert ist der Kehrwert des Scheinwiderstands: Y = 1 / Z.</translation>
+    </message>
+    <message>
+        <source>The impedance is the reciprocal of the admittance: Z = 1 / Y.</source>
+        <translation>Der Scheinwiderstand ist der Kehrwert des Scheinleitwerts: Z = 1 / Y.</translation>
+    </message>
+    <message>
+        <source>The capacitive reactance falls as f and C grow: XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
+        <translation>Der kapazitive Blindwiderstand sinkt, wenn f und C wachsen: XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
+    </message>
+    <message>
+        <source>The reactance difference starts with XL, so θ is negative when the current leads: θ = arctan((XL - XC) / R).</source>
+        <translation>Die Differenz der Blindwiderstände beginnt mit XL, daher ist θ negativ, wenn der Strom voreilt: θ = arctan((XL - XC) / R).</translation>
+    </message>
+    <message>
+        <source>The susceptance difference starts with BL, so θ is negative when the current leads: θ = arctan((BL - BC) / G).</source>
+        <translation>Die Differenz der Blindleitwerte beginnt mit BL, daher ist θ negativ, wenn der Strom voreilt: θ = arctan((BL - BC) / G).</translation>
+    </message>
+    <message>
+        <source>In a parallel circuit the susceptances give the angle, not the reactances: θ = arctan((BL - BC) / G).</source>
+        <translation>In der Parallelschaltung ergeben die Blindleitwerte den Winkel, nicht die Blindwiderstände: θ = arctan((BL - BC) / G).</translation>
+    </message>
+    <message>
+        <source>θ is asked in degrees, not in radians: θ = 90°.</source>
+        <translation>θ ist in Grad gefragt, nicht im Bogenmaß: θ = 90°.</translation>
+    </message>
+    <message>
+        <source>θ is asked in degrees, not in radians: θ = arctan(XL / R) · 180 / π.</source>
+        <translation>θ ist in Grad gefragt, nicht im Bogenmaß: θ = arctan(XL / R) · 180 / π.</translation>
+    </message>
+    <message>
+        <source>θ is asked in degrees, not in radians: θ = arctan(XC / R) · 180 / π.</source>
+        <translation>θ ist in Grad gefragt, nicht im Bogenmaß: θ = arctan(XC / R) · 180 / π.</translation>
+    </message>
+    <message>
+        <source>θ is asked in degrees, not in radians: θ = arctan((XL - XC) / R) · 180 / π.</source>
+        <translation>θ ist in Grad gefragt, nicht im Bogenmaß: θ = arctan((XL - XC) / R) · 180 / π.</translation>
+    </message>
+    <message>
+        <source>θ is asked in degrees, not in radians: θ = arctan((BL - BC) / G) · 180 / π.</source>
+        <translation>θ ist in Grad gefragt, nicht im Bogenmaß: θ = arctan((BL - BC) / G) · 180 / π.</translation>
+    </message>
+    <message>
+        <source>VS is the amplitude of the sine; the RMS voltage is V = 0.707 · VS.</source>
+        <translation>VS ist die Amplitude des Sinus; die effektive Spannung ist V = 0,707 · VS.</translation>
+    </message>
+    <message>
+        <source>The current is an RMS value, from the RMS voltage: I = V / Z with V = 0.707 · VS.</source>
+        <translation>Der Strom ist ein Effektivwert, aus der effektiven Spannung: I = V / Z mit V = 0,707 · VS.</translation>
+    </message>
+    <message>
+        <source>This supply VS is already the RMS voltage: V = VS.</source>
+        <translation>Diese Quelle VS ist bereits die effektive Spannung: V = VS.</translation>
+    </message>
+    <message>
+        <source>VS asks for the RMS voltage of the circuit, not an amplitude: VS = V.</source>
+        <translation>VS fragt nach der effektiven Spannung der Schaltung, nicht nach einer Amplitude: VS = V.</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Phasorama</source>
@@ -493,6 +847,120 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>Wrong</source>
         <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Phasor diagram</source>
+        <translation>&amp;Zeigerdiagramm</translation>
+    </message>
+    <message>
+        <source>Formula: %1</source>
+        <translation>Formel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfPhasors</name>
+    <message>
+        <source>Phasorama - Phasor diagram.</source>
+        <translation>Phasorama - Zeigerdiagramm.</translation>
+    </message>
+    <message>
+        <source>Phasor diagram</source>
+        <translation>Zeigerdiagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PNG...</source>
+        <translation>Als &amp;PNG speichern...</translation>
+    </message>
+    <message>
+        <source>%1 (yours) = %2 %3</source>
+        <translation>%1 (Ihr Wert) = %2 %3</translation>
+    </message>
+    <message>
+        <source>in phase</source>
+        <translation>in Phase</translation>
+    </message>
+    <message>
+        <source>leads</source>
+        <translation>eilt vor</translation>
+    </message>
+    <message>
+        <source>lags</source>
+        <translation>eilt nach</translation>
+    </message>
+    <message>
+        <source>θ = %1° (current %2)</source>
+        <translation>θ = %1° (Strom %2)</translation>
+    </message>
+    <message>
+        <source>Only the given values are drawn until the answers are checked.</source>
+        <translation>Bis zur Prüfung sind nur die gegebenen Werte gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Solid: the right values. Dashed: your values.</source>
+        <translation>Durchgezogen: die richtigen Werte. Gestrichelt: Ihre Werte.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save as PNG</source>
+        <translation>Als PNG speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TfStatistics</name>
+    <message>
+        <source>Phasorama - Statistics of this test.</source>
+        <translation>Phasorama - Statistik dieses Tests.</translation>
+    </message>
+    <message>
+        <source>Questions by circuit</source>
+        <translation>Fragen nach Schaltung</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Schaltung</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Fully right</source>
+        <translation>Ganz richtig</translation>
+    </message>
+    <message>
+        <source>Answers by quantity</source>
+        <translation>Antworten nach Größe</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gefragt</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>All circuits</source>
+        <translation>Alle Schaltungen</translation>
+    </message>
+    <message>
+        <source>Phase relation</source>
+        <translation>Phasenlage</translation>
     </message>
 </context>
 <context>

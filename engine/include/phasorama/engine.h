@@ -4,11 +4,15 @@
 #pragma once
 
 #include "phasorama/checking.h"
+#include "phasorama/formulas.h"
 #include "phasorama/generation.h"
 #include "phasorama/kinds.h"
+#include "phasorama/mistakes.h"
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
+#include "phasorama/phasors.h"
 #include "phasorama/random.h"
 #include "phasorama/score.h"
 #include "phasorama/session.h"
 #include "phasorama/solvers.h"
+#include "phasorama/statistics.h"

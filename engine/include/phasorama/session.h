@@ -13,6 +13,7 @@
 #include "phasorama/numbers.h"
 #include "phasorama/random.h"
 #include "phasorama/score.h"
+#include "phasorama/statistics.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,12 +60,14 @@ public:
     const KindSet& enabledKinds() const { return enabledKinds_; }
     bool viewMode() const { return viewMode_; }
     bool firstExercise() const { return firstExercise_; }
+    // Every question checked since the last ResetScore; the solutions shown are not counted.
+    const TestStatistics& statistics() const { return statistics_; }
 
     // What a press of the main button runs now.
     PressAction Press() const;
 
-    // A new test: the score zeroed and its row emptied, the step Start. The window presses the
-    // main button right after.
+    // A new test: the score and the statistics zeroed and the score row emptied, the step Start.
+    // The window presses the main button right after.
     void ResetScore();
 
     // Draws the next exercise among the enabled kinds and makes it the current one. The step
@@ -96,6 +99,7 @@ private:
     Step step_ = Step::Start;
     Exercise exercise_;
     Score score_;
+    TestStatistics statistics_;
     ScoreRow scoreRow_ = ScoreRow::Empty;
     KindSet enabledKinds_ = kAllKindsEnabled;
     bool viewMode_ = false;

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Test > Statistics after a scripted test in the real window: the counts per kind and per
+// quantity follow what was checked, refreshed while the window is open, and Test > New
+// starts them again.
+#include "tfkelvane.h"
+#include "tfstatistics.h"
+#include "ui_test_support.h"
+#include "window_texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace phasorama;
+using namespace phasorama::testing;
+
+namespace {
+
+struct Counts {
+    int first = 0;
+    int second = 0;
+    friend bool operator==(const Counts&, const Counts&) = default;
+};
+
+// The table's rows by the text of their first cell.
+std::map<QString, Counts> Rows(const TfKelvane& window, const char* table) {
+    const auto* const widget =
+        window.statisticsWindow()->findChild<QTableWidget*>(QLatin1String(table));
+    std::map<QString, Counts> rows;
+    for (int row = 0; row < widget->rowCount(); ++row) {
+        rows[widget->item(row, 0)->text()] = {widget->item(row, 1)->text().toInt(),
+                                              widget->item(row, 2)->text().toInt()};
+    }
+    return rows;
+}
+
+QString QuantityRow(const TfKelvane& window, Quantity q) {
+    const std::string_view hint = kQuantityHints[q];
+    return Label(window, q)->text() + QStringLiteral(" \u2014 ") +
+           QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size()));
+}
+
+void EnterWrongAnswers(TfKelvane& window) {
+    for (const Quantity q : AskedQuantities(window.exercise())) {
+        Box(window, q)->setText(QStringLiteral("-7.77"));
+    }
+    PhaseList(window)->setCurrentIndex((static_cast<int>(window.exercise().phase) + 1) % 3);
+}
+
+struct Expected {
+    PerKind<Counts> kinds;
+    PerQuantity<Counts> quantities;
+    int questions = 0;
+    int right = 0;
+};
+
+void ExpectTables(const TfKelvane& window, const Expected& expected) {
+    const std::map<QString, Counts> kinds = Rows(window, "Kinds");
+    for (const CircuitKind kind : kAllKinds) {
+        QCOMPARE(kinds.at(KindItem(window, kind)->iconText()), expected.kinds[kind]);
+    }
+    QCOMPARE(kinds.at(QStringLiteral("All circuits")),
+             (Counts{expected.questions, expected.right}));
+
+    const std::map<QString, Counts> quantities = Rows(window, "Quantities");
+    std::size_t listed = 0;
+    for (const Quantity q : kAllQuantities) {
+        if (expected.quantities[q].first > 0) {
+            QCOMPARE(quantities.at(QuantityRow(window, q)), expected.quantities[q]);
+            ++listed;
+        }
+    }
+    if (expected.questions > 0) {
+        QCOMPARE(quantities.at(QStringLiteral("Phase relation")),
+                 (Counts{expected.questions, expected.questions - expected.right}));
+        ++listed;
+    }
+    QCOMPARE(quantities.size(), listed);
+}
+
+} // namespace
+
+class StatisticsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        data_ = std::make_unique<DataFolder>();
+    }
+    void cleanup() { data_.reset(); }
+
+    void countsAScriptedTest();
+
+private:
+    std::unique_ptr<DataFolder> data_;
+};
+
+void StatisticsWindowTest::countsAScriptedTest() {
+    TfKelvane window(2026);
+    QCOMPARE(window.statisticsWindow(), nullptr);
+    // Opening it is no modal box in the cycle.
+    QVERIFY(AnswerBoxes([&] { Item(window, "mTestStatistics")->trigger(); }).empty());
+    QVERIFY(window.statisticsWindow()->isVisible());
+    Expected expected;
+    ExpectTables(window, expected);
+
+    for (int exercise = 0; exercise < 10; ++exercise) {
+        const Exercise shown = window.exercise();
+        const bool right = exercise % 3 == 0;
+        if (right) {
+            EnterRightAnswers(window);
+        } else {
+            EnterWrongAnswers(window);
+        }
+        Press(window); // Check
+        ++expected.questions;
+        expected.right += right ? 1 : 0;
+        ++expected.kinds[shown.kind].first;
+        expected.kinds[shown.kind].second += right ? 1 : 0;
+        for (const Quantity q : AskedQuantities(shown)) {
+            ++expected.quantities[q].first;
+            expected.quantities[q].second += right ? 0 : 1;
+        }
+        if (exercise == 4) {
+            ExpectTables(window, expected); // refreshed while the test goes on
+        }
+        Press(window); // Next
+    }
+    ExpectTables(window, expected);
+
+    // A solution shown in view mode is not counted.
+    Item(window, "mOptionsView")->trigger();
+    Press(window);
+    Press(window);
+    Item(window, "mOptionsView")->trigger();
+    ExpectTables(window, expected);
+
+    Item(window, "mTestNew")->trigger();
+    ExpectTables(window, Expected{});
+}
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "statistics_window_test.moc"

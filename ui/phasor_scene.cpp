@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "phasor_scene.h"
+
+#include <cmath>
+
+namespace phasorama {
+
+namespace {
+
+Phasor AlongAngle(Quantity q, double magnitude, double angleDegrees) {
+    const double radians = angleDegrees / kDegreesPerRadian;
+    return Phasor{q, magnitude, angleDegrees,
+                  Point{magnitude * std::cos(radians), magnitude * std::sin(radians)}};
+}
+
+} // namespace
+
+PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
+                    const std::optional<CheckedEntries>& checked, const NumberFormat& format) {
+    PhasorScene scene;
+    scene.exercise = exercise;
+    scene.solutionShown = solutionShown;
+    scene.right = BuildPhasorDiagram(exercise, solutionShown ? SolutionValues(exercise)
+                                                             : GivenValues(exercise));
+    if (!solutionShown || !checked || !checked->anyCorrected) {
+        return scene;
+    }
+
+    const KnownValues typed = StudentValues(exercise, checked->entries, format);
+    scene.student = BuildPhasorDiagram(exercise, typed);
+    const PhasorDiagram& student = *scene.student;
+    if (!student.enteredTotal) {
+        return scene;
+    }
+    // The diagram's θ is the angle by which the voltage leads the current: the total voltage
+    // of a series circuit stands at +θ from its current, the total current of a parallel one
+    // at -θ. The θ box of an RC or C circuit asks for the angle without its sign, so a typed θ
+    // takes the sign the solution's θ has in the diagram.
+    const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    const double rightTheta = scene.right.thetaDegrees.value_or(0.0);
+    const double sign = rightTheta * exercise.solution[Quantity::P] < 0.0 ? -1.0 : 1.0;
+    double angle = 0.0;
+    if (typed[Quantity::P]) {
+        const double theta = sign * *typed[Quantity::P];
+        angle = parallel ? -theta : theta;
+    } else if (student.sum) {
+        angle = student.sum->angleDegrees;
+    } else if (scene.right.sum) {
+        angle = scene.right.sum->angleDegrees;
+    }
+    scene.typedTotal =
+        AlongAngle(parallel ? Quantity::I : Quantity::V, *student.enteredTotal, angle);
+    return scene;
+}
+
+} // namespace phasorama
