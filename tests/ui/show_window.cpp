@@ -12,12 +12,14 @@
 // ten exercises, every third one right, and Test > Statistics open.
 #include "tfhelp.h"
 #include "tfkelvane.h"
+#include "translations.h"
 #include "ui_test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyleFactory>
 
@@ -76,6 +78,8 @@ void OnlyKind(TfKelvane& window, CircuitKind wanted) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // As the program does, so that LANG=de_DE.UTF-8 shows the German window.
+    phasorama::InstallTranslations(application, QLocale());
     const QStringList words = QApplication::arguments().mid(1);
     if (words.contains(QStringLiteral("dark"))) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
