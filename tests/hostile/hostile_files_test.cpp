@@ -148,16 +148,10 @@ void AddDamageRows(bool withCutInHalf) {
 
 } // namespace
 
-class HostileFilesTest : public QObject {
+class HostileFilesTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void brokenDiagram_data() { AddDamageRows(false); }
     void brokenDiagram();
     void diagramCutInItsImageData();
@@ -165,9 +159,6 @@ private slots:
     void brokenEvaluationPicture();
     void helpFileNotUtf8_data();
     void helpFileNotUtf8();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void HostileFilesTest::brokenDiagram() {

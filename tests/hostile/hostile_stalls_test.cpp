@@ -145,16 +145,10 @@ QString InvalidFloatMessage(const QString& shown) {
 
 Q_DECLARE_METATYPE(Case)
 
-class HostileStallsTest : public QObject {
+class HostileStallsTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void nothingHoldsTheWindow_data();
     void nothingHoldsTheWindow();
 
@@ -164,7 +158,6 @@ private:
     void CheckEntry(const QString& entry, const QString& error);
     void Took(qint64 milliseconds) { longest_ = std::max(longest_, milliseconds); }
 
-    std::unique_ptr<DataFolder> data_;
     qint64 longest_ = 0;
 };
 

@@ -49,21 +49,12 @@ void ExpectHintsAlone(const TfKelvane& window) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void wrongCheckKeepsWhatWasTyped();
     void phaseListKeepsItsName();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {

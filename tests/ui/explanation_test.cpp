@@ -56,21 +56,12 @@ QString Description(QLineEdit* box) {
 
 } // namespace
 
-class ExplanationTest : public QObject {
+class ExplanationTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void everyMistakeIsNamedWithTheFormula_data();
     void everyMistakeIsNamedWithTheFormula();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void ExplanationTest::everyMistakeIsNamedWithTheFormula_data() {

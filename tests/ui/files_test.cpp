@@ -44,16 +44,10 @@ void RemoveDiagrams(const DataFolder& data) {
 
 } // namespace
 
-class FilesTest : public QObject {
+class FilesTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void missingDiagramAtStart();
     void missingDiagramOnNext();
     void missingEvaluationPicture_data();
@@ -65,9 +59,6 @@ private slots:
     void unreadableHelpFile();
     void helpWindowLooks();
     void longHelpLineWrapsAsOne();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void FilesTest::missingDiagramAtStart() {

@@ -68,16 +68,10 @@ int PictureSize(const QLabel& box) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void layoutMatchesTheQuantityTables();
     void stateAtStart();
     void enableFieldsForAKindNumber_data();
@@ -97,9 +91,6 @@ private slots:
     void everyShownTextIsTranslated();
     void aboutBox();
     void exitClosesTheWindow();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void MainWindowTest::layoutMatchesTheQuantityTables() {

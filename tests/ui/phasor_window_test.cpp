@@ -93,22 +93,13 @@ void ExpectWholeSolution(const PhasorDiagram& diagram, const Exercise& exercise)
 
 } // namespace
 
-class PhasorWindowTest : public QObject {
+class PhasorWindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void followsTheCycle_data();
     void followsTheCycle();
     void savesThePictureAsPng();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void PhasorWindowTest::followsTheCycle_data() {

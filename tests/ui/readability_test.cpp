@@ -87,16 +87,10 @@ void ExpectReadable(const TfKelvane& window, const char* state) {
 
 } // namespace
 
-class ReadabilityTest : public QObject {
+class ReadabilityTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void everyGeneratedValueFitsItsBox_data();
     void everyGeneratedValueFitsItsBox();
     void everyScoreFitsItsBox_data();
@@ -108,9 +102,6 @@ private slots:
     void darkPaletteKeepsEveryBoxReadable();
     void notesUseTheLocalesSeparator_data();
     void notesUseTheLocalesSeparator();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void ReadabilityTest::everyGeneratedValueFitsItsBox_data() {

@@ -89,20 +89,11 @@ void ExpectTables(const TfKelvane& window, const Expected& expected) {
 
 } // namespace
 
-class StatisticsWindowTest : public QObject {
+class StatisticsWindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        data_ = std::make_unique<DataFolder>();
-    }
-    void cleanup() { data_.reset(); }
-
     void countsAScriptedTest();
-
-private:
-    std::unique_ptr<DataFolder> data_;
 };
 
 void StatisticsWindowTest::countsAScriptedTest() {

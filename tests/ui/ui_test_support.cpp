@@ -36,6 +36,15 @@ DataFolder::DataFolder() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
+void WindowFixture::init() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    data_ = std::make_unique<DataFolder>();
+}
+
+void WindowFixture::cleanup() {
+    data_.reset();
+}
+
 DataFolder::~DataFolder() {
     QDir::setCurrent(previous_);
 }

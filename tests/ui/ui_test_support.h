@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -53,6 +54,19 @@ public:
 private:
     QTemporaryDir dir_;
     QString previous_;
+};
+
+// What most window tests share: every test function runs in a working folder of its own, under
+// the en_US locale, whatever the function before it changed.
+class WindowFixture : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<DataFolder> data_;
 };
 
 struct SeenBox {
