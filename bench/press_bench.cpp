@@ -5,6 +5,7 @@
 // click to the end of the repaint it causes, with the shipped diagrams and pictures, under the
 // offscreen platform. A student notices the slow presses, not the average, so every benchmark
 // reports the 99th percentile of its presses besides the mean.
+#include "locale_format.h"
 #include "tfkelvane.h"
 
 #include "phasorama/engine.h"
@@ -70,9 +71,7 @@ double TimedPress(TfKelvane& window) {
 
 void EnterRightAnswers(TfKelvane& window) {
     const Exercise& exercise = window.exercise();
-    const QLocale locale;
-    const NumberFormat format{locale.decimalPoint().toStdString(),
-                              locale.groupSeparator().toStdString()};
+    const NumberFormat format = NumberFormatOf();
     for (const Quantity q : kAllQuantities) {
         if (IsAsked(exercise, q)) {
             Box(window, QStringLiteral("ed") + Name(QuantityName(q)))

@@ -3,6 +3,8 @@
 
 #include "phasor_canvas.h"
 
+#include "locale_format.h"
+
 #include "error_report.h"
 #include "looks.h"
 
@@ -486,20 +488,11 @@ void PhasorCanvas::SetScene(phasorama::PhasorScene scene) {
     update();
 }
 
-namespace {
-
-phasorama::NumberFormat CanvasNumberFormat() {
-    const QLocale locale;
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
-
-} // namespace
-
 QImage PhasorCanvas::Picture() const {
-    return phasorama::RenderPhasorPicture(scene_, size(), palette(), CanvasNumberFormat());
+    return phasorama::RenderPhasorPicture(scene_, size(), palette(), phasorama::NumberFormatOf());
 }
 
 void PhasorCanvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    phasorama::PaintPhasors(painter, rect(), scene_, palette(), CanvasNumberFormat());
+    phasorama::PaintPhasors(painter, rect(), scene_, palette(), phasorama::NumberFormatOf());
 }

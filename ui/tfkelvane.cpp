@@ -9,6 +9,7 @@
 #include "error_report.h"
 #include "help_files.h"
 #include "keyboard.h"
+#include "locale_format.h"
 #include "looks.h"
 #include "placement.h"
 #include "texts.h"
@@ -37,12 +38,6 @@ std::uint32_t TickCount() {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return static_cast<std::uint32_t>(elapsed.count());
-}
-
-// Taken once per action, so that numbers follow the locale the program runs under.
-phasorama::NumberFormat LocaleNumberFormat() {
-    const QLocale locale;
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
 QString Text(std::string_view text) {
@@ -95,7 +90,7 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     phasorama::ApplyPixelFonts(*this);
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
-    WriteNotes(*ui->Label1, *ui->Label2, LocaleNumberFormat());
+    WriteNotes(*ui->Label1, *ui->Label2, phasorama::NumberFormatOf());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
     resize(1144, 403 + ui->mMenu->sizeHint().height());
@@ -160,7 +155,7 @@ void TfKelvane::FormCreate() {
     // Every kind enabled, the random draws seeded, the first exercise still to come.
     session_ = phasorama::TestSession(seed_.value_or(TickCount()));
     RenderMenuMarks();
-    ResetScore(LocaleNumberFormat());
+    ResetScore(phasorama::NumberFormatOf());
 }
 
 void TfKelvane::ResetScore(const phasorama::NumberFormat& format) {
@@ -172,7 +167,7 @@ void TfKelvane::ResetScore(const phasorama::NumberFormat& format) {
 }
 
 void TfKelvane::btStartClick() {
-    PressStart(LocaleNumberFormat());
+    PressStart(phasorama::NumberFormatOf());
 }
 
 void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
@@ -429,7 +424,7 @@ void TfKelvane::MarkGiven(QLineEdit& box) {
 }
 
 void TfKelvane::mTestNewClick() {
-    ResetScore(LocaleNumberFormat());
+    ResetScore(phasorama::NumberFormatOf());
 }
 
 void TfKelvane::mTestStatisticsClick() {
@@ -454,7 +449,7 @@ void TfKelvane::mCircuitsClick(CircuitKind kind) {
 void TfKelvane::mOptionsViewClick() {
     session_.ToggleViewMode();
     RenderMenuMarks();
-    RenderScore(LocaleNumberFormat());
+    RenderScore(phasorama::NumberFormatOf());
     RenderStep();
 }
 
@@ -469,7 +464,7 @@ void TfKelvane::mOptionsPhasorsClick() {
     } else {
         phasorama::OpenBeside(*phasors_, *this);
         phasors_->show();
-        RenderPhasors(LocaleNumberFormat());
+        RenderPhasors(phasorama::NumberFormatOf());
     }
     RenderMenuMarks();
 }

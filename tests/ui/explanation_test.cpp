@@ -40,8 +40,8 @@ std::optional<Slip> SlipFor(const Exercise& exercise, const Mistake& mistake) {
         if (!Contains(mistake.quantities, q) || !IsAsked(exercise, q)) {
             continue;
         }
-        const std::string typed = FormatResult(mistake.wrongValue(inputs, q), LocaleFormat());
-        const std::optional<double> value = ParseEntry(typed, LocaleFormat());
+        const std::string typed = FormatResult(mistake.wrongValue(inputs, q), NumberFormatOf());
+        const std::optional<double> value = ParseEntry(typed, NumberFormatOf());
         if (value && NameMistake(exercise, q, *value) == &mistake) {
             return Slip{q, QString::fromStdString(typed)};
         }

@@ -421,7 +421,7 @@ void MainWindowTest::viewModeSwitchedOnWhileACheckWaits() {
     Press(window); // View: the whole solution, nothing counted
     const Exercise& exercise = window.exercise();
     QCOMPARE(Box(window, Quantity::VS)->text(),
-             QString::fromStdString(SupplyTextForView(exercise, LocaleFormat())));
+             QString::fromStdString(SupplyTextForView(exercise, NumberFormatOf())));
     QVERIFY(!Box(window, Quantity::VS)->text().isEmpty());
     for (const Quantity q : kAllQuantities) {
         if (q != Quantity::VS && KindHasQuantity(exercise.kind, q)) {
@@ -477,7 +477,7 @@ void MainWindowTest::viewModeGeneratesTheWholeSolution() {
         QCOMPARE(window.focusWidget(), StartButton(window));
         QCOMPARE(PhaseList(window)->currentIndex(), static_cast<int>(exercise.phase));
         QCOMPARE(Box(window, Quantity::VS)->text(),
-                 QString::fromStdString(SupplyTextForView(exercise, LocaleFormat())));
+                 QString::fromStdString(SupplyTextForView(exercise, NumberFormatOf())));
         for (const Quantity q : kAllQuantities) {
             if (q == Quantity::VS) {
                 continue;

@@ -138,7 +138,7 @@ void PhasorWindowTest::followsTheCycle() {
     const Quantity total = parallel ? Quantity::I : Quantity::V;
     const Quantity wrong = exercise.given[total] ? PartsOf(kind).front().quantity : total;
     const QString typed =
-        QString::fromStdString(FormatResult(exercise.solution[wrong] * 1.5, LocaleFormat()));
+        QString::fromStdString(FormatResult(exercise.solution[wrong] * 1.5, NumberFormatOf()));
     Box(window, wrong)->setText(typed);
     Press(window);
     {
@@ -190,10 +190,10 @@ void PhasorWindowTest::savesThePictureAsPng() {
     TfKelvane window(77);
     EnterRightAnswers(window);
     Press(window);
-    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt, LocaleFormat());
+    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt, NumberFormatOf());
     QPalette palette;
     palette.setColor(QPalette::Base, QColor(12, 34, 56));
-    const QImage picture = RenderPhasorPicture(scene, QSize(400, 300), palette, LocaleFormat());
+    const QImage picture = RenderPhasorPicture(scene, QSize(400, 300), palette, NumberFormatOf());
 
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());

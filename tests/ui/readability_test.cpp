@@ -183,8 +183,7 @@ void ReadabilityTest::everyScoreFitsItsBox() {
     QVERIFY2(Overflow(success).isEmpty(), qPrintable(Overflow(success)));
 
     // Every share a test of up to 150 questions can reach, and counters of up to four digits.
-    const NumberFormat format{locale.decimalPoint().toStdString(),
-                              locale.groupSeparator().toStdString()};
+    const NumberFormat format = NumberFormatOf(locale);
     QSet<QString> overflows;
     for (int questions = 1; questions <= 150; ++questions) {
         for (int correct = 0; correct <= questions; ++correct) {

@@ -55,7 +55,7 @@ void EnterAddedTotal(TfKelvane& window) {
     const double added = parallel ? s[Quantity::IR] + s[Quantity::IL] + s[Quantity::IC]
                                   : s[Quantity::VR] + s[Quantity::VL] + s[Quantity::VC];
     const Quantity part = parallel ? Quantity::IC : Quantity::VL;
-    const NumberFormat format = LocaleFormat();
+    const NumberFormat format = NumberFormatOf();
     if (!exercise.given[total]) {
         Box(window, total)->setText(QString::fromStdString(FormatResult(added, format)));
     }

@@ -158,13 +158,8 @@ QPlainTextEdit* HelpText(const TfHelp& help) {
     return help.findChild<QPlainTextEdit*>(QStringLiteral("HelpText"));
 }
 
-NumberFormat LocaleFormat() {
-    const QLocale locale;
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
-
 QString RightAnswer(const TfKelvane& window, Quantity q) {
-    return QString::fromStdString(FormatResult(window.exercise().solution[q], LocaleFormat()));
+    return QString::fromStdString(FormatResult(window.exercise().solution[q], NumberFormatOf()));
 }
 
 std::vector<Quantity> AskedQuantities(const Exercise& exercise) {

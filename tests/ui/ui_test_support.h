@@ -5,6 +5,7 @@
 // for modal boxes, and short ways to reach the controls by their names.
 #pragma once
 
+#include "locale_format.h"
 #include "phasorama/engine.h"
 #include "window_texts.h"
 
@@ -91,8 +92,6 @@ QLineEdit* ScoreBox(const TfKelvane& window, const char* name);
 QString Caption(const TfKelvane& window);
 QPlainTextEdit* HelpText(const TfHelp& help);
 
-// The separators of the locale now in force.
-NumberFormat LocaleFormat();
 // The right entry for q in the locale now in force.
 QString RightAnswer(const TfKelvane& window, Quantity q);
 // Fills every asked box with its right value and picks the right phase.
