@@ -429,7 +429,7 @@ void TfKelvane::mTestNewClick() {
 
 void TfKelvane::mTestStatisticsClick() {
     if (statistics_ == nullptr) {
-        statistics_ = new TfStatistics(this); // owned by this window
+        statistics_ = std::make_unique<TfStatistics>(this);
     }
     RenderStatistics();
     phasorama::OpenBeside(*statistics_, *this);
@@ -455,8 +455,8 @@ void TfKelvane::mOptionsViewClick() {
 
 void TfKelvane::mOptionsPhasorsClick() {
     if (phasors_ == nullptr) {
-        phasors_ = new TfPhasors(this); // owned by this window
-        connect(phasors_, &TfPhasors::closed, this,
+        phasors_ = std::make_unique<TfPhasors>(this);
+        connect(phasors_.get(), &TfPhasors::closed, this,
                 [this] { ui->mOptionsPhasors->setChecked(false); });
     }
     if (phasors_->isVisible()) {

@@ -43,8 +43,8 @@ public:
     const phasorama::Exercise& exercise() const { return session_.exercise(); }
     const phasorama::Score& score() const { return session_.score(); }
     // Null until the student first opens them.
-    TfPhasors* phasorWindow() const { return phasors_; }
-    TfStatistics* statisticsWindow() const { return statistics_; }
+    TfPhasors* phasorWindow() const { return phasors_.get(); }
+    TfStatistics* statisticsWindow() const { return statistics_.get(); }
 
     // The field routines through which an exercise reaches the boxes.
     void ClearFields();
@@ -104,8 +104,9 @@ private:
     // Null for a kind the layout has no item for.
     phasorama::PerKind<QAction*> kindItems_{};
     // Made at their first use and owned by this window; closed, they are only hidden.
-    TfPhasors* phasors_ = nullptr;
-    TfStatistics* statistics_ = nullptr;
+    // Made on first use; children of this window, so that they stay with it.
+    std::unique_ptr<TfPhasors> phasors_;
+    std::unique_ptr<TfStatistics> statistics_;
     // What the last check was handed, for the phasor diagram; a new exercise forgets it.
     std::optional<phasorama::CheckedEntries> checkedEntries_;
     // Whether the boxes show the whole solution: after a check, the View action, or an exercise
