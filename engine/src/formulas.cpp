@@ -211,28 +211,17 @@ constexpr std::array kFormulas =
 
 } // namespace
 
-SupplyVariant SupplyOf(const Exercise& exercise) {
-    if (!exercise.given[Q::VS]) {
-        return SupplyVariant::Current;
-    }
-    // Only the sine states neither f nor T: both follow from its ω.
-    if (!exercise.given[Q::F] && !exercise.given[Q::T]) {
-        return SupplyVariant::Sine;
-    }
-    return SupplyVariant::RmsVoltage;
-}
-
 bool Holds(Situation situation, const Exercise& exercise) {
     const bool bothGiven = exercise.given[Q::VS] && exercise.given[Q::I];
     switch (situation) {
     case Situation::Always:
         return true;
     case Situation::SupplyAsCurrent:
-        return SupplyOf(exercise) == SupplyVariant::Current;
+        return exercise.supply == SupplyVariant::Current;
     case Situation::SupplyAsSine:
-        return SupplyOf(exercise) == SupplyVariant::Sine;
+        return exercise.supply == SupplyVariant::Sine;
     case Situation::SupplyAsRms:
-        return SupplyOf(exercise) == SupplyVariant::RmsVoltage;
+        return exercise.supply == SupplyVariant::RmsVoltage;
     case Situation::PeriodGiven:
         return exercise.given[Q::T];
     case Situation::VoltageAndCurrentGiven:

@@ -416,6 +416,9 @@ Exercise ExerciseOf(const Example& example, char separator) {
     for (const Statement& given : example.given) {
         exercise.given[given.quantity] = true;
     }
+    exercise.supply = example.omega                  ? SupplyVariant::Sine
+                      : exercise.given[Quantity::VS] ? SupplyVariant::RmsVoltage
+                                                     : SupplyVariant::Current;
     SolveKind(exercise.kind, exercise.values, exercise.phase);
     CompleteSolution(exercise.values, exercise.kind);
     exercise.solution = exercise.values;

@@ -115,6 +115,10 @@ TEST(Formulas, FollowTheShapeAndTheStatement) {
         for (const Quantity q : row.given) {
             e.given[q] = true;
         }
+        // As generation states it: only the sine gives neither f nor T.
+        e.supply = !e.given[Q::VS]                    ? SupplyVariant::Current
+                   : !e.given[Q::F] && !e.given[Q::T] ? SupplyVariant::Sine
+                                                      : SupplyVariant::RmsVoltage;
         const Formula* formula = FormulaFor(e, row.asked);
         ASSERT_NE(formula, nullptr) << KindName(row.kind) << ", " << QuantityName(row.asked);
         EXPECT_EQ(formula->text, row.text) << KindName(row.kind);

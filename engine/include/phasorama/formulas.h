@@ -51,9 +51,6 @@ enum class Situation : std::uint8_t {
     CapacitanceAsked,
 };
 
-// How the supply of this exercise is stated, read from what it gives.
-SupplyVariant SupplyOf(const Exercise& exercise);
-
 bool Holds(Situation situation, const Exercise& exercise);
 
 // What a formula is computed from: the solution and, for a sine supply, its ω.
