@@ -24,6 +24,10 @@ struct PhasorScene {
     // number, else along the sum of the student's components; nothing where the total box
     // was left empty.
     std::optional<Phasor> typedTotal;
+    // Before the solution is shown: the total that the givens state (V where the supply
+    // voltage is given, I in a parallel circuit), along the reference where the current is
+    // not given, else at the angle the givens fix between them. Its wave is in the diagram.
+    std::optional<Phasor> givenTotal;
 };
 
 // The entries of a check, for the scene after it.

@@ -78,6 +78,26 @@
         <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
         <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
     </message>
+    <message>
+        <source>Unable to save picture &quot;%1&quot;</source>
+        <translation>Bild &quot;%1&quot; kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -896,16 +916,8 @@ Version 1.0, Dezember 2026</translation>
         <translation>θ = %1° (Strom %2)</translation>
     </message>
     <message>
-        <source>Only the given values are drawn until the answers are checked.</source>
-        <translation>Bis zur Prüfung sind nur die gegebenen Werte gezeichnet.</translation>
-    </message>
-    <message>
         <source>Solid: the right values. Dashed: your values.</source>
         <translation>Durchgezogen: die richtigen Werte. Gestrichelt: Ihre Werte.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as %1.</source>
-        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Save as PNG</source>
@@ -914,6 +926,26 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Drawn: what the given values fix.</source>
+        <translation>Gezeichnet: was die gegebenen Werte festlegen.</translation>
+    </message>
+    <message>
+        <source>Too large to draw: %1</source>
+        <translation>Zu groß zum Zeichnen: %1</translation>
+    </message>
+    <message>
+        <source>phasors-%1-%2.png</source>
+        <translation>zeiger-%1-%2.png</translation>
     </message>
 </context>
 <context>
