@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -216,6 +217,23 @@ public:
                 box = candidate;
                 found = true;
                 break;
+            }
+        }
+        if (!found) {
+            // Crowded near the point: the free place nearest to it anywhere in the area.
+            double nearest = std::numeric_limits<double>::infinity();
+            for (double y = area_.top(); y + size.height() <= area_.bottom() + 0.5;
+                 y += size.height() / 2.0) {
+                for (double x = area_.left(); x + size.width() <= area_.right() + 0.5; x += 4.0) {
+                    const QRectF candidate(QPointF(x, y), size);
+                    const QPointF away = candidate.topLeft() - wanted;
+                    const double distance = away.x() * away.x() + away.y() * away.y();
+                    if (distance < nearest && IsFree(candidate)) {
+                        nearest = distance;
+                        box = candidate;
+                        found = true;
+                    }
+                }
             }
         }
         if (!found) {
@@ -628,7 +646,7 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
     QRectF waveArea;
     if (inner.width() >= 1.6 * rest) {
         // A wide, low window: the diagram and the waves side by side.
-        const double diagramWidth = std::round(inner.width() * 0.58);
+        const double diagramWidth = std::round(inner.width() * 0.62);
         diagramArea = QRectF(inner.left(), top, diagramWidth, rest);
         waveArea = QRectF(diagramArea.right() + 16.0, top,
                           inner.right() - diagramArea.right() - 16.0, rest);

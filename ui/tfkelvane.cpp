@@ -352,7 +352,8 @@ void TfKelvane::RenderPhasors(const phasorama::NumberFormat& format) {
 }
 
 void TfKelvane::RenderStatistics() {
-    if (statistics_ == nullptr) {
+    // A hidden window is brought up to date when it is opened again.
+    if (statistics_ == nullptr || !statistics_->isVisible()) {
         return;
     }
     StatisticsNames names;
@@ -449,10 +450,10 @@ void TfKelvane::mTestStatisticsClick() {
     if (statistics_ == nullptr) {
         statistics_ = std::make_unique<TfStatistics>(this);
     }
-    RenderStatistics();
     phasorama::OpenBeside(*statistics_, *this);
     statistics_->show();
     statistics_->raise();
+    RenderStatistics();
 }
 
 void TfKelvane::mTestExitClick() {

@@ -994,6 +994,10 @@ Version 1.0, Dezember 2026</translation>
         <source>Phase relation</source>
         <translation>Phasenlage</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
