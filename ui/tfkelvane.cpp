@@ -17,6 +17,7 @@
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -91,6 +92,7 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     phasorama::ApplyPixelFonts(*this);
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
+    phasorama::KeepDisabledBoxesApart(*centralWidget());
     WriteNotes(*ui->Label1, *ui->Label2, phasorama::NumberFormatOf());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
@@ -110,6 +112,13 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
 }
 
 TfKelvane::~TfKelvane() = default;
+
+void TfKelvane::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        phasorama::KeepDisabledBoxesApart(*centralWidget());
+    }
+}
 
 void TfKelvane::SetHelpWindow(TfHelp& help) {
     help_ = &help;

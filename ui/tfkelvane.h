@@ -35,6 +35,11 @@ public:
     explicit TfKelvane(std::optional<std::uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
     ~TfKelvane() override;
 
+protected:
+    // A new palette or theme: the disabled boxes are kept apart from the asked ones again.
+    void changeEvent(QEvent* event) override;
+
+public:
     // The window the Help commands fill and show; it must outlive this one's use of it.
     // Without one, the first Help command makes the window's own.
     void SetHelpWindow(TfHelp& help);
