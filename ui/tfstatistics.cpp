@@ -49,6 +49,8 @@ TfStatistics::TfStatistics(QWidget* parent)
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_ShowWithoutActivating);
     connect(ui->btClose, &QPushButton::clicked, this, &QWidget::close);
+    // A low strip of a screen takes it wider than it is laid out for.
+    setProperty("phasoramaWideWidth", 1000);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
@@ -113,6 +115,12 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SetRow(quantities, static_cast<int>(i), lines[i].name, lines[i].asked, lines[i].wrong);
     }
+}
+
+void TfStatistics::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ui->Tables->setDirection(width() >= 2 * height() ? QBoxLayout::LeftToRight
+                                                     : QBoxLayout::TopToBottom);
 }
 
 void TfStatistics::closeEvent(QCloseEvent* event) {
