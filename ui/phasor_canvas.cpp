@@ -607,6 +607,33 @@ void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& righ
     texts.insert(texts.end(), labels.taken().begin(), labels.taken().end());
 }
 
+// Before a check: which phasors and waves the givens put in the drawing.
+QString GivensNote(const Drawable& drawable) {
+    QStringList drawn;
+    const PhasorDiagram& right = drawable.right;
+    const bool parallel = right.reference == Quantity::V;
+    const std::optional<Phasor>& voltage = parallel ? right.referencePhasor : drawable.givenTotal;
+    const std::optional<Phasor>& current = parallel ? drawable.givenTotal : right.referencePhasor;
+    if (voltage) {
+        drawn << QStringLiteral("V");
+    }
+    if (!right.voltageWave.empty()) {
+        drawn << QStringLiteral("v(t)");
+    }
+    if (current) {
+        drawn << QStringLiteral("I");
+    }
+    if (!right.currentWave.empty()) {
+        drawn << QStringLiteral("i(t)");
+    }
+    if (drawn.isEmpty()) {
+        return QCoreApplication::translate("TfPhasors",
+                                           "The given values fix no phasor before the check.");
+    }
+    return QCoreApplication::translate("TfPhasors", "Drawn from the given values: %1.")
+        .arg(drawn.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
@@ -622,7 +649,7 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
     const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
     QStringList notes;
     if (!scene.solutionShown) {
-        notes << QCoreApplication::translate("TfPhasors", "Drawn: what the given values fix.");
+        notes << GivensNote(drawable);
     } else if (scene.student) {
         notes << QCoreApplication::translate("TfPhasors",
                                              "Solid: the right values. Dashed: your values.");

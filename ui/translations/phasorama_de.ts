@@ -936,16 +936,20 @@ Version 1.0, Dezember 2026</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Drawn: what the given values fix.</source>
-        <translation>Gezeichnet: was die gegebenen Werte festlegen.</translation>
-    </message>
-    <message>
         <source>Too large to draw: %1</source>
         <translation>Zu groß zum Zeichnen: %1</translation>
     </message>
     <message>
         <source>phasors-%1-%2.png</source>
         <translation>zeiger-%1-%2.png</translation>
+    </message>
+    <message>
+        <source>The given values fix no phasor before the check.</source>
+        <translation>Vor der Prüfung legen die gegebenen Werte keinen Zeiger fest.</translation>
+    </message>
+    <message>
+        <source>Drawn from the given values: %1.</source>
+        <translation>Aus den gegebenen Werten gezeichnet: %1.</translation>
     </message>
 </context>
 <context>
