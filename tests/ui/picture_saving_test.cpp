@@ -128,7 +128,8 @@ void PictureSavingTest::startsInThePicturesFolderWithACaption() {
                                        QStringLiteral(".png")),
              qPrintable(run.proposedName));
     const std::string_view kind = KindInfoOf(window_->exercise().kind).pictureName;
-    QVERIFY(run.proposedName.contains(QString::fromLatin1(kind.data(), kind.size())));
+    QVERIFY(run.proposedName.contains(
+        QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()))));
 
     // Saved with ".png" added, the diagram below a caption band with the heading and givens.
     QImage saved;

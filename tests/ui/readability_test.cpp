@@ -352,10 +352,10 @@ void ReadabilityTest::askedAndDisabledBoxesDiffer_data() {
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
         const QByteArray name = style.toUtf8();
-        QTest::addRow("%s, light", name.constData())
-            << style << QStyleFactory::create(style)->standardPalette();
+        const std::unique_ptr<QStyle> made(QStyleFactory::create(style));
+        QTest::addRow("%s, light", name.constData()) << style << made->standardPalette();
         QTest::addRow("%s, light, one base", name.constData())
-            << style << same(QStyleFactory::create(style)->standardPalette());
+            << style << same(made->standardPalette());
         QTest::addRow("%s, dark", name.constData()) << style << DarkPalette();
         QTest::addRow("%s, dark, one base", name.constData()) << style << same(DarkPalette());
         QTest::addRow("%s, black", name.constData()) << style << black;
