@@ -6,6 +6,7 @@
 // offscreen platform. A student notices the slow presses, not the average, so every benchmark
 // reports the 99th percentile of its presses besides the mean.
 #include "locale_format.h"
+#include "phasor_canvas.h"
 #include "tfkelvane.h"
 #include "tfphasors.h"
 #include "tfstatistics.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -205,6 +207,22 @@ void View(benchmark::State& state, Extras extras) {
         [](const TfKelvane& window) { return StartButton(window).text() == kNext; });
 }
 
+// The phasor diagram of a checked exercise drawn whole, at the size a low strip below the main
+// window gives it: what each press costs the phasor window before it reaches the screen.
+void PaintPhasorDiagram(benchmark::State& state) {
+    TfKelvane window(kSeed);
+    EnterRightAnswers(window);
+    Press(window);
+    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt, NumberFormatOf());
+    QImage image(1100, 457, QImage::Format_ARGB32_Premultiplied);
+    const QPalette palette;
+    const NumberFormat format = NumberFormatOf();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        benchmark::DoNotOptimize(PaintPhasors(painter, image.rect(), scene, palette, format));
+    }
+}
+
 void Register(const std::string& name, void (*benchmark)(benchmark::State&, Extras)) {
     for (const Extras extras : {Extras::Closed, Extras::Open}) {
         const std::string full = extras == Extras::Open ? name + "/WindowsOpen" : name;
@@ -230,6 +248,8 @@ int main(int argc, char* argv[]) {
     if (!QDir::setCurrent(QStringLiteral(PHASORAMA_DATA_DIR))) {
         qFatal("cannot enter the data folder %s", PHASORAMA_DATA_DIR);
     }
+    benchmark::RegisterBenchmark("Paint/PhasorDiagram", PaintPhasorDiagram)
+        ->Unit(benchmark::kMillisecond);
     Register("Press/CheckRight", CheckRight);
     Register("Press/CheckWrong", CheckWrong);
     Register("Press/Next", Next);

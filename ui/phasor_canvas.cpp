@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
@@ -149,6 +150,16 @@ struct Mapping {
         return {origin.x() + p.x * scale, origin.y() - p.y * scale};
     }
 };
+
+// A dotted guide along an axis: it lies on the pixel grid, so it is drawn without
+// antialiasing, which would cost more than the rest of the drawing for a line of dots.
+void DrawGuide(QPainter& painter, QPointF from, QPointF to, const QColor& colour,
+               Qt::PenStyle style = Qt::DotLine) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, 1.0, style));
+    painter.drawLine(from, to);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+}
 
 void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, double width,
                bool dashed) {
@@ -457,8 +468,8 @@ void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& sce
                          area.center().y() + (bottom + height / 2.0) * map.scale);
 
     // The reference axis.
-    painter.setPen(QPen(colours.grid, 1.0, Qt::DotLine));
-    painter.drawLine(QPointF(area.left(), map.origin.y()), QPointF(area.right(), map.origin.y()));
+    DrawGuide(painter, QPointF(area.left(), map.origin.y()), QPointF(area.right(), map.origin.y()),
+              colours.grid);
 
     LabelPlacer labels(painter, area);
     const QPointF origin = map({0.0, 0.0});
@@ -497,9 +508,8 @@ void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& sce
         }
         if (diagram.sum) {
             // How the components make the sum: the resistive part and the net reactive part.
-            painter.setPen(QPen(colours.grid, 1.0, Qt::DotLine));
-            painter.drawLine(map({diagram.sum->tip.x, 0.0}), map(diagram.sum->tip));
-            painter.drawLine(map({0.0, diagram.sum->tip.y}), map(diagram.sum->tip));
+            DrawGuide(painter, map({diagram.sum->tip.x, 0.0}), map(diagram.sum->tip), colours.grid);
+            DrawGuide(painter, map({0.0, diagram.sum->tip.y}), map(diagram.sum->tip), colours.grid);
             DrawArrow(painter, origin, map(diagram.sum->tip), colours.total, dashed ? 1.5 : 3.0,
                       dashed);
             if (!dashed) {
@@ -557,14 +567,13 @@ void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& righ
     const double middle = frame.center().y();
     LabelPlacer labels(painter, area);
 
-    painter.setPen(QPen(colours.grid, 1.0));
-    painter.drawLine(QPointF(frame.left(), middle), QPointF(frame.right(), middle));
+    DrawGuide(painter, QPointF(frame.left(), middle), QPointF(frame.right(), middle), colours.grid,
+              Qt::SolidLine);
     const std::array<QString, 3> marks = {QStringLiteral("0"), QStringLiteral("T"),
                                           QStringLiteral("2T")};
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const double x = frame.left() + frame.width() * static_cast<double>(i) / 2.0;
-        painter.setPen(QPen(colours.grid, 1.0, Qt::DotLine));
-        painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+        DrawGuide(painter, QPointF(x, frame.top()), QPointF(x, frame.bottom()), colours.grid);
         labels.Place(QPointF(x, area.bottom() - metrics.height() / 2.0), QPointF(0.0, 0.0),
                      marks[i], colours.text);
     }
@@ -587,18 +596,18 @@ void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& righ
             !std::isfinite(span)) {
             return;
         }
-        QPainterPath path;
-        for (std::size_t i = 0; i < wave.size(); ++i) {
-            const QPointF at(frame.left() + (wave[i].x - wave.front().x) / span * frame.width(),
-                             middle - wave[i].y / amplitude * share * frame.height() / 2.0);
-            if (i == 0) {
-                path.moveTo(at);
-            } else {
-                path.lineTo(at);
-            }
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(wave.size()));
+        for (const Point& p : wave) {
+            line << QPointF(frame.left() + (p.x - wave.front().x) / span * frame.width(),
+                            middle - p.y / amplitude * share * frame.height() / 2.0);
         }
-        painter.setPen(QPen(colour, 2.0));
-        painter.drawPath(path);
+        // Two pixels wide as three thin lines side by side: a wide antialiased stroke costs
+        // four times as much, and the waves are redrawn at every press.
+        painter.setPen(QPen(colour, 1.0));
+        for (const QPointF& shift : {QPointF(0.0, 0.0), QPointF(0.0, 1.0), QPointF(1.0, 0.0)}) {
+            painter.drawPolyline(line.translated(shift));
+        }
         labels.Place(QPointF(area.left() + nameWidth / 2.0, middle - share * frame.height() / 2.0),
                      QPointF(0.0, 0.0), name, colour);
     };
@@ -739,7 +748,7 @@ QImage PhasorCanvas::Picture(const QStringList& caption) const {
 
 void PhasorCanvas::paintEvent(QPaintEvent* /*event*/) {
     // The drawing changes only with the scene, the size or the palette; a window passing over
-    // the canvas or a press that leaves the scene as it was costs a copy, not a new drawing.
+    // the canvas or uncovering it costs a copy, not a new drawing.
     const qreal ratio = devicePixelRatioF();
     if (drawn_.isNull() || drawn_.size() != size() * ratio || drawnPalette_ != palette()) {
         drawn_ = QPixmap(size() * ratio);
