@@ -3,6 +3,7 @@
 
 #include "placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -57,16 +58,52 @@ std::optional<QRect> InStrip(const QRect& strip, Side side, const QRect& anchor,
 }
 
 // Every place where the window could stand clear of the anchor, nearest first.
+// The parts of a strip on the four sides of a window already open in it.
+QList<QRect> AroundOpen(const QRect& strip, const QRect& open) {
+    if (!strip.intersects(open)) {
+        return {};
+    }
+    const int right = End(strip.left(), strip.width());
+    const int bottom = End(strip.top(), strip.height());
+    const int openRight = End(open.left(), open.width());
+    const int openBottom = End(open.top(), open.height());
+    return {QRect(strip.left(), strip.top(), open.left() - strip.left(), strip.height()),
+            QRect(openRight, strip.top(), right - openRight, strip.height()),
+            QRect(strip.left(), strip.top(), strip.width(), open.top() - strip.top()),
+            QRect(strip.left(), openBottom, strip.width(), bottom - openBottom)};
+}
+
 QList<QRect> Candidates(const QRect& anchor, const QSize& preferred, const QSize& minimum,
-                        int wideWidth, const QList<QRect>& screens) {
+                        int wideWidth, const QList<QRect>& screens, const QList<QRect>& open) {
     QList<QRect> found;
-    const auto add = [&](const QRect& strip, Side side) {
+    const auto addOne = [&](const QRect& strip, Side side) {
         if (strip.width() <= 0 || strip.height() <= 0) {
             return;
         }
         if (const std::optional<QRect> place =
                 InStrip(strip, side, anchor, preferred, minimum, wideWidth)) {
             found.append(*place);
+        }
+    };
+    // Each strip whole, and the room it leaves beside the windows already open in it.
+    const auto add = [&](const QRect& strip, Side side) {
+        addOne(strip, side);
+        QList<QRect> free{strip};
+        for (const QRect& other : open) {
+            QList<QRect> rest;
+            for (const QRect& part : free) {
+                if (part.intersects(other)) {
+                    rest.append(AroundOpen(part, other));
+                } else {
+                    rest.append(part);
+                }
+            }
+            free = rest;
+        }
+        for (const QRect& part : free) {
+            if (part != strip) {
+                addOne(part, side);
+            }
         }
     };
     const int anchorRight = End(anchor.left(), anchor.width());
@@ -95,18 +132,32 @@ qint64 Area(const QRect& rect) {
 } // namespace
 
 QRect PlaceClear(const QRect& anchorFrame, const QSize& preferred, const QSize& minimum,
-                 const QList<QRect>& screens, int wideWidth) {
+                 const QList<QRect>& screens, int wideWidth, const QList<QRect>& open) {
     const QSize smallest = minimum.boundedTo(preferred);
     const QList<QRect> candidates =
-        Candidates(anchorFrame, preferred, smallest, wideWidth, screens);
-    for (const QRect& place : candidates) {
-        if (place.size() == preferred) {
-            return place;
+        Candidates(anchorFrame, preferred, smallest, wideWidth, screens, open);
+    const auto clearOfOpen = [&open](const QRect& place) {
+        return std::none_of(open.begin(), open.end(),
+                            [&place](const QRect& other) { return other.intersects(place); });
+    };
+    const auto larger = [](const QRect& a, const QRect& b) { return Area(a) < Area(b); };
+    // Whole and clear of the others; else as large as it gets clear of them; and only where
+    // the others leave no room, over them, but never over the main window.
+    for (const bool keepClear : {true, false}) {
+        QList<QRect> usable;
+        for (const QRect& place : candidates) {
+            if (!keepClear || clearOfOpen(place)) {
+                usable.append(place);
+            }
         }
-    }
-    if (!candidates.isEmpty()) {
-        return *std::max_element(candidates.begin(), candidates.end(),
-                                 [](const QRect& a, const QRect& b) { return Area(a) < Area(b); });
+        for (const QRect& place : usable) {
+            if (place.size() == preferred) {
+                return place;
+            }
+        }
+        if (!usable.isEmpty()) {
+            return *std::max_element(usable.begin(), usable.end(), larger);
+        }
     }
     // No free strip holds even the smallest window: the student has put the main window where
     // it leaves no room. The bottom of its screen hides the least that matters of it.
@@ -154,8 +205,17 @@ void OpenBeside(QWidget& window, const QWidget& anchor) {
         }
     }
     const int wideWidth = window.property("phasoramaWideWidth").toInt();
+    // The other windows of the program on screen, which the new one keeps clear of where
+    // there is room.
+    QList<QRect> open;
+    for (const QWidget* const other : QApplication::topLevelWidgets()) {
+        if (other != &window && other != &anchor && other->isVisible() && !other->isMinimized() &&
+            other->windowType() == Qt::Window) {
+            open.append(other->frameGeometry());
+        }
+    }
     const QRect frame = PlaceClear(anchor.frameGeometry(), preferred, minimum, screens,
-                                   wideWidth > 0 ? wideWidth + decorations.width() : 0);
+                                   wideWidth > 0 ? wideWidth + decorations.width() : 0, open);
     window.resize(frame.size() - decorations);
     window.move(frame.topLeft());
     window.setProperty(kPlaced, window.geometry());

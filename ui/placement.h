@@ -19,9 +19,10 @@ namespace phasorama {
 // whole; else shrunk into the largest of those free strips, no smaller than the minimum; and
 // only where no strip holds even the minimum, along the bottom of the anchor's screen, over
 // as little of the anchor as it can. `screens` are the screens' available areas, the anchor's
-// first. A window shrunk in height may grow in width up to wideWidth, where it is given.
+// first. A window shrunk in height may grow in width up to wideWidth, where it is given. Where
+// there is room, it also keeps clear of the other windows open, whose frames are `open`.
 QRect PlaceClear(const QRect& anchorFrame, const QSize& preferred, const QSize& minimum,
-                 const QList<QRect>& screens, int wideWidth = 0);
+                 const QList<QRect>& screens, int wideWidth = 0, const QList<QRect>& open = {});
 
 // The smallest frame height an extra window may shrink to, decorations included.
 inline constexpr int kSmallestExtraFrameHeight = 230;

@@ -100,12 +100,14 @@ void PlacementTest::everyScreenSize() {
         {"statistics", QSize(460, 760), QSize(360, 190), 0},
         {"help", QSize(789, 505), QSize(400, 190), 0},
     };
+    // Opened one after the other, each placed with the ones before it on screen.
+    QList<QRect> open;
     for (const Extra& extra : extras) {
         const QSize minimum(
             extra.minimum.width(),
             std::max(extra.minimum.height(), kSmallestExtraFrameHeight - decorations.height()));
         const QRect frame = PlaceClear(main, extra.preferred + decorations, minimum + decorations,
-                                       screens, extra.wideWidth + decorations.width());
+                                       screens, extra.wideWidth + decorations.width(), open);
         const QString where = QStringLiteral("%1 at %2 beside %3")
                                   .arg(QLatin1String(extra.name), Where(frame), Where(main));
         QVERIFY2(!frame.intersects(main), qPrintable(where));
@@ -113,10 +115,18 @@ void PlacementTest::everyScreenSize() {
         QVERIFY2(frame.width() >= minimum.width() + decorations.width() &&
                      frame.height() >= minimum.height() + decorations.height(),
                  qPrintable(where));
-        // A screen with room gives the window its whole laid-out height.
-        if (screens.front().height() >= 1440 && extra.wideWidth == 0) {
+        // A screen with room gives the window its whole laid-out size, clear of the others.
+        if (screens.front().height() >= 1440) {
             QCOMPARE(frame.size(), extra.preferred + decorations);
         }
+        const qint64 screenArea = qint64{screens.front().width()} * screens.front().height();
+        if (screenArea >= qint64{1920} * 1080 || screens.size() > 1) {
+            for (const QRect& other : open) {
+                QVERIFY2(!frame.intersects(other),
+                         qPrintable(where + QStringLiteral(" over ") + Where(other)));
+            }
+        }
+        open.append(frame);
     }
 }
 
@@ -146,6 +156,7 @@ void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
              return static_cast<QWidget*>(&help);
          }},
     };
+    QList<QRect> frames;
     for (const auto& [name, open] : opens) {
         QWidget* const extra = open();
         QVERIFY(extra->isVisible());
@@ -153,13 +164,23 @@ void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
         const QRect frame = extra->frameGeometry();
         const QString where = QStringLiteral("%1 at %2 beside %3")
                                   .arg(QLatin1String(name), Where(frame), Where(main));
-        qInfo("%s", qPrintable(where));
         QVERIFY2(!frame.intersects(main), qPrintable(where));
         QVERIFY2(OnOneScreen(frame, Screens()), qPrintable(where));
         QVERIFY2(extra->width() >= extra->minimumWidth() &&
                      extra->height() >= extra->minimumHeight(),
                  qPrintable(where));
-        extra->close();
+        frames.append(frame);
+    }
+    // All three open at once: on a screen with room, none covers another either.
+    const QRect screen = window.screen()->availableGeometry();
+    if (qint64{screen.width()} * screen.height() >= qint64{1920} * 1080 ||
+        QGuiApplication::screens().size() > 1) {
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            for (qsizetype j = i + 1; j < frames.size(); ++j) {
+                QVERIFY2(!frames[i].intersects(frames[j]),
+                         qPrintable(Where(frames[i]) + QStringLiteral(" and ") + Where(frames[j])));
+            }
+        }
     }
 }
 
