@@ -6,11 +6,17 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QVariant>
+#include <QWindow>
 
 namespace phasorama {
 
@@ -126,20 +132,319 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// Qt asks for the interface while the list is still being built, before the layout has
-// named it, and keeps the answer; so every list gets this one, whatever its name then.
-QAccessibleInterface* NamedListFactory(const QString& className, QObject* object) {
-    auto* const list = qobject_cast<QComboBox*>(object);
-    if (className != QLatin1String("QComboBox") || list == nullptr) {
-        return nullptr;
+// A line edit as Qt's own interface shows it, but with one attribute run over the whole text.
+// A screen reader reads a box by its runs; Qt's are empty, at the offset asked, and get merged
+// into a run that ends one character short, so "157" was read as "15".
+class WholeLineEdit : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+public:
+    explicit WholeLineEdit(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            if (!box()->accessibleName().isEmpty()) {
+                return box()->accessibleName();
+            }
+            return BuddyText();
+        case QAccessible::Value:
+            return Shown();
+        default:
+            return QAccessibleWidget::text(t);
+        }
     }
-    return new NamedList(list); // owned by Qt's accessibility cache
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (box()->isReadOnly()) {
+            s.readOnly = true;
+        } else {
+            s.editable = true;
+        }
+        s.selectableText = true;
+        if (box()->echoMode() != QLineEdit::Normal) {
+            s.passwordEdit = true;
+        }
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset) {
+            return {};
+        }
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            box()->deselect();
+        }
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) {
+            box()->setSelection(startOffset, endOffset - startOffset);
+        }
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    // Where the character stands, on the screen; near enough for a magnifier to follow.
+    QRect characterRect(int offset) const override {
+        const QString shown = Shown();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(box()->font());
+        const QRect inside = box()->contentsRect().marginsRemoved(box()->textMargins());
+        const int left = inside.left() + metrics.horizontalAdvance(shown.left(offset));
+        const QRect local(left, inside.top(), metrics.horizontalAdvance(shown.at(offset)),
+                          inside.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { box()->setCursorPosition(startIndex); }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int length = characterCount();
+        if (offset < 0 || offset > length) {
+            *startOffset = -1;
+            *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = length;
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (box()->isReadOnly()) {
+            return;
+        }
+        QString changed = box()->text();
+        changed.replace(startOffset, endOffset - startOffset, text);
+        box()->setText(changed);
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    // A password box shows its characters as dots, and so does this.
+    QString Shown() const {
+        if (box()->echoMode() == QLineEdit::Normal) {
+            return box()->text();
+        }
+        return QString(box()->text().size(), QChar(0x2022));
+    }
+
+    // The caption of the label that names the box, without its shortcut mark.
+    QString BuddyText() const {
+        const QWidget* const parent = box()->parentWidget();
+        if (parent == nullptr) {
+            return {};
+        }
+        for (const QLabel* const label :
+             parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == box()) {
+                QString caption = label->text();
+                caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            }
+        }
+        return {};
+    }
+};
+
+// A checkable menu item, as a check box with its state: Qt's bridge exposes every menu item as
+// a plain command, so "View results" would sound like one. Otherwise it is what Qt's own menu
+// item is: a child of its menu, named by its text, with its shortcut.
+class CheckableMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CheckableMenuItem(QMenu* menu, QAction* item) : menu_(menu), item_(item) {}
+
+    bool isValid() const override { return !menu_.isNull() && !item_.isNull(); }
+    QObject* object() const override { return item_; }
+    QWindow* window() const override { return menu_ != nullptr ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            QString name = item_->text();
+            name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        }
+        case QAccessible::Accelerator:
+            return item_->shortcut().toString(QKeySequence::NativeText);
+        case QAccessible::Description:
+            return item_->statusTip();
+        case QAccessible::Help:
+            return item_->whatsThis();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QRect local = menu_->actionGeometry(item_);
+        return QRect(menu_->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.checkable = true;
+        s.checked = item_->isChecked();
+        s.focusable = true;
+        s.focused = menu_->activeAction() == item_.data() && menu_->isVisible();
+        s.hotTracked = s.focused;
+        s.disabled = !item_->isEnabled();
+        s.invisible = !item_->isVisible() || !menu_->isVisible();
+        s.offscreen = s.invisible;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override {
+        return item_->isEnabled() ? QStringList{toggleAction(), pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (item_->isEnabled() && (action == toggleAction() || action == pressAction())) {
+            item_->trigger();
+            menu_->hide();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override {
+        return item_->shortcut().isEmpty()
+                   ? QStringList{}
+                   : QStringList{item_->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> item_;
+};
+
+// The announcement as a notification whose name is what it last said.
+class AnnouncementInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncementInterface(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = false;
+        return s;
+    }
+};
+
+// Qt asks for an interface while a control is still being built, before the layout has named
+// it, and keeps the answer; so the interfaces go by class alone. A list gets its own whatever
+// its name then.
+QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* object) {
+    // Each is owned by Qt's accessibility cache.
+    if (className == QLatin1String("QComboBox")) {
+        if (auto* const list = qobject_cast<QComboBox*>(object)) {
+            return new NamedList(list);
+        }
+    } else if (className == QLatin1String("QLineEdit")) {
+        if (auto* const box = qobject_cast<QLineEdit*>(object)) {
+            return new WholeLineEdit(box);
+        }
+    } else if (className == QLatin1String("phasorama::Announcement")) {
+        if (auto* const announcement = qobject_cast<Announcement*>(object)) {
+            return new AnnouncementInterface(announcement);
+        }
+    } else if (className == QLatin1String("QAction")) {
+        auto* const item = qobject_cast<QAction*>(object);
+        if (item != nullptr && item->isCheckable()) {
+            for (QObject* const owner : item->associatedObjects()) {
+                if (auto* const menu = qobject_cast<QMenu*>(owner)) {
+                    return new CheckableMenuItem(menu, item);
+                }
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
-void InstallNamedListAccessibility() {
-    QAccessible::installFactory(&NamedListFactory);
+void InstallAccessibleInterfaces() {
+    // Installing the same factory twice would ask it twice for every control.
+    static const bool installed = [] {
+        QAccessible::installFactory(&ProgramInterfaces);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+    // Nothing to see, and nothing that the mouse or the Tab key could reach.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+}
+
+void Announcement::Say(const QString& text) {
+    // The showing is what is spoken; hidden first, so that the same text is said again.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+void SayItemsOnArrows(QComboBox& list, Announcement& announcement) {
+    QObject::connect(&list, &QComboBox::activated, &announcement, [&list, &announcement](int) {
+        // An item chosen in the open list was read there already.
+        if (list.hasFocus() && !list.view()->isVisible()) {
+            announcement.Say(list.currentText());
+        }
+    });
+}
+
+QString SpokenHint(const QString& hint, const QString& unitWord) {
+    return QStringLiteral("%1 (%2)").arg(HintWithoutUnit(hint), unitWord);
+}
+
+QString HintWithoutUnit(const QString& hint) {
+    const qsizetype unit = hint.lastIndexOf(QStringLiteral(" ("));
+    return unit < 0 ? hint : hint.left(unit);
 }
 
 void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right,

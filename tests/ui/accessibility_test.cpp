@@ -43,7 +43,7 @@ QLabel* Evaluation(const TfKelvane& window) {
 void ExpectHintsAlone(const TfKelvane& window) {
     for (const Quantity q : kAllQuantities) {
         QCOMPARE(Box(window, q)->toolTip(), Text(kQuantityHints[q]));
-        QCOMPARE(Read(Box(window, q), QAccessible::Description), Text(kQuantityHints[q]));
+        QCOMPARE(Read(Box(window, q), QAccessible::Description), Text(kQuantityDescriptions[q]));
     }
 }
 
@@ -77,10 +77,11 @@ void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
     const auto expectNote = [&](Quantity q, const QString& note) {
         const Formula* formula = FormulaFor(exercise, q);
         QVERIFY(formula != nullptr);
-        const QString expected = Text(kQuantityHints[q]) + QLatin1Char('\n') + note +
-                                 QStringLiteral("\nFormula: ") + Text(formula->text);
-        QCOMPARE(Box(window, q)->toolTip(), expected);
-        QCOMPARE(Read(Box(window, q), QAccessible::Description), expected);
+        const QString added =
+            QLatin1Char('\n') + note + QStringLiteral("\nFormula: ") + Text(formula->text);
+        QCOMPARE(Box(window, q)->toolTip(), Text(kQuantityHints[q]) + added);
+        QCOMPARE(Read(Box(window, q), QAccessible::Description),
+                 Text(kQuantityDescriptions[q]) + added);
     };
     expectNote(typedWrong, QStringLiteral("You typed 100; the right value is %1")
                                .arg(RightAnswer(window, typedWrong)));
