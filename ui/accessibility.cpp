@@ -404,7 +404,54 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
     return nullptr;
 }
 
+// The handler that was in place before the outermost QuietBoxTexts; none is Qt's own bridge.
+QAccessible::UpdateHandler handlerBeforeQuiet = nullptr;
+int quietLevels = 0;
+
+bool IsTextOfABoxWithoutFocus(const QAccessibleEvent& event) {
+    switch (event.type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged: {
+        const auto* const box = qobject_cast<const QLineEdit*>(event.object());
+        return box != nullptr && !box->hasFocus();
+    }
+    default:
+        return false;
+    }
+}
+
+void PassOnAllButQuietTexts(QAccessibleEvent* event) {
+    if (IsTextOfABoxWithoutFocus(*event)) {
+        return;
+    }
+    if (handlerBeforeQuiet != nullptr) {
+        handlerBeforeQuiet(event);
+        return;
+    }
+    // Without a handler Qt hands the event to its bridge; this one steps aside for it.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&PassOnAllButQuietTexts);
+}
+
 } // namespace
+
+QuietBoxTexts::QuietBoxTexts() {
+    if (quietLevels++ == 0) {
+        handlerBeforeQuiet = QAccessible::installUpdateHandler(&PassOnAllButQuietTexts);
+    }
+}
+
+QuietBoxTexts::~QuietBoxTexts() {
+    if (--quietLevels == 0) {
+        QAccessible::installUpdateHandler(handlerBeforeQuiet);
+        handlerBeforeQuiet = nullptr;
+    }
+}
 
 void InstallAccessibleInterfaces() {
     // Installing the same factory twice would ask it twice for every control.

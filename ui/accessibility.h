@@ -45,6 +45,18 @@ public:
     QString said() const { return accessibleName(); }
 };
 
+// While one lives, a change of text in a line edit without the focus reaches no screen reader.
+// A new exercise or a check rewrites a dozen boxes at once; each change is two or three events,
+// and a screen reader flooded by them drops the focus and the notification that follow. It
+// reads a box's text anew when the box gets the focus, so nothing heard is lost.
+class QuietBoxTexts {
+public:
+    QuietBoxTexts();
+    ~QuietBoxTexts();
+    QuietBoxTexts(const QuietBoxTexts&) = delete;
+    QuietBoxTexts& operator=(const QuietBoxTexts&) = delete;
+};
+
 // The phase list's new item, said on the arrow keys while the list is closed: Qt's bridge gives
 // a closed list no selection that a screen reader could read it from.
 void SayItemsOnArrows(QComboBox& list, Announcement& announcement);

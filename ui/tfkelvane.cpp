@@ -291,6 +291,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     checkedEntries_ = phasorama::CheckedEntries{entries, false};
 
     int corrected = 0;
+    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
             ++corrected;
@@ -322,6 +323,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     RenderPhasors(format);
     RenderStatistics();
     RenderScore(format);
+    quiet.reset();
     RenderStep();
     verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, corrected, outcome.phaseRight);
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
@@ -344,6 +346,7 @@ void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
 }
 
 void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withValues) {
+    const phasorama::QuietBoxTexts quiet;
     const phasorama::Exercise& exercise = session_.exercise();
     const bool viewMode = session_.viewMode();
     phasorama::ForgetCheck(answerEdits_, *ui->imEval);
