@@ -92,8 +92,9 @@ struct MenuKey {
     std::string_view command;
     std::string_view key;
 };
-inline constexpr std::array<MenuKey, 4> kMenuKeys = {{
+inline constexpr std::array<MenuKey, 5> kMenuKeys = {{
     {"mTestNew", "Test > New", "Ctrl+N"},
+    {"mTestRepeat", "Test > Repeat exercise", "F2"},
     {"mTestExit", "Test > Exit", "Ctrl+Q"},
     {"mOptionsView", "Options > View results", "Ctrl+R"},
     {"mHelpProgram", "Help > Program help", "F1"},
