@@ -74,7 +74,8 @@ sleep 0.5
 /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
 sleep 0.5
 
-orca --replace --user-prefs "$work/orca" --debug-file "$log" >/dev/null 2>&1 &
+# Orca speaks its own words (roles, states) in the program's language too.
+LANGUAGE=${PHASORAMA_LOCALE%%_*} orca --replace --user-prefs "$work/orca" --debug-file "$log" >/dev/null 2>&1 &
 orca=$!
 for _ in $(seq 100); do
     grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
@@ -133,6 +134,10 @@ press shift+Tab # to the phase list
 press Down
 press Down
 press Tab # back to the main button
+press alt+o # the Options menu, with its check marks
+press Down
+press Escape
+press Escape
 press F2
 press Return # Next
 typed "1,5x"

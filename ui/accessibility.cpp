@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVariant>
@@ -131,6 +132,11 @@ public:
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
+
+QString WithoutShortcutMark(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 // A line edit as Qt's own interface shows it, but with one attribute run over the whole text.
 // A screen reader reads a box by its runs; Qt's are empty, at the offset asked, and get merged
@@ -275,21 +281,20 @@ private:
         for (const QLabel* const label :
              parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             if (label->buddy() == box()) {
-                QString caption = label->text();
-                caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-                return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+                return WithoutShortcutMark(label->text());
             }
         }
         return {};
     }
 };
 
-// A checkable menu item, as a check box with its state: Qt's bridge exposes every menu item as
-// a plain command, so "View results" would sound like one. Otherwise it is what Qt's own menu
-// item is: a child of its menu, named by its text, with its shortcut.
-class CheckableMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// An item of a drop-down menu. A checkable one is a check box with its state: Qt's own menu
+// item tells only whether it is checked, and its bridge has no role for a checkable menu item,
+// so "View results" sounded like a command. Otherwise it is what Qt's own item is: a child of
+// its menu, named by its text, with its shortcut.
+class MenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    CheckableMenuItem(QMenu* menu, QAction* item) : menu_(menu), item_(item) {}
+    MenuEntry(QMenu* menu, QAction* item) : menu_(menu), item_(item) {}
 
     bool isValid() const override { return !menu_.isNull() && !item_.isNull(); }
     QObject* object() const override { return item_; }
@@ -297,18 +302,23 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(menu_);
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && item_->menu() != nullptr
+                   ? QAccessible::queryAccessibleInterface(item_->menu())
+                   : nullptr;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return item_->menu() != nullptr ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && item_->menu() != nullptr && child->object() == item_->menu()
+                   ? 0
+                   : -1;
+    }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: {
-            QString name = item_->text();
-            name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-        }
+        case QAccessible::Name:
+            return WithoutShortcutMark(item_->text());
         case QAccessible::Accelerator:
             return item_->shortcut().toString(QKeySequence::NativeText);
         case QAccessible::Description:
@@ -324,17 +334,23 @@ public:
         const QRect local = menu_->actionGeometry(item_);
         return QRect(menu_->mapToGlobal(local.topLeft()), local.size());
     }
-    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::Role role() const override {
+        if (item_->isSeparator()) {
+            return QAccessible::Separator;
+        }
+        return item_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.checkable = true;
+        s.checkable = item_->isCheckable();
         s.checked = item_->isChecked();
-        s.focusable = true;
+        s.focusable = !item_->isSeparator();
         s.focused = menu_->activeAction() == item_.data() && menu_->isVisible();
         s.hotTracked = s.focused;
         s.disabled = !item_->isEnabled();
         s.invisible = !item_->isVisible() || !menu_->isVisible();
         s.offscreen = s.invisible;
+        s.hasPopup = item_->menu() != nullptr;
         return s;
     }
 
@@ -343,12 +359,16 @@ public:
                                                     : nullptr;
     }
     QStringList actionNames() const override {
-        return item_->isEnabled() ? QStringList{toggleAction(), pressAction()} : QStringList{};
+        if (!item_->isEnabled() || item_->isSeparator()) {
+            return {};
+        }
+        return item_->isCheckable() ? QStringList{toggleAction(), pressAction()}
+                                    : QStringList{pressAction()};
     }
     void doAction(const QString& action) override {
-        if (item_->isEnabled() && (action == toggleAction() || action == pressAction())) {
-            item_->trigger();
+        if (actionNames().contains(action)) {
             menu_->hide();
+            item_->trigger();
         }
     }
     QStringList keyBindingsForAction(const QString&) const override {
@@ -360,6 +380,56 @@ public:
 private:
     QPointer<QMenu> menu_;
     QPointer<QAction> item_;
+};
+
+// A drop-down menu whose children are its entries by their place, whatever their role: Qt's own
+// counts only plain menu items among its children, and a screen reader drops a check box that
+// its menu does not count.
+class Menu : public QAccessibleWidget {
+public:
+    explicit Menu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && menu()->accessibleName().isEmpty()) {
+            return WithoutShortcutMark(menu()->title());
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAction*> items = menu()->actions();
+        return index >= 0 && index < items.size()
+                   ? QAccessible::queryAccessibleInterface(items[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        return static_cast<int>(menu()->actions().indexOf(qobject_cast<QAction*>(child->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAction* const item = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    // The menu bar's item that opens it, as Qt's own menu has it.
+    QAccessibleInterface* parent() const override {
+        QAction* const opener = menu()->menuAction();
+        for (QObject* const owner : opener->associatedObjects()) {
+            if (auto* const bar = qobject_cast<QMenuBar*>(owner)) {
+                QAccessibleInterface* const barInterface =
+                    QAccessible::queryAccessibleInterface(bar);
+                const auto index = bar->actions().indexOf(opener);
+                if (barInterface != nullptr && index >= 0) {
+                    return barInterface->child(static_cast<int>(index));
+                }
+            }
+        }
+        return QAccessibleWidget::parent();
+    }
+
+private:
+    QMenu* menu() const { return static_cast<QMenu*>(widget()); }
 };
 
 // The announcement as a notification whose name is what it last said.
@@ -391,12 +461,16 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
         if (auto* const announcement = qobject_cast<Announcement*>(object)) {
             return new AnnouncementInterface(announcement);
         }
+    } else if (className == QLatin1String("QMenu")) {
+        if (auto* const menu = qobject_cast<QMenu*>(object)) {
+            return new Menu(menu);
+        }
     } else if (className == QLatin1String("QAction")) {
-        auto* const item = qobject_cast<QAction*>(object);
-        if (item != nullptr && item->isCheckable()) {
+        // An item of the menu bar is left to Qt; only the drop-down menus are the program's.
+        if (auto* const item = qobject_cast<QAction*>(object)) {
             for (QObject* const owner : item->associatedObjects()) {
                 if (auto* const menu = qobject_cast<QMenu*>(owner)) {
-                    return new CheckableMenuItem(menu, item);
+                    return new MenuEntry(menu, item);
                 }
             }
         }

@@ -477,8 +477,14 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
         QVERIFY(accessible->state().checkable);
         QCOMPARE(static_cast<bool>(accessible->state().checked), item->isChecked());
         QCOMPARE(accessible->text(QAccessible::Name), item->text().remove(QLatin1Char('&')));
-        QVERIFY(accessible->parent() != nullptr);
-        QCOMPARE(accessible->parent()->role(), QAccessible::PopupMenu);
+        // Its menu counts it among its children, at its place; a screen reader drops an item
+        // whose menu does not.
+        QAccessibleInterface* const menu = accessible->parent();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        const int index = menu->indexOfChild(accessible);
+        QVERIFY(index >= 0);
+        QCOMPARE(menu->child(index), accessible);
         QVERIFY(accessible->actionInterface() != nullptr);
     };
     for (QAction* const item : checkable) {
