@@ -11,7 +11,10 @@
 #
 # Usage: tools/hear-with-orca.sh [build folder, default build/default] [locale, default en_US]
 # HEAR_WITH_ORCA_DISPLAY picks the X display (default 74); HEAR_WITH_ORCA_KEEP=folder keeps the
-# debug log and the speech-dispatcher log there.
+# debug log and the speech-dispatcher log there. With HEAR_WITH_ORCA_CHECK=1 (in en_US) it
+# fails unless Orca spoke, in this order, the exercise before the first box, a box's whole
+# value, the verdict of the check, a check mark of a menu item, the next exercise and the box
+# named in the error box.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build/default}" && pwd)
@@ -67,6 +70,7 @@ export PHASORAMA_LOCALE=$locale
 
 dbus-run-session -- bash -s "$here" "$build" "$work" <<'INNER'
 set -eu
+export HEAR_WITH_ORCA_CHECK=${HEAR_WITH_ORCA_CHECK:-0}
 here=$1 build=$2 work=$3
 log=$work/orca.log
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
@@ -150,7 +154,7 @@ kill "$orca" 2>/dev/null || true
 wait "$orca" 2>/dev/null || true
 
 # Every utterance under the key it followed, and how many events Orca queued meanwhile.
-python3 - "$steps" "$log" <<'TRANSCRIPT'
+python3 - "$steps" "$log" "${HEAR_WITH_ORCA_CHECK:-0}" <<'TRANSCRIPT'
 import re
 import sys
 
@@ -180,5 +184,26 @@ for index, (_, label) in enumerate(steps):
     print(f"== {label}  ({queued[index]} events queued)")
     for text in spoken[index]:
         print(f"    {text}")
+
+if sys.argv[3] == "1":
+    # In order over the whole transcript, so that an utterance late for its key still counts.
+    expected = [
+        r"^notification Phasorama: .* circuit\. Given: .+\.$",
+        r"^[A-Zθa-z]+ text\.$",
+        r"^157 selected\.$",
+        r"^notification (Right|Wrong)\. .*Questions: 1, correct: [01], success: \d+%\.$",
+        r"^View results check box (not )?checked\.$",
+        r"^notification Phasorama: .* circuit\. Given: .+\.$",
+        r"^In the box .+ \(.+\): .* is an invalid float\.$",
+    ]
+    heard = [text for index in range(len(steps)) for text in spoken[index]]
+    at = 0
+    for pattern in expected:
+        while at < len(heard) and not re.search(pattern, heard[at]):
+            at += 1
+        if at == len(heard):
+            sys.exit(f"Orca did not say, in its place: {pattern}")
+        at += 1
+    print("Orca said everything the check expects.")
 TRANSCRIPT
 INNER
