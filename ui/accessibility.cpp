@@ -342,15 +342,21 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.checkable = item_->isCheckable();
-        s.checked = item_->isChecked();
-        s.focusable = !item_->isSeparator();
-        s.focused = menu_->activeAction() == item_.data() && menu_->isVisible();
+        const QMenu* const menu = menu_.data();
+        const QAction* const item = item_.data();
+        if (menu == nullptr || item == nullptr) {
+            s.invalid = true;
+            return s;
+        }
+        s.checkable = item->isCheckable();
+        s.checked = item->isChecked();
+        s.focusable = !item->isSeparator();
+        s.focused = menu->activeAction() == item && menu->isVisible();
         s.hotTracked = s.focused;
-        s.disabled = !item_->isEnabled();
-        s.invisible = !item_->isVisible() || !menu_->isVisible();
+        s.disabled = !item->isEnabled();
+        s.invisible = !item->isVisible() || !menu->isVisible();
         s.offscreen = s.invisible;
-        s.hasPopup = item_->menu() != nullptr;
+        s.hasPopup = item->menu() != nullptr;
         return s;
     }
 

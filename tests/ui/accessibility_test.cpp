@@ -447,15 +447,18 @@ void AccessibilityTest::boxIsReadWhole() {
     // A given box is read, not written.
     for (const Quantity given : kAllQuantities) {
         if (window.exercise().given[given]) {
-            QAccessibleInterface* const shown =
-                QAccessible::queryAccessibleInterface(Box(window, given));
+            QLineEdit* const givenBox = Box(window, given);
+            QAccessibleInterface* const shown = QAccessible::queryAccessibleInterface(givenBox);
+            QVERIFY(shown != nullptr);
             QVERIFY(shown->state().readOnly);
             QVERIFY(!shown->state().editable);
-            QCOMPARE(shown->textInterface()->text(0, shown->textInterface()->characterCount()),
-                     Box(window, given)->text());
-            shown->editableTextInterface()->replaceText(0, 1, QStringLiteral("9"));
-            QVERIFY(!Box(window, given)->text().startsWith(QStringLiteral("9")) ||
-                    Box(window, given)->text() == Box(window, given)->text());
+            QAccessibleTextInterface* const shownText = shown->textInterface();
+            QAccessibleEditableTextInterface* const shownEditable = shown->editableTextInterface();
+            QVERIFY(shownText != nullptr && shownEditable != nullptr);
+            const QString givenValue = givenBox->text();
+            QCOMPARE(shownText->text(0, shownText->characterCount()), givenValue);
+            shownEditable->replaceText(0, 1, QStringLiteral("9"));
+            QCOMPARE(givenBox->text(), givenValue);
         }
     }
 }
