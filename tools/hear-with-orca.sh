@@ -138,7 +138,15 @@ press shift+Tab # to the phase list
 press Down
 press Down
 press Tab # back to the main button
-press alt+o # the Options menu, with its check marks
+# The Options menu, with its check marks: Alt held while O is pressed, as a person does it; all
+# in one, the chord now and then reaches the program as Alt alone.
+step "alt+o"
+xdotool keydown alt
+sleep 0.2
+xdotool key o
+sleep 0.2
+xdotool keyup alt
+heard
 press Down
 press Escape
 press Escape
