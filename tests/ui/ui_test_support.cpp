@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace phasorama::testing {
 
@@ -190,6 +194,20 @@ QColor ColourOf(const QLineEdit& box, QPalette::ColorRole role) {
 bool HasPlainText(const QLineEdit& box) {
     return ColourOf(box, QPalette::Text) ==
            box.parentWidget()->palette().color(QPalette::Active, QPalette::Text);
+}
+
+bool AdvancesEvenly(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    // Narrow and wide letters, digits and signs; letters outside Latin may come from a fallback
+    // font on some desktops, which says nothing about the chosen one.
+    const QString probe = QStringLiteral("iMWl.0 |m_,=");
+    const qreal first = metrics.horizontalAdvance(probe.at(0));
+    if (first <= 0) {
+        return false;
+    }
+    return std::all_of(probe.begin(), probe.end(), [&](QChar c) {
+        return std::abs(metrics.horizontalAdvance(c) - first) < 0.01;
+    });
 }
 
 QPalette DarkPalette() {

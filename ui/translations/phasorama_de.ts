@@ -79,6 +79,10 @@
         <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
     </message>
     <message>
+        <source>In the box %1 (%2): %3</source>
+        <translation>Im Feld %1 (%2): %3</translation>
+    </message>
+    <message>
         <source>Unable to save picture &quot;%1&quot;</source>
         <translation>Bild &quot;%1&quot; kann nicht gespeichert werden</translation>
     </message>
@@ -691,10 +695,6 @@
         <translation>θ</translation>
     </message>
     <message>
-        <source>Phase angle (º)</source>
-        <translation>Phasenwinkel (º)</translation>
-    </message>
-    <message>
         <source>current/voltage</source>
         <translation>Strom/Spannung</translation>
     </message>
@@ -880,6 +880,98 @@ Version 1.0, Dezember 2026</translation>
         <source>Formula: %1</source>
         <translation>Formel: %1</translation>
     </message>
+    <message>
+        <source>Phase angle (°)</source>
+        <translation>Phasenwinkel (°)</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat exercise</source>
+        <translation>Übung &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>siemens</source>
+        <translation>Siemens</translation>
+    </message>
+    <message>
+        <source>amperes</source>
+        <translation>Ampere</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 Given: %2.</source>
+        <translation>%1 Gegeben: %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Right. Every box and the phase relation are right.</source>
+        <translation>Richtig. Alle Felder und die Phasenlage sind richtig.</translation>
+    </message>
+    <message>
+        <source>No box corrected.</source>
+        <translation>Kein Feld berichtigt.</translation>
+    </message>
+    <message>
+        <source>Boxes corrected: %1.</source>
+        <translation>Berichtigte Felder: %1.</translation>
+    </message>
+    <message>
+        <source>The phase relation is right.</source>
+        <translation>Die Phasenlage ist richtig.</translation>
+    </message>
+    <message>
+        <source>The phase relation is wrong.</source>
+        <translation>Die Phasenlage ist falsch.</translation>
+    </message>
+    <message>
+        <source>Wrong. %1 %2</source>
+        <translation>Falsch. %1 %2</translation>
+    </message>
+    <message>
+        <source>No question answered yet.</source>
+        <translation>Noch keine Frage beantwortet.</translation>
+    </message>
+    <message>
+        <source>Questions: %1.</source>
+        <translation>Fragen: %1.</translation>
+    </message>
+    <message>
+        <source>Questions: %1, correct: %2, success: %3.</source>
+        <translation>Fragen: %1, richtig: %2, Erfolg: %3.</translation>
+    </message>
 </context>
 <context>
     <name>TfPhasors</name>
@@ -936,20 +1028,20 @@ Version 1.0, Dezember 2026</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Too large to draw: %1</source>
-        <translation>Zu groß zum Zeichnen: %1</translation>
-    </message>
-    <message>
-        <source>phasors-%1-%2.png</source>
-        <translation>zeiger-%1-%2.png</translation>
-    </message>
-    <message>
         <source>The given values fix no phasor before the check.</source>
         <translation>Vor der Prüfung legen die gegebenen Werte keinen Zeiger fest.</translation>
     </message>
     <message>
         <source>Drawn from the given values: %1.</source>
         <translation>Aus den gegebenen Werten gezeichnet: %1.</translation>
+    </message>
+    <message>
+        <source>Too large to draw: %1</source>
+        <translation>Zu groß zum Zeichnen: %1</translation>
+    </message>
+    <message>
+        <source>phasors-%1-%2.png</source>
+        <translation>zeiger-%1-%2.png</translation>
     </message>
 </context>
 <context>
