@@ -737,7 +737,7 @@ PhasorCanvas::PhasorCanvas(QWidget* parent) : QWidget(parent) {
 
 void PhasorCanvas::SetScene(phasorama::PhasorScene scene) {
     scene_ = std::move(scene);
-    drawn_ = QPixmap();
+    stale_ = true;
     update();
 }
 
@@ -748,15 +748,20 @@ QImage PhasorCanvas::Picture(const QStringList& caption) const {
 
 void PhasorCanvas::paintEvent(QPaintEvent* /*event*/) {
     // The drawing changes only with the scene, the size or the palette; a window passing over
-    // the canvas or uncovering it costs a copy, not a new drawing.
+    // the canvas or uncovering it costs a copy, not a new drawing. The buffer is kept while
+    // the size stays, so that a press does not allocate two megabytes anew.
     const qreal ratio = devicePixelRatioF();
-    if (drawn_.isNull() || drawn_.size() != size() * ratio || drawnPalette_ != palette()) {
+    if (drawn_.isNull() || drawn_.size() != size() * ratio) {
         drawn_ = QPixmap(size() * ratio);
         drawn_.setDevicePixelRatio(ratio);
+        stale_ = true;
+    }
+    if (stale_ || drawnPalette_ != palette()) {
         QPainter painter(&drawn_);
         labels_ = phasorama::PaintPhasors(painter, rect(), scene_, palette(),
                                           phasorama::NumberFormatOf());
         drawnPalette_ = palette();
+        stale_ = false;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, drawn_);

@@ -59,6 +59,7 @@ protected:
 private:
     phasorama::PhasorScene scene_;
     QPixmap drawn_;
+    bool stale_ = true;
     QPalette drawnPalette_;
     std::vector<QRectF> labels_;
 };
