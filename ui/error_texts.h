@@ -16,6 +16,8 @@ QString ErrorTitle();
 QString InvalidFloat(const QString& shownEntry);
 // What stands in the middle of a shortened entry.
 QString CharactersLeftOut(qsizetype count);
+// The sentence after an invalid number that holds the other of point and comma.
+QString UseDecimalSeparator(const QString& decimalSeparator);
 
 // What a handler threw without saying what.
 QString UnknownError();

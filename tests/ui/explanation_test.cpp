@@ -99,9 +99,14 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
     QVERIFY(formula != nullptr);
     const QString sentence = Text(mistake.sentence);
     const QString formulaLine = QStringLiteral("Formula: ") + Text(formula->text);
-    QVERIFY2(
-        box->toolTip().endsWith(QLatin1Char('\n') + sentence + QLatin1Char('\n') + formulaLine),
-        qPrintable(box->toolTip()));
+    // A rounded period adds the exact value in a line of its own after the formula.
+    const QString tail = QLatin1Char('\n') + sentence + QLatin1Char('\n') + formulaLine;
+    const QString exactLine =
+        QStringLiteral("\nFrom the unrounded stated values the exact value is ");
+    QVERIFY2(box->toolTip().endsWith(tail) ||
+                 (box->toolTip().contains(tail + exactLine) &&
+                  !box->toolTip().section(tail + exactLine, 1).contains(QLatin1Char('\n'))),
+             qPrintable(box->toolTip()));
     QVERIFY(box->toolTip().contains(QStringLiteral("You typed ") + slip->typed));
     QCOMPARE(Description(box), box->toolTip());
     // The boxes typed right say nothing of a mistake.

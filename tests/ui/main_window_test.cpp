@@ -378,8 +378,13 @@ void MainWindowTest::entryThatIsNotANumber() {
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    // The entry is isolated from the message's direction.
-    QCOMPARE(boxes[0].text, QStringLiteral("\"\u2068%1\u2069\" is an invalid float").arg(entry));
+    // The entry is isolated from the message's direction. A comma, which this locale does not
+    // take, brings a second line that names the point.
+    const QString firstLine = QStringLiteral("\"\u2068%1\u2069\" is an invalid float").arg(entry);
+    QCOMPARE(boxes[0].text,
+             entry.contains(QLatin1Char(','))
+                 ? firstLine + QStringLiteral("\nWrite decimals with \".\" here, as in 12.5.")
+                 : firstLine);
     QCOMPARE(boxes[0].format, Qt::PlainText);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
 
@@ -626,7 +631,8 @@ void MainWindowTest::commaLocale() {
     Box(window, first)->setText(QStringLiteral("1.5"));
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("\"\u20681.5\u2069\" is an invalid float"));
+    QCOMPARE(boxes[0].text, QStringLiteral("\"\u20681.5\u2069\" is an invalid float\n"
+                                           "Write decimals with \",\" here, as in 12,5."));
     QCOMPARE(window.score().questionCount, 3);
 }
 

@@ -78,6 +78,10 @@
         <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
         <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
     </message>
+    <message>
+        <source>Write decimals with &quot;%1&quot; here, as in %2.</source>
+        <translation>Dezimalzahlen hier mit „%1“ schreiben, etwa %2.</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -859,6 +863,14 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>Formula: %1</source>
         <translation>Formel: %1</translation>
+    </message>
+    <message>
+        <source>%1 follows rightly from your %2 = %3; with the right %2 it is %4.</source>
+        <translation>%1 folgt richtig aus Ihrer Eingabe %2 = %3; mit dem richtigen Wert für %2 ist es %4.</translation>
+    </message>
+    <message>
+        <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
+        <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
     </message>
 </context>
 <context>
