@@ -145,7 +145,16 @@ bool MatchesAtFourDecimals(double entry, Range range) {
         return rounded + kHalfStep >= range.low - slack &&
                rounded - kHalfStep <= range.high + slack;
     };
-    return meets(RoundResult(entry));
+    if (meets(RoundResult(entry))) {
+        return true;
+    }
+    // An entry typed at a halfway point, as 0.004550, rounds either way, as a halfway solution
+    // does.
+    if (Halfway(entry)) {
+        const double below = std::floor(entry / kStep);
+        return meets(below * kStep) || meets((below + 1.0) * kStep);
+    }
+    return false;
 }
 
 class Marking {
