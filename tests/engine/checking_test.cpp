@@ -97,8 +97,9 @@ TEST_F(CheckingTest, MoreDecimalsCountByTheirFourDecimalValue) {
         bool right;
     };
     const Row rows[] = {
-        {"2.30268", true},  {"2.302681", true}, {"2.302651", true},  {"2.30264", false},
-        {"2.30275", false}, {"2.3026", false},  {"2.302649", false},
+        {"2.30268", true},  {"2.302681", true}, {"2.302651", true},
+        {"2.30264", false}, {"2.30275", true},  {"2.30276", false},
+        {"2.30265", true},  {"2.3026", false},  {"2.302649", false},
     };
     for (const Row& row : rows) {
         Entries entries = RightEntries(point_);
