@@ -436,6 +436,14 @@
         <source>VS asks for the RMS voltage of the circuit, not an amplitude: VS = V.</source>
         <translation>VS fragt nach der effektiven Spannung der Schaltung, nicht nach einer Amplitude: VS = V.</translation>
     </message>
+    <message>
+        <source>XL and XC are swapped: the inductive reactance is XL = 6.28 · f · L.</source>
+        <translation>XL und XC sind vertauscht: Der induktive Blindwiderstand ist XL = 6,28 · f · L.</translation>
+    </message>
+    <message>
+        <source>XL and XC are swapped: the capacitive reactance is XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
+        <translation>XL und XC sind vertauscht: Der kapazitive Blindwiderstand ist XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
