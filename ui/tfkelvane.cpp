@@ -71,15 +71,16 @@ QString BoxName(Quantity q) {
     if (q == Quantity::P) {
         return QStringLiteral("\u03B8");
     }
+    if (q == Quantity::F) {
+        return QStringLiteral("f");
+    }
     const std::string_view name = phasorama::QuantityName(q);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // Why a wrong entry is kept: it follows from the slip before it, and what it is with the right
 // input.
-QString CarriedNote(Quantity q, const std::string& entry,
-                    const phasorama::CarriedForward& carried) {
-    Q_UNUSED(q);
+QString CarriedNote(const std::string& entry, const phasorama::CarriedForward& carried) {
     return QCoreApplication::translate(
                "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
         .arg(QString::fromStdString(entry).trimmed(), BoxName(carried.from),
@@ -286,7 +287,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
             checkedEntries_->anyCorrected = true;
         } else if (outcome.carried[q]) {
             phasorama::NoteCarriedForward(*answerEdits_[q],
-                                          CarriedNote(q, entries[q], *outcome.carried[q]));
+                                          CarriedNote(entries[q], *outcome.carried[q]));
             phasorama::MarkCarriedForward(*answerEdits_[q]);
             checkedEntries_->anyCorrected = true;
         }
