@@ -418,8 +418,7 @@ void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& sce
     const bool showTheta = right.thetaDegrees && right.relation && right.sum;
     if (showTheta) {
         // The value and what it means stand on a line of their own above the phasors.
-        const QString caption =
-            ThetaCaption(scene.exercise.solution[Quantity::P], *right.relation, format);
+        const QString caption = ThetaCaption(scene.thetaShown, *right.relation, format);
         const QRectF box(whole.left(), whole.top(), metrics.horizontalAdvance(caption) + 2.0,
                          metrics.height());
         painter.setPen(colours.total);

@@ -27,16 +27,18 @@ void AddGivenTotal(PhasorScene& scene) {
     const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
     const Quantity total = parallel ? Quantity::I : Quantity::V;
     const bool totalGiven = parallel ? exercise.given[Quantity::I] : exercise.given[Quantity::VS];
+    // As the boxes show them after a check, so that the labels do not change at the check.
+    const PerQuantity<double> shown = DisplayedSolution(exercise);
     const double frequency = exercise.solution[Quantity::F];
     if (parallel && exercise.given[Quantity::VS] && !right.referencePhasor) {
-        const double v = exercise.solution[Quantity::V];
+        const double v = shown[Quantity::V];
         right.referencePhasor = AlongAngle(Quantity::V, v, 0.0);
         right.voltageWave = Wave(v, 0.0, frequency);
     }
     if (!totalGiven || right.sum) {
         return;
     }
-    const double magnitude = exercise.solution[total];
+    const double magnitude = shown[total];
     double angle = 0.0;
     if (right.referencePhasor) {
         // The angle by which the voltage leads the current, signed as the diagram draws it.
@@ -60,6 +62,7 @@ PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
         AddGivenTotal(scene);
         return scene;
     }
+    scene.thetaShown = DisplayedSolution(exercise)[Quantity::P];
     if (!checked || !checked->anyCorrected) {
         return scene;
     }

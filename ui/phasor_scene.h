@@ -18,6 +18,8 @@ struct PhasorScene {
     // Only what is given before the solution is shown; the whole solution after.
     PhasorDiagram right;
     bool solutionShown = false;
+    // θ as its box shows it once the solution is shown, signed as the box asks for it.
+    double thetaShown = 0.0;
     // After a check with at least one corrected box: the diagram of the student's values.
     std::optional<PhasorDiagram> student;
     // The total of the student's set as typed, along the student's θ where it reads as a

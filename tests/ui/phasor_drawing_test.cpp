@@ -152,11 +152,13 @@ void PhasorDrawingTest::givensAreDrawnBeforeACheck() {
         QVERIFY2(i.has_value() == current, qPrintable(where));
         QVERIFY2(scene.right.voltageWave.empty() != voltage, qPrintable(where));
         QVERIFY2(scene.right.currentWave.empty() != current, qPrintable(where));
+        // Of the values the boxes show, to their 4 decimals.
+        const PerQuantity<double> shown = DisplayedSolution(exercise);
         if (v) {
-            QVERIFY(std::abs(v->magnitude - exercise.solution[Quantity::V]) < 1e-9);
+            QVERIFY2(std::abs(v->magnitude - shown[Quantity::V]) < 1e-4, qPrintable(where));
         }
         if (i) {
-            QVERIFY(std::abs(i->magnitude - exercise.solution[Quantity::I]) < 1e-9);
+            QVERIFY2(std::abs(i->magnitude - shown[Quantity::I]) < 1e-4, qPrintable(where));
         }
         if (v && i) {
             // Both stated: the angle between them is the circuit's, the current leading where
@@ -176,13 +178,14 @@ void PhasorDrawingTest::givensAreDrawnBeforeACheck() {
 void PhasorDrawingTest::thetaReadsAsItsBoxAsks() {
     for (const Exercise& exercise : EveryKindAndVariant()) {
         const PhasorScene scene = SceneOf(exercise, true, std::nullopt, NumberFormat{});
-        const QString caption =
-            ThetaCaption(exercise.solution[Quantity::P], *scene.right.relation, NumberFormat{});
+        // As the θ box shows it after the check.
+        const double theta = DisplayedSolution(exercise)[Quantity::P];
+        QCOMPARE(scene.thetaShown, theta);
+        const QString caption = ThetaCaption(theta, *scene.right.relation, NumberFormat{});
         const QString where =
             QStringLiteral("kind %1: %2").arg(static_cast<int>(exercise.kind)).arg(caption);
         QVERIFY2(!caption.contains(QLatin1Char('+')), qPrintable(where));
-        QVERIFY2(caption.contains(QString::fromStdString(
-                     FormatResult(exercise.solution[Quantity::P], NumberFormat{}))),
+        QVERIFY2(caption.contains(QString::fromStdString(FormatResult(theta, NumberFormat{}))),
                  qPrintable(where));
         QCOMPARE(*scene.right.relation, exercise.phase);
         // How far the current leads the voltage in the drawing, counter-clockwise.
@@ -204,8 +207,7 @@ void PhasorDrawingTest::thetaReadsAsItsBoxAsks() {
             break;
         }
         // The angle's size is the box's.
-        QVERIFY2(std::abs(std::abs(lead) - std::abs(exercise.solution[Quantity::P])) < 1e-6,
-                 qPrintable(where));
+        QVERIFY2(std::abs(std::abs(lead) - std::abs(theta)) < 1e-6, qPrintable(where));
     }
 }
 
