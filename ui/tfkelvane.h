@@ -33,6 +33,8 @@ public:
     // Without a seed the random draws are seeded from the tick count, as a run of the program
     // does; tests pass one to get the same exercises every time.
     explicit TfKelvane(std::optional<std::uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
+    // Starts with the code's test, as Test > New test with code does.
+    explicit TfKelvane(const phasorama::ExerciseCode& code, QWidget* parent = nullptr);
     ~TfKelvane() override;
 
     // The window the Help commands fill and show; it must outlive this one's use of it.
@@ -58,7 +60,10 @@ public:
 public slots:
     void btStartClick();
     void mTestNewClick();
+    void mTestNewWithCodeClick();
     void mTestStatisticsClick();
+    void mTestPrintWorksheetClick();
+    void mTestSaveReportClick();
     void mTestExitClick();
     void mOptionsViewClick();
     void mOptionsPhasorsClick();
@@ -67,6 +72,9 @@ public slots:
     void mHelpAboutClick();
 
 private:
+    TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
+              QWidget* parent);
+
     // The one handler of the Circuits menu's items.
     void mCircuitsClick(phasorama::CircuitKind kind);
 
@@ -81,6 +89,8 @@ private:
     void RenderStep();
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
+    // The caption names the code of a test that was started with one.
+    void RenderTitle();
     // The windows beside this one, where the student opened them.
     void RenderPhasors(const phasorama::NumberFormat& format);
     void RenderStatistics();
@@ -92,6 +102,10 @@ private:
 
     std::unique_ptr<Ui::TfKelvane> ui;
     std::optional<std::uint32_t> seed_;
+    std::optional<phasorama::ExerciseCode> startCode_;
+    // Whether the test on screen was started from a code the user gave.
+    bool codeGiven_ = false;
+    QString plainTitle_;
     TfHelp* help_ = nullptr;
     // Made on the first Help command rather than at start: its fixed-pitch font lookup would
     // otherwise delay the main window's first frame, for a window most runs never open.

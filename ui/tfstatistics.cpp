@@ -78,6 +78,10 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics,
                          2 * kinds.frameWidth());
 }
 
+void TfStatistics::ShowCode(const QString& line) {
+    ui->laCode->setText(line);
+}
+
 void TfStatistics::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closed();

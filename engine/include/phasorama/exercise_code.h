@@ -39,7 +39,7 @@ ExerciseCode ShortCode(std::uint32_t seed, const KindSet& kinds);
 // The plain-number code of the seed: every kind enabled.
 ExerciseCode NumberCode(std::uint32_t seed);
 
-// "K7M2QD", or the plain number in decimal.
+// "K7M2QL", or the plain number in decimal.
 std::string CodeText(const ExerciseCode& code);
 
 // Why a text is not a code.
@@ -58,7 +58,7 @@ struct CodeReading {
 };
 
 // Reads a code as typed: case and surrounding blanks do not matter, nor blanks and hyphens
-// between the characters ("k7m-2qd").
+// between the characters ("k7m-2ql").
 CodeReading ReadCode(std::string_view text);
 
 } // namespace phasorama

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "class_files.h"
+
+#include "error_report.h"
+#include "file_reading.h"
+#include "paper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace phasorama {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ClassFiles", text);
+}
+
+[[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
+    throw ProgramError(
+        Tr("The file %1 cannot be written: %2").arg(FullPath(path), reason).toStdString());
+}
+
+// Runs write on a QSaveFile for the path and puts the file in place only when all went well.
+template <typename Write> void WriteWhole(const QString& path, Write&& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        CannotWrite(path, file.errorString());
+    }
+    write(file);
+    if (file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        CannotWrite(path, reason);
+    }
+    if (!file.commit()) {
+        CannotWrite(path, file.errorString());
+    }
+}
+
+ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const QLocale& locale) {
+    return {locale.toString(when, QLocale::ShortFormat), session.code(), session.codeHolds(),
+            session.score()};
+}
+
+} // namespace
+
+void WriteWorksheetFile(const QString& path, const ExerciseCode& code, int count,
+                        const QLocale& locale, const QString& dataFolder) {
+    WriteWhole(path,
+               [&](QSaveFile& file) { WriteWorksheetPdf(file, code, count, locale, dataFolder); });
+}
+
+void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(PaperSizeFor(QLocale()));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(Tr("Phasorama worksheet %1").arg(QString::fromStdString(CodeText(code))));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(Tr("Print worksheet"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    DrawWorksheet(printer, code, kWorksheetExercises, QLocale(), dataFolder);
+}
+
+bool IsCsvPath(const QString& path) {
+    return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
+
+void WriteReportFile(const QString& path, const TestSession& session, const QDateTime& when,
+                     const QLocale& locale) {
+    const ReportHeader header = HeaderOf(session, when, locale);
+    if (IsCsvPath(path)) {
+        const QByteArray bytes = ReportCsv(session, header, locale);
+        WriteWhole(path, [&bytes](QSaveFile& file) { file.write(bytes); });
+        return;
+    }
+    WriteWhole(path, [&](QSaveFile& file) { WriteReportPdf(file, session, header, locale); });
+}
+
+QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(QStringLiteral("phasorama-%1-%2.pdf")
+                                     .arg(QString::fromStdString(CodeText(code)),
+                                          when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
+}
+
+void SaveReport(QWidget* parent, const TestSession& session) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString pdf = Tr("PDF document (*.pdf)");
+    const QString csv = Tr("Spreadsheet table (*.csv)");
+    QFileDialog dialog(parent, Tr("Save report"), DefaultReportPath(session.code(), now));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({pdf, csv});
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &csv](const QString& filter) {
+            dialog.setDefaultSuffix(filter == csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
+        });
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    // A name typed with neither suffix gets the one of the filter chosen.
+    if (!IsCsvPath(path) && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        path +=
+            dialog.selectedNameFilter() == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+    }
+    WriteReportFile(path, session, now, QLocale());
+}
+
+} // namespace phasorama
