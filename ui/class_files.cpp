@@ -19,13 +19,11 @@ namespace phasorama {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ClassFiles", text);
-}
-
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
     throw ProgramError(
-        Tr("The file %1 cannot be written: %2").arg(FullPath(path), reason).toStdString());
+        QCoreApplication::translate("ClassFiles", "The file %1 cannot be written: %2")
+            .arg(FullPath(path), reason)
+            .toStdString());
 }
 
 // Runs write on a QSaveFile for the path and puts the file in place only when all went well.
@@ -62,9 +60,10 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(PaperSizeFor(QLocale()));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(Tr("Phasorama worksheet %1").arg(QString::fromStdString(CodeText(code))));
+    printer.setDocName(QCoreApplication::translate("ClassFiles", "Phasorama worksheet %1")
+                           .arg(QString::fromStdString(CodeText(code))));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(Tr("Print worksheet"));
+    dialog.setWindowTitle(QCoreApplication::translate("ClassFiles", "Print worksheet"));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -98,9 +97,10 @@ QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {
 
 void SaveReport(QWidget* parent, const TestSession& session) {
     const QDateTime now = QDateTime::currentDateTime();
-    const QString pdf = Tr("PDF document (*.pdf)");
-    const QString csv = Tr("Spreadsheet table (*.csv)");
-    QFileDialog dialog(parent, Tr("Save report"), DefaultReportPath(session.code(), now));
+    const QString pdf = QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)");
+    const QString csv = QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)");
+    QFileDialog dialog(parent, QCoreApplication::translate("ClassFiles", "Save report"),
+                       DefaultReportPath(session.code(), now));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({pdf, csv});
     dialog.setOption(QFileDialog::DontUseNativeDialog);

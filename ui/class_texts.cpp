@@ -11,8 +11,6 @@ namespace phasorama::texts {
 
 namespace {
 
-constexpr const char* kContext = "ClassTexts";
-
 // The hints of the main window's boxes, in Quantity order, under the window's own context so
 // that they share its translations.
 constexpr std::array<const char*, kQuantityCount> kHints = {
@@ -52,40 +50,42 @@ QString CodeProblemText(CodeProblem problem, const QString& typed) {
     QString why;
     switch (problem) {
     case CodeProblem::Empty:
-        why = QCoreApplication::translate(kContext, "No code was typed.");
+        why = QCoreApplication::translate("ClassTexts", "No code was typed.");
         break;
     case CodeProblem::WrongLength:
-        why = QCoreApplication::translate(kContext, "A code has six characters.");
+        why = QCoreApplication::translate("ClassTexts", "A code has six characters.");
         break;
     case CodeProblem::UnknownCharacter:
         why = QCoreApplication::translate(
-            kContext, "A code holds only the digits 2 to 9 and the letters other than I and O.");
+            "ClassTexts",
+            "A code holds only the digits 2 to 9 and the letters other than I and O.");
         break;
     case CodeProblem::CheckFails:
-        why = QCoreApplication::translate(kContext, "A character is mistyped, or two are swapped.");
+        why = QCoreApplication::translate("ClassTexts",
+                                          "A character is mistyped, or two are swapped.");
         break;
     case CodeProblem::NoKinds:
-        why = QCoreApplication::translate(kContext, "The code enables no circuit.");
+        why = QCoreApplication::translate("ClassTexts", "The code enables no circuit.");
         break;
     case CodeProblem::NumberTooLarge:
-        why = QCoreApplication::translate(kContext, "A number code is at most 4294967295.");
+        why = QCoreApplication::translate("ClassTexts", "A number code is at most 4294967295.");
         break;
     }
-    return QCoreApplication::translate(kContext, "\"%1\" is not an exercise code. %2\nType the "
-                                                 "six characters, such as K7M2QL, or a number.")
+    return QCoreApplication::translate("ClassTexts", "\"%1\" is not an exercise code. %2\nType the "
+                                                     "six characters, such as K7M2QL, or a number.")
         .arg(typed, why);
 }
 
 QString CodeLine(const ExerciseCode& code, bool holds) {
     const QString text = QString::fromStdString(CodeText(code));
     if (holds) {
-        return QCoreApplication::translate(kContext, "Code: %1").arg(text);
+        return QCoreApplication::translate("ClassTexts", "Code: %1").arg(text);
     }
-    return QCoreApplication::translate(kContext, "Code: %1 (circuits changed since)").arg(text);
+    return QCoreApplication::translate("ClassTexts", "Code: %1 (circuits changed since)").arg(text);
 }
 
 QString TitleWithCode(const QString& title, const ExerciseCode& code) {
-    return QCoreApplication::translate(kContext, "%1 - code %2")
+    return QCoreApplication::translate("ClassTexts", "%1 - code %2")
         .arg(title, QString::fromStdString(CodeText(code)));
 }
 

@@ -54,28 +54,32 @@ constexpr std::array kQtOptionsWithValue = {
 constexpr std::array kQtFlags = {"reverse", "nograb",      "dograb",
                                  "sync",    "widgetcount", "testability"};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("main", text);
-}
-
 void Describe(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName(QStringLiteral("phasorama"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PHASORAMA_VERSION));
-    parser.setApplicationDescription(Tr("Exercise generator for alternating-current circuits"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Exercise generator for alternating-current circuits"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kCode,
-        Tr("Start with the test of this code, six characters or a number: everyone with the "
-           "same code gets the same exercises."),
-        Tr("code")));
+        QCoreApplication::translate(
+            "main",
+            "Start with the test of this code, six characters or a number: everyone with the "
+            "same code gets the same exercises."),
+        QCoreApplication::translate("main", "code")));
     parser.addOption(QCommandLineOption(
         kWorksheet,
-        Tr("Write a worksheet of the test, with its answer key, to this PDF file and exit, "
-           "without opening a window."),
-        Tr("file")));
+        QCoreApplication::translate(
+            "main",
+            "Write a worksheet of the test, with its answer key, to this PDF file and exit, "
+            "without opening a window."),
+        QCoreApplication::translate("main", "file")));
     parser.addOption(QCommandLineOption(
-        kCount, Tr("The number of exercises on the worksheet, 10 unless given."), Tr("number")));
+        kCount,
+        QCoreApplication::translate("main",
+                                    "The number of exercises on the worksheet, 10 unless given."),
+        QCoreApplication::translate("main", "number")));
 }
 
 [[noreturn]] void Refuse(const QString& message) {
@@ -125,7 +129,8 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
         printing.showHelp();
     }
     if (!parser.positionalArguments().isEmpty()) {
-        Refuse(Tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        Refuse(QCoreApplication::translate("main", "Unexpected argument '%1'.")
+                   .arg(parser.positionalArguments().constFirst()));
     }
     StartOptions options;
     if (parser.isSet(kCode)) {
@@ -139,17 +144,20 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
     if (parser.isSet(kWorksheet)) {
         options.worksheet = parser.value(kWorksheet);
         if (options.worksheet->isEmpty()) {
-            Refuse(Tr("--worksheet needs the name of the PDF file to write."));
+            Refuse(QCoreApplication::translate(
+                "main", "--worksheet needs the name of the PDF file to write."));
         }
     }
     if (parser.isSet(kCount)) {
         if (!options.worksheet) {
-            Refuse(Tr("--count is the number of exercises of a --worksheet."));
+            Refuse(QCoreApplication::translate(
+                "main", "--count is the number of exercises of a --worksheet."));
         }
         bool number = false;
         const int count = parser.value(kCount).toInt(&number);
         if (!number || count < 1 || count > kMostWorksheetExercises) {
-            Refuse(Tr("--count takes a number from 1 to %1, not '%2'.")
+            Refuse(QCoreApplication::translate("main",
+                                               "--count takes a number from 1 to %1, not '%2'.")
                        .arg(kMostWorksheetExercises)
                        .arg(parser.value(kCount)));
         }

@@ -26,12 +26,6 @@ namespace phasorama {
 
 namespace {
 
-constexpr const char* kContext = "Paper";
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate(kContext, text);
-}
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -138,7 +132,7 @@ private:
 };
 
 QString PageHeader(const QString& what, const ExerciseCode& code, bool holds, int page) {
-    return Tr("Phasorama \u2014 %1 \u2014 %2 \u2014 page %3")
+    return QCoreApplication::translate("Paper", "Phasorama \u2014 %1 \u2014 %2 \u2014 page %3")
         .arg(what, texts::CodeLine(code, holds))
         .arg(page);
 }
@@ -157,7 +151,10 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     const double block = pages.mm(10) + top + pages.mm(4) + (gridRows + 1) * rowHeight;
     pages.Ensure(block);
 
-    pages.Line(Tr("Exercise %1: %2").arg(item.number).arg(texts::Heading(item.kind)), heading);
+    pages.Line(QCoreApplication::translate("Paper", "Exercise %1: %2")
+                   .arg(item.number)
+                   .arg(texts::Heading(item.kind)),
+               heading);
     pages.Down(2);
     QPainter& painter = pages.painter();
     const double y0 = pages.y();
@@ -165,11 +162,12 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
                       diagram);
     const double x = imageWidth + pages.mm(8);
     const double textWidth = pages.width() - x;
-    pages.Draw(Tr("Given:"), pages.Font(10, true), x, textWidth);
+    pages.Draw(QCoreApplication::translate("Paper", "Given:"), pages.Font(10, true), x, textWidth);
     pages.Down(6);
     for (const SheetValue& given : item.givens) {
-        pages.Draw(Tr("%1 = %2").arg(texts::QuantityLabel(given.quantity), Text(given.value)), body,
-                   x, textWidth);
+        pages.Draw(QCoreApplication::translate("Paper", "%1 = %2")
+                       .arg(texts::QuantityLabel(given.quantity), Text(given.value)),
+                   body, x, textWidth);
         pages.Down(6);
     }
     pages.DownBy(y0 + top + pages.mm(4) - pages.y());
@@ -193,7 +191,7 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     painter.setFont(body);
     const double cy = pages.y();
     painter.drawText(QRectF(0, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr("Phase relation of the current:"));
+                     QCoreApplication::translate("Paper", "Phase relation of the current:"));
     double px = column;
     for (const PhaseRelation phase :
          {PhaseRelation::InPhase, PhaseRelation::Leads, PhaseRelation::Lags}) {
@@ -213,20 +211,25 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
     const double rowHeight = pages.mm(5.5);
     const int rows = static_cast<int>((item.asked.size() + columns - 1) / columns);
     pages.Ensure(pages.mm(8) + (rows + 1) * rowHeight);
-    pages.Line(Tr("Exercise %1: %2").arg(item.number).arg(texts::Heading(item.kind)), heading);
+    pages.Line(QCoreApplication::translate("Paper", "Exercise %1: %2")
+                   .arg(item.number)
+                   .arg(texts::Heading(item.kind)),
+               heading);
     pages.Down(1);
     const double column = pages.width() / columns;
     for (std::size_t i = 0; i < item.asked.size(); ++i) {
         const double cx = static_cast<double>(i % columns) * column;
         const double cy = pages.y() + static_cast<double>(i / columns) * rowHeight;
         pages.painter().setFont(body);
-        pages.painter().drawText(QRectF(cx, cy, column, rowHeight),
-                                 Qt::AlignLeft | Qt::AlignVCenter,
-                                 Tr("%1 = %2").arg(Text(QuantityName(item.asked[i].quantity)),
-                                                   Text(item.asked[i].value)));
+        pages.painter().drawText(
+            QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("Paper", "%1 = %2")
+                .arg(Text(QuantityName(item.asked[i].quantity)), Text(item.asked[i].value)));
     }
     pages.DownBy(rows * rowHeight);
-    pages.Line(Tr("Phase relation of the current: %1").arg(texts::PhaseName(item.phase)), body);
+    pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
+                   .arg(texts::PhaseName(item.phase)),
+               body);
     pages.Down(4);
 }
 
@@ -260,16 +263,20 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
     }
     bool key = false;
     Pages pages(device, [&code, &key](int page) {
-        return PageHeader(key ? Tr("answer key") : Tr("worksheet"), code, true, page);
+        return PageHeader(key ? QCoreApplication::translate("Paper", "answer key")
+                              : QCoreApplication::translate("Paper", "worksheet"),
+                          code, true, page);
     });
-    pages.Line(Tr("Name: ______________________   Date: ______________"), pages.Font(10));
+    pages.Line(
+        QCoreApplication::translate("Paper", "Name: ______________________   Date: ______________"),
+        pages.Font(10));
     pages.Down(4);
     for (const SheetExercise& item : sheet) {
         DrawExercise(pages, item, diagrams[item.kind]);
     }
     key = true;
     pages.NewPage();
-    pages.Line(Tr("Answer key"), pages.Font(14, true));
+    pages.Line(QCoreApplication::translate("Paper", "Answer key"), pages.Font(14, true));
     pages.Down(3);
     for (const SheetExercise& item : sheet) {
         DrawKey(pages, item);
@@ -279,7 +286,9 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
 void WriteWorksheetPdf(QIODevice& output, const ExerciseCode& code, int count,
                        const QLocale& locale, const QString& dataFolder) {
     QPdfWriter writer(&output);
-    SetUpPdf(writer, locale, Tr("Phasorama worksheet %1").arg(Text(CodeText(code))));
+    SetUpPdf(
+        writer, locale,
+        QCoreApplication::translate("Paper", "Phasorama worksheet %1").arg(Text(CodeText(code))));
     DrawWorksheet(writer, code, count, locale, dataFolder);
 }
 
@@ -288,17 +297,18 @@ namespace {
 QString VerdictText(BoxVerdict verdict) {
     switch (verdict) {
     case BoxVerdict::Given:
-        return Tr("given");
+        return QCoreApplication::translate("Paper", "given");
     case BoxVerdict::Right:
-        return Tr("right");
+        return QCoreApplication::translate("Paper", "right");
     case BoxVerdict::Wrong:
-        return Tr("wrong");
+        return QCoreApplication::translate("Paper", "wrong");
     }
     return {};
 }
 
 QString RightOrWrong(bool right) {
-    return right ? Tr("right") : Tr("wrong");
+    return right ? QCoreApplication::translate("Paper", "right")
+                 : QCoreApplication::translate("Paper", "wrong");
 }
 
 QString MistakeText(const ReportBox& box) {
@@ -308,7 +318,7 @@ QString MistakeText(const ReportBox& box) {
 QString ScoreText(const Score& score, const NumberFormat& format) {
     const QString success =
         score.questionCount > 0 ? Text(score.PercentageText(format)) : QStringLiteral("\u2014");
-    return Tr("Questions: %1, fully right: %2, success: %3")
+    return QCoreApplication::translate("Paper", "Questions: %1, fully right: %2, success: %3")
         .arg(score.questionCount)
         .arg(score.correctCount)
         .arg(success);
@@ -344,16 +354,20 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                     const QLocale& locale) {
     const NumberFormat format = NumberFormatOf(locale);
     QPdfWriter writer(&output);
-    SetUpPdf(writer, locale, Tr("Phasorama report %1").arg(Text(CodeText(header.code))));
+    SetUpPdf(writer, locale,
+             QCoreApplication::translate("Paper", "Phasorama report %1")
+                 .arg(Text(CodeText(header.code))));
     Pages pages(writer, [&header](int page) {
-        return PageHeader(Tr("report"), header.code, header.codeHolds, page);
+        return PageHeader(QCoreApplication::translate("Paper", "report"), header.code,
+                          header.codeHolds, page);
     });
     const QFont title = pages.Font(14, true);
     const QFont heading = pages.Font(10, true);
     const QFont body = pages.Font(9);
-    pages.Line(Tr("Report of a test"), title);
+    pages.Line(QCoreApplication::translate("Paper", "Report of a test"), title);
     pages.Down(2);
-    pages.Line(Tr("Date and time: %1").arg(header.dateTime), body);
+    pages.Line(QCoreApplication::translate("Paper", "Date and time: %1").arg(header.dateTime),
+               body);
     pages.Line(texts::CodeLine(header.code, header.codeHolds), body);
     pages.Line(ScoreText(header.score, format), body);
     pages.Down(4);
@@ -361,13 +375,19 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     const std::vector<double> widths = {0.3, 0.14, 0.14, 0.1, 0.32};
     for (const ReportQuestion& question : ReportQuestions(session, format)) {
         pages.Ensure(pages.mm(20));
-        pages.Line(Tr("Question %1: %2 \u2014 %3")
+        pages.Line(QCoreApplication::translate("Paper", "Question %1: %2 \u2014 %3")
                        .arg(question.number)
                        .arg(texts::Heading(question.kind),
-                            question.allRight ? Tr("fully right") : Tr("not fully right")),
+                            question.allRight
+                                ? QCoreApplication::translate("Paper", "fully right")
+                                : QCoreApplication::translate("Paper", "not fully right")),
                    heading);
         TableRow(pages,
-                 {Tr("Quantity"), Tr("Entry"), Tr("Right value"), Tr("Verdict"), Tr("Mistake")},
+                 {QCoreApplication::translate("Paper", "Quantity"),
+                  QCoreApplication::translate("Paper", "Entry"),
+                  QCoreApplication::translate("Paper", "Right value"),
+                  QCoreApplication::translate("Paper", "Verdict"),
+                  QCoreApplication::translate("Paper", "Mistake")},
                  widths, heading);
         for (const ReportBox& box : question.boxes) {
             TableRow(pages,
@@ -376,19 +396,23 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                      widths, body);
         }
         TableRow(pages,
-                 {Tr("Phase relation"), texts::PhaseName(question.chosen),
-                  texts::PhaseName(question.rightPhase), RightOrWrong(question.phaseRight),
-                  QString()},
+                 {QCoreApplication::translate("Paper", "Phase relation"),
+                  texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
+                  RightOrWrong(question.phaseRight), QString()},
                  widths, body);
         pages.Down(4);
     }
 
     pages.Ensure(pages.mm(40));
-    pages.Line(Tr("Statistics"), title);
+    pages.Line(QCoreApplication::translate("Paper", "Statistics"), title);
     pages.Down(2);
     const TestStatistics& statistics = session.statistics();
     const std::vector<double> three = {0.6, 0.2, 0.2};
-    TableRow(pages, {Tr("Circuit"), Tr("Questions"), Tr("Fully right")}, three, heading);
+    TableRow(pages,
+             {QCoreApplication::translate("Paper", "Circuit"),
+              QCoreApplication::translate("Paper", "Questions"),
+              QCoreApplication::translate("Paper", "Fully right")},
+             three, heading);
     for (const CircuitKind kind : kAllKinds) {
         const KindTally tally = statistics.OfKind(kind);
         TableRow(pages,
@@ -397,12 +421,16 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                  three, body);
     }
     const KindTally total = statistics.Total();
-    TableRow(
-        pages,
-        {Tr("All circuits"), QString::number(total.questions), QString::number(total.fullyRight)},
-        three, body);
+    TableRow(pages,
+             {QCoreApplication::translate("Paper", "All circuits"),
+              QString::number(total.questions), QString::number(total.fullyRight)},
+             three, body);
     pages.Down(4);
-    TableRow(pages, {Tr("Quantity"), Tr("Asked"), Tr("Wrong")}, three, heading);
+    TableRow(pages,
+             {QCoreApplication::translate("Paper", "Quantity"),
+              QCoreApplication::translate("Paper", "Asked"),
+              QCoreApplication::translate("Paper", "Wrong")},
+             three, heading);
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
@@ -415,7 +443,8 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     if (!statistics.Questions().empty()) {
         const Tally phase = statistics.OfPhase();
         TableRow(pages,
-                 {Tr("Phase relation"), QString::number(phase.asked), QString::number(phase.wrong)},
+                 {QCoreApplication::translate("Paper", "Phase relation"),
+                  QString::number(phase.asked), QString::number(phase.wrong)},
                  three, body);
     }
 }
@@ -466,17 +495,25 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
                      const QLocale& locale) {
     const NumberFormat format = NumberFormatOf(locale);
     CsvWriter csv(locale);
-    csv.Row({Tr("Date and time"), header.dateTime});
-    csv.Row({Tr("Code"), Text(CodeText(header.code)),
-             header.codeHolds ? QString() : Tr("circuits changed since")});
-    csv.Row({Tr("Questions"), QString::number(header.score.questionCount)});
-    csv.Row({Tr("Fully right"), QString::number(header.score.correctCount)});
-    csv.Row({Tr("Success"), header.score.questionCount > 0
-                                ? Text(header.score.PercentageText(format))
-                                : QString()});
+    csv.Row({QCoreApplication::translate("Paper", "Date and time"), header.dateTime});
+    csv.Row({QCoreApplication::translate("Paper", "Code"), Text(CodeText(header.code)),
+             header.codeHolds ? QString()
+                              : QCoreApplication::translate("Paper", "circuits changed since")});
+    csv.Row({QCoreApplication::translate("Paper", "Questions"),
+             QString::number(header.score.questionCount)});
+    csv.Row({QCoreApplication::translate("Paper", "Fully right"),
+             QString::number(header.score.correctCount)});
+    csv.Row(
+        {QCoreApplication::translate("Paper", "Success"),
+         header.score.questionCount > 0 ? Text(header.score.PercentageText(format)) : QString()});
     csv.Row({});
-    csv.Row({Tr("Question"), Tr("Circuit"), Tr("Quantity"), Tr("Entry"), Tr("Right value"),
-             Tr("Verdict"), Tr("Mistake")});
+    csv.Row({QCoreApplication::translate("Paper", "Question"),
+             QCoreApplication::translate("Paper", "Circuit"),
+             QCoreApplication::translate("Paper", "Quantity"),
+             QCoreApplication::translate("Paper", "Entry"),
+             QCoreApplication::translate("Paper", "Right value"),
+             QCoreApplication::translate("Paper", "Verdict"),
+             QCoreApplication::translate("Paper", "Mistake")});
     for (const ReportQuestion& question : ReportQuestions(session, format)) {
         const QString number = QString::number(question.number);
         const QString kind = texts::KindName(question.kind);
@@ -484,23 +521,27 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
             csv.Row({number, kind, Text(QuantityName(box.quantity)), Text(box.entry),
                      Text(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
         }
-        csv.Row({number, kind, Tr("Phase relation"), texts::PhaseName(question.chosen),
-                 texts::PhaseName(question.rightPhase), RightOrWrong(question.phaseRight),
-                 QString()});
+        csv.Row({number, kind, QCoreApplication::translate("Paper", "Phase relation"),
+                 texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
+                 RightOrWrong(question.phaseRight), QString()});
     }
     csv.Row({});
     const TestStatistics& statistics = session.statistics();
-    csv.Row({Tr("Circuit"), Tr("Questions"), Tr("Fully right")});
+    csv.Row({QCoreApplication::translate("Paper", "Circuit"),
+             QCoreApplication::translate("Paper", "Questions"),
+             QCoreApplication::translate("Paper", "Fully right")});
     for (const CircuitKind kind : kAllKinds) {
         const KindTally tally = statistics.OfKind(kind);
         csv.Row({texts::KindName(kind), QString::number(tally.questions),
                  QString::number(tally.fullyRight)});
     }
     const KindTally total = statistics.Total();
-    csv.Row(
-        {Tr("All circuits"), QString::number(total.questions), QString::number(total.fullyRight)});
+    csv.Row({QCoreApplication::translate("Paper", "All circuits"), QString::number(total.questions),
+             QString::number(total.fullyRight)});
     csv.Row({});
-    csv.Row({Tr("Quantity"), Tr("Asked"), Tr("Wrong")});
+    csv.Row({QCoreApplication::translate("Paper", "Quantity"),
+             QCoreApplication::translate("Paper", "Asked"),
+             QCoreApplication::translate("Paper", "Wrong")});
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
@@ -510,7 +551,8 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
     }
     if (!statistics.Questions().empty()) {
         const Tally phase = statistics.OfPhase();
-        csv.Row({Tr("Phase relation"), QString::number(phase.asked), QString::number(phase.wrong)});
+        csv.Row({QCoreApplication::translate("Paper", "Phase relation"),
+                 QString::number(phase.asked), QString::number(phase.wrong)});
     }
     return csv.bytes();
 }
