@@ -454,8 +454,7 @@ namespace {
 class CsvWriter {
 public:
     explicit CsvWriter(const QLocale& locale)
-        : separator_(locale.decimalPoint() == QStringLiteral(",") ? QChar(';') : QChar(',')),
-          format_(NumberFormatOf(locale)) {}
+        : separator_(locale.decimalPoint() == QStringLiteral(",") ? QChar(';') : QChar(',')) {}
 
     void Row(const QStringList& cells) {
         QStringList fields;
@@ -469,12 +468,6 @@ public:
 
 private:
     QString Field(QString cell) const {
-        // A spreadsheet runs a cell that starts like a formula; a student's entry is only text.
-        static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
-        if (!cell.isEmpty() && kFormulaStarts.contains(cell.front()) &&
-            !ParseEntry(cell.toStdString(), format_)) {
-            cell.prepend(QLatin1Char('\''));
-        }
         if (cell.contains(separator_) || cell.contains(QLatin1Char('"')) ||
             cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r')) ||
             cell.trimmed() != cell) {
@@ -485,7 +478,6 @@ private:
     }
 
     QChar separator_;
-    NumberFormat format_;
     QString text_;
 };
 

@@ -212,6 +212,7 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
     checkedEntries_.reset();
+    RenderCode();
 
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
     ClearFields();
@@ -344,6 +345,12 @@ void TfKelvane::RenderMenuMarks() {
     ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
 }
 
+void TfKelvane::RenderCode() {
+    if (statistics_ != nullptr) {
+        statistics_->ShowCode(phasorama::texts::CodeLine(session_.code(), session_.codeHolds()));
+    }
+}
+
 void TfKelvane::RenderTitle() {
     setWindowTitle(codeGiven_ ? phasorama::texts::TitleWithCode(plainTitle_, session_.code())
                               : plainTitle_);
@@ -375,7 +382,7 @@ void TfKelvane::RenderStatistics() {
                 .arg(answerLabels_[q]->text(), phasorama::HintOf(*answerEdits_[q]));
     }
     statistics_->ShowStatistics(session_.statistics(), names);
-    statistics_->ShowCode(phasorama::texts::CodeLine(session_.code(), session_.codeHolds()));
+    RenderCode();
 }
 
 void TfKelvane::ClearFields() {

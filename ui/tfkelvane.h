@@ -89,6 +89,8 @@ private:
     void RenderStep();
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
+    // The statistics window names the test's code.
+    void RenderCode();
     // The caption names the code of a test that was started with one.
     void RenderTitle();
     // The windows beside this one, where the student opened them.
