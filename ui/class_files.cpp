@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -87,7 +88,8 @@ void WriteReportFile(const QString& path, const TestSession& session, const QDat
 
 QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) {
+    // Where the desktop made no Documents folder, the dialog would open wherever it was last.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
     }
     return QDir(folder).filePath(QStringLiteral("phasorama-%1-%2.pdf")

@@ -32,8 +32,8 @@ bool IsCsvPath(const QString& path);
 void WriteReportFile(const QString& path, const TestSession& session, const QDateTime& when,
                      const QLocale& locale);
 
-// The file the save dialog offers first: in the user's Documents folder, named by the code and
-// the time.
+// The file the save dialog offers first: in the user's Documents folder (the home folder where
+// there is none), named by the code and the time.
 QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when);
 
 // Asks where to save the report, offering PDF and CSV, and writes it there.
