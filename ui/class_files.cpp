@@ -44,9 +44,17 @@ template <typename Write> void WriteWhole(const QString& path, Write&& write) {
     }
 }
 
+// The locale's short form, but with the whole year: a report may be read years later.
+QString WhenText(const QDateTime& when, const QLocale& locale) {
+    QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy"))) {
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return locale.toString(when, format);
+}
+
 ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const QLocale& locale) {
-    return {locale.toString(when, QLocale::ShortFormat), session.code(), session.codeHolds(),
-            session.score()};
+    return {WhenText(when, locale), session.code(), session.codeHolds(), session.score()};
 }
 
 } // namespace

@@ -89,11 +89,22 @@ QString TitleWithCode(const QString& title, const ExerciseCode& code) {
         .arg(title, QString::fromStdString(CodeText(code)));
 }
 
+QString QuantitySymbol(Quantity q) {
+    switch (q) {
+    case Quantity::F:
+        return QStringLiteral("f");
+    case Quantity::P:
+        return QStringLiteral("\u03B8");
+    default: {
+        const std::string_view name = QuantityName(q);
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    }
+}
+
 QString QuantityLabel(Quantity q) {
-    const std::string_view name = QuantityName(q);
     return QStringLiteral("%1 \u2014 %2")
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-             QCoreApplication::translate("TfKelvane", kHints.at(IndexOf(q))));
+        .arg(QuantitySymbol(q), QCoreApplication::translate("TfKelvane", kHints.at(IndexOf(q))));
 }
 
 QString PhaseName(PhaseRelation phase) {

@@ -224,7 +224,7 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
         pages.painter().drawText(
             QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
             QCoreApplication::translate("Paper", "%1 = %2")
-                .arg(Text(QuantityName(item.asked[i].quantity)), Text(item.asked[i].value)));
+                .arg(texts::QuantitySymbol(item.asked[i].quantity), Text(item.asked[i].value)));
     }
     pages.DownBy(rows * rowHeight);
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
@@ -372,7 +372,7 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     pages.Line(ScoreText(header.score, format), body);
     pages.Down(4);
 
-    const std::vector<double> widths = {0.3, 0.14, 0.14, 0.1, 0.32};
+    const std::vector<double> widths = {0.34, 0.13, 0.13, 0.1, 0.3};
     for (const ReportQuestion& question : ReportQuestions(session, format)) {
         pages.Ensure(pages.mm(20));
         pages.Line(QCoreApplication::translate("Paper", "Question %1: %2 \u2014 %3")
@@ -510,7 +510,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
         const QString number = QString::number(question.number);
         const QString kind = texts::KindName(question.kind);
         for (const ReportBox& box : question.boxes) {
-            csv.Row({number, kind, Text(QuantityName(box.quantity)), Text(box.entry),
+            csv.Row({number, kind, texts::QuantitySymbol(box.quantity), Text(box.entry),
                      Text(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
         }
         csv.Row({number, kind, QCoreApplication::translate("Paper", "Phase relation"),
@@ -537,7 +537,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
-            csv.Row({Text(QuantityName(q)), QString::number(tally.asked),
+            csv.Row({texts::QuantitySymbol(q), QString::number(tally.asked),
                      QString::number(tally.wrong)});
         }
     }

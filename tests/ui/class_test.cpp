@@ -328,8 +328,8 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         for (const SheetValue& asked : item.asked) {
             // The grid names the box, empty; the key gives the value.
             QVERIFY(sheet.contains(texts::QuantityLabel(asked.quantity)));
-            const QString value =
-                QStringLiteral("%1=%2").arg(Text(QuantityName(asked.quantity)), Text(asked.value));
+            const QString value = QStringLiteral("%1=%2").arg(texts::QuantitySymbol(asked.quantity),
+                                                              Text(asked.value));
             QVERIFY2(key.contains(value), qPrintable(value));
             QVERIFY2(!QString(sheet).remove(QLatin1Char(' ')).contains(value), qPrintable(value));
         }
@@ -388,7 +388,8 @@ void ClassTest::reportCsvMatchesTheSession() {
     const QList<QStringList> rows = ParseCsv(file.readAll(), separator);
 
     const NumberFormat format = NumberFormatOf();
-    QCOMPARE(rows.at(0).at(1), QLocale().toString(when, QLocale::ShortFormat));
+    QCOMPARE(rows.at(0).at(1),
+             german ? QStringLiteral("24.12.2026 09:30") : QStringLiteral("12/24/2026 9:30 AM"));
     QCOMPARE(rows.at(1).at(1), QStringLiteral("3J99ZH"));
     QCOMPARE(rows.at(2).at(1), QStringLiteral("3"));
     QCOMPARE(rows.at(3).at(1), QStringLiteral("1"));
@@ -405,7 +406,7 @@ void ClassTest::reportCsvMatchesTheSession() {
             QCOMPARE(row.size(), 7);
             QCOMPARE(row[0], QString::number(question.number));
             QCOMPARE(row[1], texts::KindName(question.kind));
-            QCOMPARE(row[2], Text(QuantityName(box.quantity)));
+            QCOMPARE(row[2], texts::QuantitySymbol(box.quantity));
             QCOMPARE(row[3], Text(box.entry));
             QCOMPARE(row[4], Text(box.rightValue));
             QCOMPARE(row[5], box.verdict == BoxVerdict::Given   ? given
@@ -424,7 +425,7 @@ void ClassTest::reportCsvMatchesTheSession() {
     const Quantity emptied = AskedQuantities(last).front();
     const QStringList emptiedRow = {QStringLiteral("3"),
                                     texts::KindName(last.kind),
-                                    Text(QuantityName(emptied)),
+                                    texts::QuantitySymbol(emptied),
                                     QString(),
                                     Text(FormatResult(last.solution[emptied], format)),
                                     wrong,
