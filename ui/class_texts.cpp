@@ -35,7 +35,7 @@ constexpr std::array<const char*, kQuantityCount> kHints = {
     QT_TRANSLATE_NOOP("TfKelvane", "Current through inductor (A)"),
     QT_TRANSLATE_NOOP("TfKelvane", "Current through capacitor (A)"),
     QT_TRANSLATE_NOOP("TfKelvane", "Total current (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Phase angle (º)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Phase angle (°)"),
 };
 
 constexpr std::array<const char*, 3> kPhases = {

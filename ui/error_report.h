@@ -26,13 +26,32 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An entry that is not a number, with the box that holds it: its caption and what it asks for.
+class InvalidEntryInBox : public std::runtime_error {
+public:
+    InvalidEntryInBox(QString caption, QString quantity, const InvalidFloat& entry)
+        : std::runtime_error(entry.what()), caption_(std::move(caption)),
+          quantity_(std::move(quantity)), entry_(entry) {}
+    const QString& caption() const noexcept { return caption_; }
+    const QString& quantity() const noexcept { return quantity_; }
+    const InvalidFloat& entry() const noexcept { return entry_; }
+
+private:
+    QString caption_;
+    QString quantity_;
+    InvalidFloat entry_;
+};
+
 // The message for an entry that is not a number, with the entry as the student can read it:
 // characters that cannot be seen stand as codes such as <U+200B> (a space that is the locale's
 // group separator stays as it is), the entry is isolated from the message's direction so that
 // no character in it can turn the message around, and a very long entry is shortened in the
 // middle so that the box still fits on the screen.
 // The entry comes as the UTF-8 that the engine was given, a leading byte order mark included.
-QString InvalidFloatMessage(const std::string& entry, const QString& groupSeparator);
+// Where the entry holds the other of point and comma, a second sentence names the decimal
+// separator to use.
+QString InvalidFloatMessage(const std::string& entry, const QString& groupSeparator,
+                            const QString& decimalSeparator = {});
 
 // Shows the message as plain text in a modal error box and waits until it is closed. The text
 // may carry what the student typed or what a file held, so it is never read as markup.
@@ -54,9 +73,17 @@ public:
 template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept {
     try {
         std::forward<Body>(body)();
+    } catch (const InvalidEntryInBox& error) {
+        const QLocale locale;
+        ReportError(parent, texts::InTheBox(error.caption(), error.quantity(),
+                                            InvalidFloatMessage(error.entry().text(),
+                                                                locale.groupSeparator(),
+                                                                locale.decimalPoint())));
     } catch (const InvalidFloat& error) {
         // what() is a C string and ends at a NUL the student pasted; text() holds it all.
-        ReportError(parent, InvalidFloatMessage(error.text(), QLocale().groupSeparator()));
+        const QLocale locale;
+        ReportError(parent, InvalidFloatMessage(error.text(), locale.groupSeparator(),
+                                                locale.decimalPoint()));
     } catch (const std::exception& error) {
         ReportError(parent, QString::fromUtf8(error.what()));
     } catch (...) {

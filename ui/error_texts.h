@@ -14,8 +14,13 @@ QString ErrorTitle();
 
 // The sentence around an entry that is not a number; the entry comes already made readable.
 QString InvalidFloat(const QString& shownEntry);
+// The message about an entry, after the box that holds it: its caption and what it asks for,
+// for a student who does not see which box is meant.
+QString InTheBox(const QString& caption, const QString& quantity, const QString& message);
 // What stands in the middle of a shortened entry.
 QString CharactersLeftOut(qsizetype count);
+// The sentence after an invalid number that holds the other of point and comma.
+QString UseDecimalSeparator(const QString& decimalSeparator);
 
 // What a handler threw without saying what.
 QString UnknownError();

@@ -21,6 +21,8 @@
 #include "tfstatistics.h"
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -70,9 +72,33 @@ QColor BandColour(phasorama::SuccessBand band) {
     return phasorama::kRed;
 }
 
+// A box's quantity as its caption names it.
+QString BoxName(Quantity q) {
+    if (q == Quantity::P) {
+        return QStringLiteral("\u03B8");
+    }
+    if (q == Quantity::F) {
+        return QStringLiteral("f");
+    }
+    const std::string_view name = phasorama::QuantityName(q);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Why a wrong entry is kept: it follows from the slip before it, and what it is with the right
+// input.
+QString CarriedNote(const std::string& entry, const phasorama::CarriedForward& carried) {
+    return QCoreApplication::translate(
+               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
+        .arg(QString::fromStdString(entry).trimmed(), BoxName(carried.from),
+             QString::fromStdString(carried.fromEntry).trimmed(),
+             QString::fromStdString(carried.rightValue));
+}
+
 // What a corrected box tells beyond the right value: the typical mistake the entry matches,
-// if any, and the formula the box is found by.
+// if any, and the formula the box is found by; where the exact solution differs at 4 decimals
+// from the corrected value, which follows from the stated values as shown, that too.
 QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const std::string& entry,
+                        const std::optional<std::string>& exactValue,
                         const phasorama::NumberFormat& format) {
     QStringList lines;
     if (const std::optional<double> typed = phasorama::ParseEntry(entry, format)) {
@@ -83,7 +109,45 @@ QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const s
     if (const phasorama::Formula* formula = phasorama::FormulaFor(exercise, q)) {
         lines << phasorama::texts::FormulaNote(*formula);
     }
+    if (exactValue) {
+        lines << QCoreApplication::translate(
+                     "TfKelvane",
+                     "From the unrounded stated values the exact value is %1; the value above "
+                     "follows from the stated values as shown.")
+                     .arg(QString::fromStdString(*exactValue));
+    }
     return lines;
+}
+
+// Qt sends a screen reader an event for every change of state or text, even one that leaves it as
+// it was; these change it only where it differs.
+void SetEnabled(QWidget& control, bool on) {
+    if (control.testAttribute(Qt::WA_Disabled) == on) {
+        control.setEnabled(on);
+    }
+}
+
+void SetText(QLineEdit& box, const QString& text) {
+    if (box.text() != text) {
+        box.setText(text);
+    }
+}
+
+void SetReadOnly(QLineEdit& box, bool on) {
+    if (box.isReadOnly() != on) {
+        box.setReadOnly(on);
+    }
+}
+
+// The entry that the engine refused, found among the asked boxes in the order it checks them.
+std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
+                                   const phasorama::Entries& entries, const std::string& entry) {
+    for (const Quantity q : phasorama::kAllQuantities) {
+        if (phasorama::IsAsked(exercise, q) && entries[q] == entry) {
+            return q;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -98,7 +162,7 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama:
                      QWidget* parent)
     : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed),
       startCode_(code), codeGiven_(code.has_value()) {
-    phasorama::InstallNamedListAccessibility();
+    phasorama::InstallAccessibleInterfaces();
     ui->setupUi(this);
     plainTitle_ = windowTitle();
     phasorama::ApplyPixelFonts(*this);
@@ -125,6 +189,7 @@ void TfKelvane::ConnectHandlers() {
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
     ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
     ConnectMenuItem(ui->mTestNewWithCode, [this] { mTestNewWithCodeClick(); });
+    ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
     ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
     ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
@@ -169,6 +234,13 @@ void TfKelvane::FormCreate() {
     answerLabels_ = {{ui->laVS, ui->laF,  ui->laT,  ui->laR,  ui->laL, ui->laC,  ui->laXL, ui->laXC,
                       ui->laZ,  ui->laG,  ui->laBL, ui->laBC, ui->laY, ui->laVR, ui->laVL, ui->laVC,
                       ui->laV,  ui->laIR, ui->laIL, ui->laIC, ui->laI, ui->laP}};
+    // The hints keep the unit symbols the eye knows; a screen reader gets the unit as a word.
+    for (const Quantity q : phasorama::kAllQuantities) {
+        answerEdits_[q]->setAccessibleDescription(
+            phasorama::SpokenHint(answerEdits_[q]->toolTip(), phasorama::texts::UnitWord(q)));
+    }
+    announcement_ = new phasorama::Announcement(ui->centralwidget);
+    phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
     // Every kind enabled, the random draws seeded, the first exercise still to come.
     session_ = startCode_ ? phasorama::TestSession(*startCode_)
                           : phasorama::TestSession(seed_.value_or(TickCount()));
@@ -214,32 +286,27 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     checkedEntries_.reset();
     RenderCode();
 
+    verdict_.clear();
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
-    ClearFields();
-    EnableFieldsFor(static_cast<int>(exercise.kind));
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        if (exercise.given[q]) {
-            MarkGiven(*answerEdits_[q]);
-        }
-    }
 
     try {
         phasorama::LoadPicture(*ui->imCircuit,
                                QString::fromStdString(phasorama::DiagramPath(exercise.kind)));
     } catch (const phasorama::ProgramError&) {
-        // The heading already names the new circuit; the old diagram would contradict it.
+        // The heading already names the new circuit; the old diagram and values would
+        // contradict it.
         ui->imCircuit->clear();
+        RenderExercise(format, false);
         throw;
     }
 
     const phasorama::FocusTarget focus = session_.ExerciseShown(format);
-    ShowValues(exercise.supplyText, exercise.solution, exercise.given, answerEdits_, format);
-    if (session_.viewMode()) {
-        ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
-    }
+    RenderExercise(format, true);
     solutionShown_ = session_.viewMode();
     RenderPhasors(format);
     RenderStep();
+    // Said before the focus moves, so that the student hears the exercise, then the box.
+    announcement_->Say(ExerciseSpoken());
     switch (focus) {
     case phasorama::FocusTarget::Stay:
         break;
@@ -258,18 +325,39 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
         entries[q] = answerEdits_[q]->text().toStdString();
     }
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
-    // Raises for an entry that is not a number before anything is counted or corrected.
-    const phasorama::CheckOutcome outcome = session_.Check(entries, chosen, format);
+    // Raises for an entry that is not a number before anything is counted or corrected; the
+    // error box then names the box, which the student may not see.
+    phasorama::CheckOutcome outcome;
+    try {
+        outcome = session_.Check(entries, chosen, format);
+    } catch (const phasorama::InvalidFloat& error) {
+        const std::optional<Quantity> q = BoxHolding(session_.exercise(), entries, error.text());
+        if (!q) {
+            throw;
+        }
+        throw phasorama::InvalidEntryInBox(
+            answerLabels_[*q]->text(),
+            phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
+    }
     solutionShown_ = true;
     checkedEntries_ = phasorama::CheckedEntries{entries, false};
 
+    int corrected = 0;
+    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
-            phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(),
-                                      QString::fromStdString(*outcome.corrections[q]),
-                                      Explanation(session_.exercise(), q, entries[q], format));
+            ++corrected;
+            phasorama::NoteCorrection(
+                *answerEdits_[q], answerEdits_[q]->text(),
+                QString::fromStdString(*outcome.corrections[q]),
+                Explanation(session_.exercise(), q, entries[q], outcome.exactValues[q], format));
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
             phasorama::MarkCorrected(*answerEdits_[q]);
+            checkedEntries_->anyCorrected = true;
+        } else if (outcome.carried[q]) {
+            phasorama::NoteCarriedForward(*answerEdits_[q],
+                                          CarriedNote(entries[q], *outcome.carried[q]));
+            phasorama::MarkCarriedForward(*answerEdits_[q]);
             checkedEntries_->anyCorrected = true;
         }
     }
@@ -293,7 +381,10 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     RenderPhasors(format);
     RenderStatistics();
     RenderScore(format);
+    quiet.reset();
     RenderStep();
+    verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, corrected, outcome.phaseRight);
+    announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 
     if (pictureFailure) {
@@ -304,12 +395,71 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
 void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     session_.ShowSolution(format);
     const phasorama::Exercise& exercise = session_.exercise();
-    ShowValues(exercise.supplyText, exercise.solution, exercise.given, answerEdits_, format);
+    ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), exercise.given,
+               answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     solutionShown_ = true;
     RenderPhasors(format);
     RenderStep();
     ui->btStart->setFocus();
+}
+
+void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withValues) {
+    const phasorama::QuietBoxTexts quiet;
+    const phasorama::Exercise& exercise = session_.exercise();
+    const bool viewMode = session_.viewMode();
+    const phasorama::PerQuantity<double> displayed = phasorama::DisplayedSolution(exercise);
+    phasorama::ForgetCheck(answerEdits_, *ui->imEval);
+    for (const Quantity q : phasorama::kAllQuantities) {
+        QLineEdit& box = *answerEdits_[q];
+        const bool present = phasorama::KindHasQuantity(exercise.kind, q) ||
+                             std::find(phasorama::kComponentQuantities.begin(),
+                                       phasorama::kComponentQuantities.end(),
+                                       q) == phasorama::kComponentQuantities.end();
+        const bool given = exercise.given[q];
+        SetEnabled(*answerLabels_[q], present);
+        SetEnabled(box, present);
+        QString text;
+        if (withValues && present && (viewMode || given)) {
+            text = q == Quantity::VS
+                       ? QString::fromStdString(exercise.supplyText)
+                       : QString::fromStdString(phasorama::FormatResult(displayed[q], format));
+        }
+        SetText(box, text);
+        if (std::find(phasorama::kGivableQuantities.begin(), phasorama::kGivableQuantities.end(),
+                      q) != phasorama::kGivableQuantities.end()) {
+            SetReadOnly(box, given);
+            phasorama::SetBackground(box, given ? std::optional<QColor>(phasorama::kCream)
+                                                : std::nullopt);
+            phasorama::SetTabStop(box, !given);
+        }
+        phasorama::SetTextColour(box, std::nullopt);
+    }
+    const int phase = viewMode ? static_cast<int>(exercise.phase) : 0;
+    if (ui->cobP->currentIndex() != phase) {
+        ui->cobP->setCurrentIndex(phase);
+    }
+    ui->shP->hide();
+    if (!ui->imEval->pixmap().isNull()) {
+        ui->imEval->clear();
+    }
+}
+
+QString TfKelvane::ExerciseSpoken() const {
+    const phasorama::Exercise& exercise = session_.exercise();
+    QStringList givens;
+    for (const Quantity q : phasorama::kAllQuantities) {
+        if (exercise.given[q] && answerEdits_[q]->isEnabled()) {
+            givens << phasorama::texts::GivenValue(
+                answerLabels_[q]->text(), answerEdits_[q]->text(), phasorama::texts::UnitWord(q));
+        }
+    }
+    return phasorama::texts::ExerciseSpoken(ui->Title->text(), givens);
+}
+
+QString TfKelvane::ScoreSpoken() const {
+    return phasorama::texts::ScoreSpoken(ui->edQuestions->text(), ui->edCorrect->text(),
+                                         ui->edSuccess->text());
 }
 
 void TfKelvane::RenderStep() {
@@ -479,6 +629,24 @@ void TfKelvane::mTestPrintWorksheetClick() {
 
 void TfKelvane::mTestSaveReportClick() {
     phasorama::SaveReport(this, session_);
+}
+
+void TfKelvane::mTestRepeatClick() {
+    QString spoken = ExerciseSpoken();
+    if (!verdict_.isEmpty()) {
+        spoken += QLatin1Char(' ') + verdict_;
+    }
+    announcement_->Say(spoken + QLatin1Char(' ') + ScoreSpoken());
+}
+
+void TfKelvane::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Qt moves the focus into the window after this, so the exercise is heard before the box.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !introduced_ &&
+        session_.step() != phasorama::Step::Start) {
+        introduced_ = true;
+        announcement_->Say(ExerciseSpoken());
+    }
 }
 
 void TfKelvane::mTestStatisticsClick() {

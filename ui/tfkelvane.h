@@ -16,6 +16,7 @@
 #include <string>
 
 class QAction;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class TfHelp;
@@ -24,6 +25,10 @@ class TfStatistics;
 
 namespace Ui {
 class TfKelvane;
+}
+
+namespace phasorama {
+class Announcement;
 }
 
 class TfKelvane : public QMainWindow {
@@ -47,6 +52,9 @@ public:
     // Null until the student first opens them.
     TfPhasors* phasorWindow() const { return phasors_.get(); }
     TfStatistics* statisticsWindow() const { return statistics_.get(); }
+    // What a screen reader was last told wherever the focus was: the exercise, a check's verdict
+    // with the score, or a phase list item.
+    const phasorama::Announcement& announcement() const { return *announcement_; }
 
     // The field routines through which an exercise reaches the boxes.
     void ClearFields();
@@ -61,6 +69,7 @@ public slots:
     void btStartClick();
     void mTestNewClick();
     void mTestNewWithCodeClick();
+    void mTestRepeatClick();
     void mTestStatisticsClick();
     void mTestPrintWorksheetClick();
     void mTestSaveReportClick();
@@ -70,6 +79,9 @@ public slots:
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
@@ -93,6 +105,13 @@ private:
     void RenderCode();
     // The caption names the code of a test that was started with one.
     void RenderTitle();
+    // Brings every box, the phase list and the evaluation to the new exercise in one pass that
+    // touches only what changes, so that a screen reader is not flooded with events. Without
+    // values, every box is left empty.
+    void RenderExercise(const phasorama::NumberFormat& format, bool withValues);
+    // The heading and the given values, as a screen reader hears them.
+    QString ExerciseSpoken() const;
+    QString ScoreSpoken() const;
     // The windows beside this one, where the student opened them.
     void RenderPhasors(const phasorama::NumberFormat& format);
     void RenderStatistics();
@@ -128,4 +147,11 @@ private:
     // Whether the boxes show the whole solution: after a check, the View action, or an exercise
     // drawn in view mode.
     bool solutionShown_ = false;
+    // Owned by the window's widget tree.
+    phasorama::Announcement* announcement_ = nullptr;
+    // The verdict of the exercise's check, said again by the repeat key; empty before it.
+    QString verdict_;
+    // The exercise on screen when the window first became active is said once then: the one
+    // drawn while the window was built was said to nobody.
+    bool introduced_ = false;
 };

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -215,7 +214,7 @@ void FilesTest::ownHelpWindowMadeOnFirstUse() {
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Phasorama - Program Help."));
         QCOMPARE(HelpText(*help)->toPlainText(), QStringLiteral("Program help\n"));
-        QVERIFY(QFontInfo(HelpText(*help)->font()).fixedPitch());
+        QVERIFY(AdvancesEvenly(HelpText(*help)->font()));
 
         help->findChild<QPushButton*>(QStringLiteral("btClose"))->click();
         QVERIFY(help->isHidden());
@@ -294,7 +293,7 @@ void FilesTest::helpWindowLooks() {
     const TfHelp help;
     const QPlainTextEdit* text = HelpText(help);
     QCOMPARE(text->font().pixelSize(), 15);
-    QVERIFY(QFontInfo(text->font()).fixedPitch());
+    QVERIFY(AdvancesEvenly(text->font()));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -6,12 +6,15 @@
 #include "tfhelp.h"
 #include "tfkelvane.h"
 
+#include "phasorama/checking.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace phasorama::testing {
 
@@ -159,7 +165,9 @@ QPlainTextEdit* HelpText(const TfHelp& help) {
 }
 
 QString RightAnswer(const TfKelvane& window, Quantity q) {
-    return QString::fromStdString(FormatResult(window.exercise().solution[q], NumberFormatOf()));
+    // What the window writes in a correction: the solution of the stated values as shown.
+    return QString::fromStdString(
+        FormatResult(DisplayedSolution(window.exercise())[q], NumberFormatOf()));
 }
 
 std::vector<Quantity> AskedQuantities(const Exercise& exercise) {
@@ -190,6 +198,20 @@ QColor ColourOf(const QLineEdit& box, QPalette::ColorRole role) {
 bool HasPlainText(const QLineEdit& box) {
     return ColourOf(box, QPalette::Text) ==
            box.parentWidget()->palette().color(QPalette::Active, QPalette::Text);
+}
+
+bool AdvancesEvenly(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    // Narrow and wide letters, digits and signs; letters outside Latin may come from a fallback
+    // font on some desktops, which says nothing about the chosen one.
+    const QString probe = QStringLiteral("iMWl.0 |m_,=");
+    const qreal first = metrics.horizontalAdvance(probe.at(0));
+    if (first <= 0) {
+        return false;
+    }
+    return std::all_of(probe.begin(), probe.end(), [&](QChar c) {
+        return std::abs(metrics.horizontalAdvance(c) - first) < 0.01;
+    });
 }
 
 QPalette DarkPalette() {

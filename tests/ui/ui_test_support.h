@@ -10,6 +10,7 @@
 #include "window_texts.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -104,6 +105,11 @@ QColor ColourOf(const QLineEdit& box, QPalette::ColorRole role);
 // Whether a box's text has the palette's own text colour: left to the palette, or set to it
 // on a fixed background that it stands on. A corrected box's red is not plain.
 bool HasPlainText(const QLineEdit& box);
+
+// Whether every character the help texts use advances the same width in the font, as the user
+// sees it line up. fontconfig leaves some monospaced fonts without a spacing value, so
+// QFontInfo::fixedPitch() may say no for a font whose columns line up all the same.
+bool AdvancesEvenly(const QFont& font);
 
 // A dark theme as desktops ship it: light text on dark bases.
 QPalette DarkPalette();

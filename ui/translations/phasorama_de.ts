@@ -150,6 +150,14 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
         <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
     </message>
+    <message>
+        <source>In the box %1 (%2): %3</source>
+        <translation>Im Feld %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Write decimals with &quot;%1&quot; here, as in %2.</source>
+        <translation>Dezimalzahlen hier mit „%1“ schreiben, etwa %2.</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -503,6 +511,14 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>VS asks for the RMS voltage of the circuit, not an amplitude: VS = V.</source>
         <translation>VS fragt nach der effektiven Spannung der Schaltung, nicht nach einer Amplitude: VS = V.</translation>
+    </message>
+    <message>
+        <source>XL and XC are swapped: the inductive reactance is XL = 6.28 · f · L.</source>
+        <translation>XL und XC sind vertauscht: Der induktive Blindwiderstand ist XL = 6,28 · f · L.</translation>
+    </message>
+    <message>
+        <source>XL and XC are swapped: the capacitive reactance is XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
+        <translation>XL und XC sind vertauscht: Der kapazitive Blindwiderstand ist XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
     </message>
 </context>
 <context>
@@ -927,10 +943,6 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
         <translation>θ</translation>
     </message>
     <message>
-        <source>Phase angle (º)</source>
-        <translation>Phasenwinkel (º)</translation>
-    </message>
-    <message>
         <source>current/voltage</source>
         <translation>Strom/Spannung</translation>
     </message>
@@ -1127,6 +1139,106 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>Save &amp;report...</source>
         <translation>Be&amp;richt speichern...</translation>
+    </message>
+    <message>
+        <source>Phase angle (°)</source>
+        <translation>Phasenwinkel (°)</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat exercise</source>
+        <translation>Übung &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>siemens</source>
+        <translation>Siemens</translation>
+    </message>
+    <message>
+        <source>amperes</source>
+        <translation>Ampere</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 Given: %2.</source>
+        <translation>%1 Gegeben: %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Right. Every box and the phase relation are right.</source>
+        <translation>Richtig. Alle Felder und die Phasenlage sind richtig.</translation>
+    </message>
+    <message>
+        <source>No box corrected.</source>
+        <translation>Kein Feld berichtigt.</translation>
+    </message>
+    <message>
+        <source>Boxes corrected: %1.</source>
+        <translation>Berichtigte Felder: %1.</translation>
+    </message>
+    <message>
+        <source>The phase relation is right.</source>
+        <translation>Die Phasenlage ist richtig.</translation>
+    </message>
+    <message>
+        <source>The phase relation is wrong.</source>
+        <translation>Die Phasenlage ist falsch.</translation>
+    </message>
+    <message>
+        <source>Wrong. %1 %2</source>
+        <translation>Falsch. %1 %2</translation>
+    </message>
+    <message>
+        <source>No question answered yet.</source>
+        <translation>Noch keine Frage beantwortet.</translation>
+    </message>
+    <message>
+        <source>Questions: %1.</source>
+        <translation>Fragen: %1.</translation>
+    </message>
+    <message>
+        <source>Questions: %1, correct: %2, success: %3.</source>
+        <translation>Fragen: %1, richtig: %2, Erfolg: %3.</translation>
+    </message>
+    <message>
+        <source>%1 follows rightly from your %2 = %3; with the right %2 it is %4.</source>
+        <translation>%1 folgt richtig aus Ihrer Eingabe %2 = %3; mit dem richtigen Wert für %2 ist es %4.</translation>
+    </message>
+    <message>
+        <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
+        <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
     </message>
 </context>
 <context>
