@@ -1137,7 +1137,7 @@ Version 1.0, Dezember 2026</translation>
         <translation>Arbeitsblatt &amp;drucken...</translation>
     </message>
     <message>
-        <source>Save &amp;report...</source>
+        <source>Sa&amp;ve report...</source>
         <translation>Be&amp;richt speichern...</translation>
     </message>
     <message>
