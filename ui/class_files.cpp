@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -71,6 +72,15 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QCoreApplication::translate("ClassFiles", "Phasorama worksheet %1")
                            .arg(QString::fromStdString(CodeText(code))));
+    // With no printer the dialog can only print to a file: it then goes beside the reports,
+    // named by the code, unless the user names another. (A name set with printers present would
+    // make the file the dialog's first choice.)
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFileName(
+            QFileInfo(DefaultReportPath(code, QDateTime::currentDateTime())).absolutePath() +
+            QStringLiteral("/phasorama-%1-worksheet.pdf")
+                .arg(QString::fromStdString(CodeText(code))));
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QCoreApplication::translate("ClassFiles", "Print worksheet"));
     if (dialog.exec() != QDialog::Accepted) {

@@ -50,6 +50,12 @@ public:
     Pages(QPagedPaintDevice& device, std::function<QString(int)> header)
         : device_(device), painter_(&device), header_(std::move(header)),
           mm_(device.logicalDpiX() / 25.4), area_(0, 0, device.width(), device.height()) {
+        // A printer that cannot be opened would otherwise take nothing and seem to print.
+        if (!painter_.isActive()) {
+            throw ProgramError(
+                QCoreApplication::translate("Paper", "The pages cannot be printed or written.")
+                    .toStdString());
+        }
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::SmoothPixmapTransform);
         StartPage();
@@ -302,6 +308,8 @@ QString VerdictText(BoxVerdict verdict) {
         return QCoreApplication::translate("Paper", "right");
     case BoxVerdict::Wrong:
         return QCoreApplication::translate("Paper", "wrong");
+    case BoxVerdict::CarriedForward:
+        return QCoreApplication::translate("Paper", "carried forward");
     }
     return {};
 }
@@ -426,18 +434,20 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
               QString::number(total.questions), QString::number(total.fullyRight)},
              three, body);
     pages.Down(4);
+    const std::vector<double> four = {0.52, 0.16, 0.16, 0.16};
     TableRow(pages,
              {QCoreApplication::translate("Paper", "Quantity"),
               QCoreApplication::translate("Paper", "Asked"),
-              QCoreApplication::translate("Paper", "Wrong")},
-             three, heading);
+              QCoreApplication::translate("Paper", "Wrong"),
+              QCoreApplication::translate("Paper", "Carried forward")},
+             four, heading);
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
             TableRow(pages,
                      {texts::QuantityLabel(q), QString::number(tally.asked),
-                      QString::number(tally.wrong)},
-                     three, body);
+                      QString::number(tally.wrong), QString::number(tally.carriedForward)},
+                     four, body);
         }
     }
     if (!statistics.Questions().empty()) {
@@ -445,7 +455,7 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
         TableRow(pages,
                  {QCoreApplication::translate("Paper", "Phase relation"),
                   QString::number(phase.asked), QString::number(phase.wrong)},
-                 three, body);
+                 four, body);
     }
 }
 
@@ -533,12 +543,13 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
     csv.Row({});
     csv.Row({QCoreApplication::translate("Paper", "Quantity"),
              QCoreApplication::translate("Paper", "Asked"),
-             QCoreApplication::translate("Paper", "Wrong")});
+             QCoreApplication::translate("Paper", "Wrong"),
+             QCoreApplication::translate("Paper", "Carried forward")});
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
             csv.Row({texts::QuantitySymbol(q), QString::number(tally.asked),
-                     QString::number(tally.wrong)});
+                     QString::number(tally.wrong), QString::number(tally.carriedForward)});
         }
     }
     if (!statistics.Questions().empty()) {

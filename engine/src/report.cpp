@@ -28,6 +28,7 @@ std::vector<ReportQuestion> ReportQuestions(const TestSession& session,
     int number = 0;
     for (const CheckedAnswer& answer : session.history()) {
         const Exercise& exercise = answer.exercise;
+        const PerQuantity<double> displayed = DisplayedSolution(exercise);
         ReportQuestion question;
         question.number = ++number;
         question.kind = exercise.kind;
@@ -42,9 +43,13 @@ std::vector<ReportQuestion> ReportQuestions(const TestSession& session,
                 continue;
             }
             ReportBox box{q, BoxVerdict::Right, answer.entries[q],
-                          FormatResult(exercise.solution[q], format), nullptr};
-            if (answer.outcome.corrections[q]) {
+                          FormatResult(displayed[q], format), nullptr};
+            if (const auto& carried = answer.outcome.carried[q]) {
+                box.verdict = BoxVerdict::CarriedForward;
+                box.rightValue = carried->rightValue;
+            } else if (const auto& correction = answer.outcome.corrections[q]) {
                 box.verdict = BoxVerdict::Wrong;
+                box.rightValue = *correction;
                 if (const std::optional<double> typed = ParseEntry(box.entry, format)) {
                     box.mistake = NameMistake(exercise, q, *typed);
                 }
@@ -66,6 +71,7 @@ std::vector<SheetExercise> WorksheetExercises(const ExerciseCode& code, int coun
     std::vector<SheetExercise> sheet;
     for (int number = 1; number <= count; ++number) {
         const Exercise& exercise = session.DrawExercise(format);
+        const PerQuantity<double> displayed = DisplayedSolution(exercise);
         SheetExercise item;
         item.number = number;
         item.kind = exercise.kind;
@@ -76,7 +82,7 @@ std::vector<SheetExercise> WorksheetExercises(const ExerciseCode& code, int coun
         }
         for (const Quantity q : kAllQuantities) {
             if (IsAsked(exercise, q)) {
-                item.asked.push_back({q, FormatResult(exercise.solution[q], format)});
+                item.asked.push_back({q, FormatResult(displayed[q], format)});
             }
         }
         item.phase = exercise.phase;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace phasorama {
@@ -105,6 +106,52 @@ TEST(SessionHistoryTest, ReportNamesTheMistakeOfAWrongEntry) {
     }
     EXPECT_TRUE(sawZ);
     EXPECT_TRUE(report[0].phaseRight);
+}
+
+TEST(SessionHistoryTest, ReportTellsACarriedForwardBoxFromAWrongOne) {
+    // A series RL circuit stating R, L and the voltage, whose inductive reactance was doubled,
+    // and an impedance worked rightly from that wrong reactance: the slip is in XL, Z only
+    // follows from it.
+    KindSet rl{};
+    rl[CircuitKind::ResistorInductor] = true;
+    std::uint32_t seed = 0;
+    for (;; ++seed) {
+        TestSession trial(ShortCode(seed, rl));
+        const Exercise& drawn = trial.DrawExercise(kPoint);
+        if (drawn.given[Q::R] && drawn.given[Q::L] && !drawn.given[Q::I]) {
+            break;
+        }
+    }
+    TestSession session(ShortCode(seed, rl));
+    const Exercise& exercise = Next(session);
+    const PerQuantity<double> shown = DisplayedSolution(exercise);
+    Entries entries;
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(exercise, q)) {
+            entries[q] = FormatResult(shown[q], kPoint);
+        }
+    }
+    const double wrongXL = RoundResult(2 * shown[Q::XL]);
+    entries[Q::XL] = FormatResult(wrongXL, kPoint);
+    entries[Q::Z] =
+        FormatResult(std::sqrt(shown[Q::R] * shown[Q::R] + wrongXL * wrongXL), kPoint);
+    const CheckOutcome outcome = session.Check(entries, exercise.phase, kPoint);
+    ASSERT_TRUE(outcome.carried[Q::Z].has_value());
+
+    const std::vector<ReportQuestion> report = ReportQuestions(session, kPoint);
+    ASSERT_EQ(report.size(), 1U);
+    for (const ReportBox& box : report[0].boxes) {
+        SCOPED_TRACE(std::string(QuantityName(box.quantity)));
+        if (box.verdict == BoxVerdict::Given) {
+            continue;
+        }
+        EXPECT_EQ(box.verdict == BoxVerdict::CarriedForward,
+                  outcome.carried[box.quantity].has_value());
+        EXPECT_EQ(box.verdict == BoxVerdict::Wrong, outcome.corrections[box.quantity].has_value());
+        EXPECT_EQ(box.rightValue, FormatResult(shown[box.quantity], kPoint));
+        EXPECT_EQ(box.entry, entries[box.quantity]);
+    }
+    EXPECT_FALSE(report[0].allRight);
 }
 
 TEST(SessionCodeTest, ANewTestGetsACodeThatGivesItsExercisesAgain) {

@@ -24,6 +24,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -195,6 +197,7 @@ private slots:
     void worksheetHoldsEveryGivenAndTheKey_data();
     void worksheetHoldsEveryGivenAndTheKey();
     void worksheetNeedsItsDiagrams();
+    void printingThroughTheMenu();
     void reportCsvMatchesTheSession_data();
     void reportCsvMatchesTheSession();
     void reportPdfHoldsTheQuestions();
@@ -359,6 +362,64 @@ void ClassTest::worksheetNeedsItsDiagrams() {
     QVERIFY(!QFile::exists(path));
 }
 
+void ClassTest::printingThroughTheMenu() {
+    TfKelvane window(kCode);
+    // Qt's print dialog, told to print into a PDF file, as a user picks "Print to File".
+    const QString path = data_->path(QStringLiteral("printed.pdf"));
+    bool asked = false;
+    QString offered;
+    QStringList boxes;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+            asked = true;
+            auto* const fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            offered = fileName->text();
+            fileName->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestPrintWorksheet")->trigger();
+    answerer.stop();
+    QVERIFY(asked);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    // Printing to a file offers one named by the code.
+    QVERIFY2(QFileInfo(offered).fileName().startsWith(QStringLiteral("phasorama-3J99ZH")),
+             qPrintable(offered));
+    const QString all = PdfPages(path).join(QLatin1Char('\n'));
+    for (const SheetExercise& item :
+         WorksheetExercises(kCode, kWorksheetExercises, NumberFormatOf())) {
+        QVERIFY(all.contains(
+            QStringLiteral("Exercise %1: %2").arg(item.number).arg(texts::Heading(item.kind))));
+    }
+    QVERIFY(!all.contains(QStringLiteral("Exercise 11:")));
+    QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
+
+    // A printer that cannot be opened is reported, not taken for printed.
+    boxes.clear();
+    answerer.disconnect();
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QDir::currentPath());
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestPrintWorksheet")->trigger();
+    answerer.stop();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("cannot be printed")), qPrintable(boxes[0]));
+}
+
 void ClassTest::reportCsvMatchesTheSession_data() {
     QTest::addColumn<bool>("german");
     QTest::newRow("en_US") << false;
@@ -397,6 +458,8 @@ void ClassTest::reportCsvMatchesTheSession() {
     const QString right = german ? QStringLiteral("richtig") : QStringLiteral("right");
     const QString wrong = german ? QStringLiteral("falsch") : QStringLiteral("wrong");
     const QString given = german ? QStringLiteral("gegeben") : QStringLiteral("given");
+    const QString carried =
+        german ? QStringLiteral("Folgefehler") : QStringLiteral("carried forward");
 
     qsizetype at = 7; // after the header rows, the empty row and the table's own header
     int boxes = 0;
@@ -409,9 +472,10 @@ void ClassTest::reportCsvMatchesTheSession() {
             QCOMPARE(row[2], texts::QuantitySymbol(box.quantity));
             QCOMPARE(row[3], Text(box.entry));
             QCOMPARE(row[4], Text(box.rightValue));
-            QCOMPARE(row[5], box.verdict == BoxVerdict::Given   ? given
-                             : box.verdict == BoxVerdict::Right ? right
-                                                                : wrong);
+            QCOMPARE(row[5], box.verdict == BoxVerdict::Given            ? given
+                             : box.verdict == BoxVerdict::Right          ? right
+                             : box.verdict == BoxVerdict::CarriedForward ? carried
+                                                                         : wrong);
             QCOMPARE(row[6].isEmpty(), box.mistake == nullptr);
             ++boxes;
         }

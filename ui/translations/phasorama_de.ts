@@ -683,6 +683,18 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>Question</source>
         <translation>Frage</translation>
     </message>
+    <message>
+        <source>carried forward</source>
+        <translation>Folgefehler</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>Folgefehler</translation>
+    </message>
+    <message>
+        <source>The pages cannot be printed or written.</source>
+        <translation>Die Seiten können nicht gedruckt oder geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>TfCode</name>

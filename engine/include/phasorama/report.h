@@ -18,14 +18,21 @@
 namespace phasorama {
 
 // What became of one box of a checked question.
-enum class BoxVerdict : std::uint8_t { Given, Right, Wrong };
+enum class BoxVerdict : std::uint8_t {
+    Given,
+    Right,
+    Wrong,
+    // Wrong only because it follows rightly from an earlier wrong box.
+    CarriedForward,
+};
 
 struct ReportBox {
     Quantity quantity = Quantity::Z;
     BoxVerdict verdict = BoxVerdict::Given;
     // The stated value for a given box, else the entry as the student left it.
     std::string entry;
-    // The right value as the window writes it.
+    // The right value as the window writes it: the stated one, the correction, or for a box
+    // carried forward its value from right inputs.
     std::string rightValue;
     // The typical mistake a wrong entry matches; null for none.
     const Mistake* mistake = nullptr;
@@ -60,7 +67,8 @@ struct SheetExercise {
     PhaseRelation phase = PhaseRelation::InPhase;
 };
 
-// The first count exercises of the code's test, as a student of that code gets them.
+// The first count exercises of the code's test, as a student of that code gets them; the key
+// holds the values View results shows.
 std::vector<SheetExercise> WorksheetExercises(const ExerciseCode& code, int count,
                                               const NumberFormat& format);
 
