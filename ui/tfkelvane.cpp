@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <chrono>
@@ -168,11 +169,20 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama:
     phasorama::ApplyPixelFonts(*this);
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
+    phasorama::KeepDisabledBoxesApart(*centralWidget());
     WriteNotes(*ui->Label1, *ui->Label2, phasorama::NumberFormatOf());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
     resize(1144, 403 + ui->mMenu->sizeHint().height());
-    move(130, 91);
+    // Its usual place, unless the screen is too low to leave an extra window room below it.
+    // The frame is not known before the first show; a title bar's height stands in for it.
+    if (screen() != nullptr) {
+        move(phasorama::FirstPlaceOfMain(QPoint(130, 91),
+                                         size() + QSize(0, phasorama::kTitleBarAllowance),
+                                         screen()->availableGeometry()));
+    } else {
+        move(130, 91);
+    }
     ConnectHandlers();
     phasorama::RunReported(this, [this] { FormCreate(); });
     phasorama::InstallExerciseKeys(*ui->btStart, answerEdits_, *ui->cobP);
@@ -512,10 +522,20 @@ void TfKelvane::RenderPhasors(const phasorama::NumberFormat& format) {
     }
     phasors_->ShowScene(
         phasorama::SceneOf(session_.exercise(), solutionShown_, checkedEntries_, format));
+    // A saved picture names its exercise as the window shows it: the heading and the givens.
+    QStringList givens;
+    for (const Quantity q : phasorama::kGivableQuantities) {
+        if (session_.exercise().given[q] && !answerEdits_[q]->text().isEmpty()) {
+            givens << QStringLiteral("%1 = %2").arg(answerLabels_[q]->text(),
+                                                    answerEdits_[q]->text());
+        }
+    }
+    phasors_->SetCaption({ui->Title->text(), givens.join(QStringLiteral(", "))});
 }
 
 void TfKelvane::RenderStatistics() {
-    if (statistics_ == nullptr) {
+    // A hidden window is brought up to date when it is opened again.
+    if (statistics_ == nullptr || !statistics_->isVisible()) {
         return;
     }
     StatisticsNames names;
@@ -647,16 +667,19 @@ void TfKelvane::changeEvent(QEvent* event) {
         introduced_ = true;
         announcement_->Say(ExerciseSpoken());
     }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        phasorama::KeepDisabledBoxesApart(*centralWidget());
+    }
 }
 
 void TfKelvane::mTestStatisticsClick() {
     if (statistics_ == nullptr) {
         statistics_ = std::make_unique<TfStatistics>(this);
     }
-    RenderStatistics();
     phasorama::OpenBeside(*statistics_, *this);
     statistics_->show();
     statistics_->raise();
+    RenderStatistics();
 }
 
 void TfKelvane::mTestExitClick() {
@@ -702,8 +725,9 @@ TfHelp& TfKelvane::HelpWindow() {
 void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     TfHelp& help = HelpWindow();
     help.setWindowTitle(caption);
-    help.LoadText(fileName);
+    // Placed first, so that the text is wrapped for the size the window opens at.
     phasorama::OpenBeside(help, *this);
+    help.LoadText(fileName);
     help.show();
     help.raise();
     help.activateWindow();

@@ -81,6 +81,8 @@ public slots:
     void mHelpAboutClick();
 
 protected:
+    // Activation introduces the exercise to a screen reader; a new palette or theme keeps the
+    // disabled boxes apart from the asked ones again.
     void changeEvent(QEvent* event) override;
 
 private:

@@ -41,6 +41,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A wide, low window holds the two tables side by side.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TfStatistics> ui;

@@ -158,6 +158,26 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>Write decimals with &quot;%1&quot; here, as in %2.</source>
         <translation>Dezimalzahlen hier mit „%1“ schreiben, etwa %2.</translation>
     </message>
+    <message>
+        <source>Unable to save picture &quot;%1&quot;</source>
+        <translation>Bild &quot;%1&quot; kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -1288,16 +1308,8 @@ Version 1.0, Dezember 2026</translation>
         <translation>θ = %1° (Strom %2)</translation>
     </message>
     <message>
-        <source>Only the given values are drawn until the answers are checked.</source>
-        <translation>Bis zur Prüfung sind nur die gegebenen Werte gezeichnet.</translation>
-    </message>
-    <message>
         <source>Solid: the right values. Dashed: your values.</source>
         <translation>Durchgezogen: die richtigen Werte. Gestrichelt: Ihre Werte.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as %1.</source>
-        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Save as PNG</source>
@@ -1306,6 +1318,30 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The given values fix no phasor before the check.</source>
+        <translation>Vor der Prüfung legen die gegebenen Werte keinen Zeiger fest.</translation>
+    </message>
+    <message>
+        <source>Drawn from the given values: %1.</source>
+        <translation>Aus den gegebenen Werten gezeichnet: %1.</translation>
+    </message>
+    <message>
+        <source>Too large to draw: %1</source>
+        <translation>Zu groß zum Zeichnen: %1</translation>
+    </message>
+    <message>
+        <source>phasors-%1-%2.png</source>
+        <translation>zeiger-%1-%2.png</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1389,10 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>Phase relation</source>
         <translation>Phasenlage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
