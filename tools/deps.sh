@@ -10,8 +10,9 @@
 # buttons of the translated interface (the German "Abbrechen" beside our German texts).
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
               fonts-liberation2 qt6-translations-l10n)
-# To build and run every test and benchmark as well.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+# To build and run every test and benchmark as well. poppler-utils' pdftotext and pdfinfo read
+# the worksheets and reports the program writes back as text, as a reader of the PDF sees them.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 # To install, package and validate the desktop files (tools/check-install.sh).
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 # To build and run the libFuzzer target (tools/fuzz-entry.sh).

@@ -123,6 +123,10 @@ void TfStatistics::resizeEvent(QResizeEvent* event) {
                                                      : QBoxLayout::TopToBottom);
 }
 
+void TfStatistics::ShowCode(const QString& line) {
+    ui->laCode->setText(line);
+}
+
 void TfStatistics::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closed();

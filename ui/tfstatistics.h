@@ -33,6 +33,8 @@ public:
     ~TfStatistics() override;
 
     void ShowStatistics(const phasorama::TestStatistics& statistics, const StatisticsNames& names);
+    // The line naming the test's code, so that it can be written on the board.
+    void ShowCode(const QString& line);
 
 signals:
     void closed();
