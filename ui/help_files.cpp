@@ -8,12 +8,16 @@
 namespace phasorama {
 
 QString HelpFileName(HelpTopic topic, const QLocale& locale) {
-    const QString stem =
-        topic == HelpTopic::Electronics ? QStringLiteral("help1") : QStringLiteral("help2");
-    // Every German locale (Germany, Austria, Switzerland, ...) reads the one German text, as it
-    // reads the one German catalogue.
-    const QString suffix = locale.language() == QLocale::German ? QStringLiteral("_de") : QString();
-    return stem + suffix + QStringLiteral(".txt");
+    // Every locale of a language (Germany, Austria, Switzerland, ...) reads its one text, as it
+    // reads the language's one catalogue.
+    for (const std::string_view language : kHelpLanguages) {
+        const QString code =
+            QString::fromLatin1(language.data(), static_cast<qsizetype>(language.size()));
+        if (QLocale(code).language() == locale.language()) {
+            return QString::fromStdString(HelpFile(topic, language));
+        }
+    }
+    return QString::fromStdString(HelpFile(topic, {}));
 }
 
 } // namespace phasorama

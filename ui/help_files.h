@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Which help file a Help command shows: the German one under a German locale, the English one
-// under any other.
+// Which help file a Help command shows: the one in the locale's language where the program has
+// one, the English one otherwise.
 #pragma once
+
+#include "phasorama/data_files.h"
 
 #include <QString>
 
 class QLocale;
 
 namespace phasorama {
-
-enum class HelpTopic { Electronics, Program };
 
 QString HelpFileName(HelpTopic topic, const QLocale& locale);
 

@@ -10,6 +10,8 @@
 #include "locale_format.h"
 #include "texts.h"
 
+#include "phasorama/data_files.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -34,8 +36,7 @@ QString Text(std::string_view text) {
 constexpr qint64 kDiagramLimit = 16 * 1024 * 1024;
 
 QImage ReadDiagram(const QString& dataFolder, CircuitKind kind) {
-    const QString path =
-        dataFolder + QStringLiteral("/circuits/") + Text(KindPictureName(kind)) + ".jpg";
+    const QString path = dataFolder + QLatin1Char('/') + QString::fromStdString(DiagramFile(kind));
     const QByteArray bytes = ReadRegularFile(path, kDiagramLimit, texts::CannotLoadPicture);
     QImage image = QImage::fromData(bytes);
     if (image.isNull()) {

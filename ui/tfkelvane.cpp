@@ -20,8 +20,8 @@
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -380,8 +380,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     // otherwise the next press would count it again.
     std::optional<phasorama::ProgramError> pictureFailure;
     try {
-        phasorama::LoadPicture(*ui->imEval, outcome.allRight ? QStringLiteral("correct.png")
-                                                             : QStringLiteral("false.png"));
+        phasorama::LoadPicture(*ui->imEval, Text(phasorama::EvaluationPicture(outcome.allRight)));
     } catch (const phasorama::ProgramError& error) {
         ui->imEval->clear();
         pictureFailure = error;

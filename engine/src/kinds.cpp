@@ -65,4 +65,8 @@ PerQuantity<bool> KindQuantities(CircuitKind kind) {
     return belongs;
 }
 
+bool IsAsked(const Exercise& exercise, Quantity q) {
+    return KindHasQuantity(exercise.kind, q) && !exercise.given[q];
+}
+
 } // namespace phasorama

@@ -39,9 +39,6 @@ struct CheckOutcome {
     bool allRight = true;
 };
 
-// Whether q's box is asked in this exercise: part of the circuit and not stated.
-bool IsAsked(const Exercise& exercise, Quantity q);
-
 // How far, relative to the value, a solution may lie from a point halfway between two
 // 4-decimal values and still count as on it (see IsRightValue).
 //

@@ -191,4 +191,7 @@ std::optional<Component> ComponentOf(Quantity q);
 bool KindHasQuantity(CircuitKind kind, Quantity q);
 PerQuantity<bool> KindQuantities(CircuitKind kind);
 
+// Whether q's box is asked in this exercise: part of the circuit and not stated.
+bool IsAsked(const Exercise& exercise, Quantity q);
+
 } // namespace phasorama
