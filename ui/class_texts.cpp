@@ -3,6 +3,7 @@
 
 #include "class_texts.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 
 #include <array>
@@ -11,32 +12,9 @@ namespace phasorama::texts {
 
 namespace {
 
-// The hints of the main window's boxes, in Quantity order, under the window's own context so
-// that they share its translations.
-constexpr std::array<const char*, kQuantityCount> kHints = {
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply voltage (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply frequency (Hz)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply period (s)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Resistance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductance (H)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitance (µF)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductive Reactance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive Reactance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total impedance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Conductance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductive susceptance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive susceptance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Admittance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across resistor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across inductor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across capacitor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total voltage (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through resistor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through inductor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through capacitor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total current (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Phase angle (°)"),
-};
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr std::array<const char*, 3> kPhases = {
     QT_TRANSLATE_NOOP("TfKelvane", "in phase"),
@@ -90,21 +68,14 @@ QString TitleWithCode(const QString& title, const ExerciseCode& code) {
 }
 
 QString QuantitySymbol(Quantity q) {
-    switch (q) {
-    case Quantity::F:
-        return QStringLiteral("f");
-    case Quantity::P:
-        return QStringLiteral("\u03B8");
-    default: {
-        const std::string_view name = QuantityName(q);
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    }
+    return Text(QuantityInfoOf(q).caption);
 }
 
 QString QuantityLabel(Quantity q) {
+    // The quantity table marks its hints for the main window's context, whose layout shows them.
+    const QByteArray hint = Text(QuantityInfoOf(q).hint).toUtf8();
     return QStringLiteral("%1 \u2014 %2")
-        .arg(QuantitySymbol(q), QCoreApplication::translate("TfKelvane", kHints.at(IndexOf(q))));
+        .arg(QuantitySymbol(q), QCoreApplication::translate("TfKelvane", hint.constData()));
 }
 
 QString PhaseName(PhaseRelation phase) {

@@ -30,36 +30,11 @@ QString TranslateTableText(const char* context, std::string_view text) {
     return QCoreApplication::translate(context, source.constData());
 }
 
-// Indexed by Quantity, each through the context of the window.
-constexpr PerQuantity<const char*> kUnitWords = {{
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VS
-    QT_TRANSLATE_NOOP("TfKelvane", "hertz"),       // F
-    QT_TRANSLATE_NOOP("TfKelvane", "seconds"),     // T
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // R
-    QT_TRANSLATE_NOOP("TfKelvane", "henry"),       // L
-    QT_TRANSLATE_NOOP("TfKelvane", "microfarads"), // C
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // XL
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // XC
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // Z
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // G
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // BL
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // BC
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // Y
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VR
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VL
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VC
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // V
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IR
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IL
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IC
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // I
-    QT_TRANSLATE_NOOP("TfKelvane", "degrees"),     // P
-}};
-
 } // namespace
 
 QString UnitWord(Quantity q) {
-    return QCoreApplication::translate(kWindow, kUnitWords[q]);
+    // The quantity table marks its unit words for the window's context.
+    return TranslateTableText(kWindow, QuantityInfoOf(q).unitWords);
 }
 
 QString GivenValue(const QString& caption, const QString& value, const QString& unitWord) {

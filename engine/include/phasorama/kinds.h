@@ -21,10 +21,6 @@
 
 namespace phasorama {
 
-enum class Component : std::uint8_t { Resistor, Inductor, Capacitor };
-
-inline constexpr std::size_t kComponentCount = 3;
-
 // Which of resistor, inductor and capacitor a circuit holds, indexed by Component.
 struct ComponentSet {
     std::array<bool, kComponentCount> present{};
@@ -185,8 +181,6 @@ std::string_view KindName(CircuitKind kind);
 std::string_view KindPictureName(CircuitKind kind);
 
 bool KindHasComponent(CircuitKind kind, Component component);
-// The component that brings q into a circuit, or nothing for the eight common quantities.
-std::optional<Component> ComponentOf(Quantity q);
 // Whether q belongs to circuits of this kind.
 bool KindHasQuantity(CircuitKind kind, Quantity q);
 PerQuantity<bool> KindQuantities(CircuitKind kind);
