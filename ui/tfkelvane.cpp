@@ -114,8 +114,7 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
         // The layout names each kind's item after its diagram.
-        QAction* const item =
-            findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
+        auto* const item = findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
         kindItems_[row.kind] = item;
         if (item != nullptr) {
             ConnectMenuItem(item, [this, kind = row.kind] { mCircuitsClick(kind); });

@@ -187,6 +187,7 @@ void ExpectKeys(const char* file, const std::vector<KeyRow>& keys,
 
 TEST(ProgramHelp, GivesEveryKeyAsTheMenusShowIt) {
     std::vector<KeyRow> keys;
+    keys.reserve(testing::kMenuKeys.size());
     for (const testing::MenuKey& row : testing::kMenuKeys) {
         keys.push_back({row.key, row.command});
     }

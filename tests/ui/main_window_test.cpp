@@ -233,6 +233,8 @@ void MainWindowTest::keyboardCycleWithRightAnswers() {
     TfKelvane window(3);
     ShowAndActivate(window);
     for (int round = 0; round < 2; ++round) {
+        // A copy: the presses at the end of the round draw the next exercise.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const Exercise exercise = window.exercise();
         const std::vector<Quantity> asked = AskedQuantities(exercise);
         // The cursor stands in the first box to fill, and Tab walks the asked boxes in order.
