@@ -16,8 +16,9 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libg
 # value, and the tests must hold on such a desktop too.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
                fonts-noto-mono fonts-dejavu fonts-liberation2)
-# To install, package and validate the desktop files (tools/check-install.sh).
-PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+# To install, package and validate the desktop files, and lintian to check the Debian package
+# (tools/check-install.sh).
+PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
 # To build and run the libFuzzer target (the preset fuzz, tools/fuzz-entry.sh).
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

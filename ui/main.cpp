@@ -43,7 +43,9 @@ void AnswerWithoutDisplay(int argc, char* argv[]) {
     if (!printsOnly) {
         return;
     }
-    const QCoreApplication terminal(argc, argv);
+    QCoreApplication terminal(argc, argv);
+    // The summary in the language the windows would speak, Qt's lines of it as well.
+    phasorama::InstallTranslations(terminal, QLocale());
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     // An option unknown here may be one of QApplication's, so it is no error yet.
@@ -74,11 +76,12 @@ void ReadCommandLine(const QApplication& application) {
 int main(int argc, char* argv[]) {
     AnswerWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
+    // Before the command line is read and before any window exists, so that the refusal of an
+    // argument and every text is in the user's language.
+    phasorama::InstallTranslations(application, QLocale());
     ReadCommandLine(application);
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
-    // Before any window exists, so that every text is looked up in the user's language.
-    phasorama::InstallTranslations(application, QLocale());
     const std::unique_ptr<TfKelvane> fKelvane = phasorama::StartMainWindow(
         phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()));
     fKelvane->show();
