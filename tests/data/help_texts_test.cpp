@@ -219,16 +219,16 @@ TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {
         "Hilfe > Elektronik-Hilfe",
         "Hilfe > Programmhilfe",
         "Hilfe > \u00DCber",
-        "\"Ungültige Einstellungen\"",
-        "\"Kein Schaltungstyp ausgewählt!\"",
-        "\"Start\"",
-        "\"Prüfen\"",
-        "\"Weiter\"",
-        "\"Lösung\"",
-        "Fragen",
+        "„Ungültige Einstellungen“",
+        "„Kein Schaltungstyp ausgewählt!“",
+        "„Start“",
+        "„Prüfen“",
+        "„Weiter“",
+        "„Lösung“",
+        "Aufgaben, Richtig",
         "Richtig",
         "Erfolg",
-        "\"Strom/Spannung\"",
+        "„Strom/Spannung“",
         "R-Schaltungen",
         "L-Schaltungen",
         "C-Schaltungen",
@@ -236,13 +236,37 @@ TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {
         "RC-Schaltungen",
         "Reihen-RLC",
         "Parallel-RLC",
-        "\"in Phase\"",
-        "\"eilt vor\"",
-        "\"eilt nach\"",
-        "\"abc\" ist keine gültige Zahl",
+        "„in Phase“",
+        "„eilt vor“",
+        "„eilt nach“",
+        "„abc“ ist keine gültige Zahl",
     };
     for (const std::string& name : names) {
         EXPECT_NE(text.find(name), std::string::npos) << "help2_de.txt does not mention " << name;
+    }
+}
+
+// The German help in the window's words and with German quotation marks; where the help and
+// the window disagree, a student looks for a word that is not there.
+TEST(GermanHelp, UsesTheSchoolsWordsAndGermanQuotes) {
+    struct Wording {
+        std::string_view wrong;
+        std::string_view right;
+    };
+    const Wording wording[] = {
+        {"Dezimalen", "Nachkommastellen"},
+        {"Gesamtimpedanz", "Scheinwiderstand"},
+        {"Impedanz", "Scheinwiderstand"},
+        {"Fragen", "Aufgaben"},
+        {"\"", "„…“"},
+    };
+    for (const char* file : {"help1_de.txt", "help2_de.txt"}) {
+        std::string text;
+        ASSERT_TRUE(ReadBytes(DataPath(file), text)) << file;
+        for (const Wording& word : wording) {
+            EXPECT_EQ(text.find(word.wrong), std::string::npos)
+                << file << " says " << word.wrong << " where the window says " << word.right;
+        }
     }
 }
 

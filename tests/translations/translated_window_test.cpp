@@ -345,7 +345,7 @@ void TranslatedWindowTest::windowTextsFollowTheLocale() {
         {QStringLiteral("cobP.item1"), QStringLiteral("eilt vor")},
         {QStringLiteral("cobP.item2"), QStringLiteral("eilt nach")},
         {QStringLiteral("laP2.text"), QStringLiteral("Strom/Spannung")},
-        {QStringLiteral("Label12.text"), QStringLiteral("Fragen")},
+        {QStringLiteral("Label12.text"), QStringLiteral("Aufgaben")},
         {QStringLiteral("Label10.text"), QStringLiteral("Richtig")},
         {QStringLiteral("Label11.text"), QStringLiteral("Erfolg")},
         {QStringLiteral("mCircuits.title"), QStringLiteral("&Schaltungen")},
@@ -381,7 +381,7 @@ void TranslatedWindowTest::textsSetByTheCode() {
         return;
     }
     QCOMPARE(Caption(window), QStringLiteral("Prüfen"));
-    QCOMPARE(about[0].title, QStringLiteral("Über \"Kelvane\""));
+    QCOMPARE(about[0].title, QStringLiteral("Über „Kelvane“"));
     QCOMPARE(refusal[0].title, QStringLiteral("Ungültige Einstellungen"));
     QCOMPARE(refusal[0].text, QStringLiteral("Kein Schaltungstyp ausgewählt!"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
@@ -398,7 +398,7 @@ void TranslatedWindowTest::invalidEntryIsReportedInTheLanguage() {
     QCOMPARE(boxes[0].title, GermanLocale() ? QStringLiteral("Fehler") : QStringLiteral("Error"));
     // The entry keeps its isolation from the sentence's direction in either language.
     QCOMPARE(boxes[0].text, GermanLocale()
-                                ? QStringLiteral("\"\u206812a\u2069\" ist keine gültige Zahl")
+                                ? QStringLiteral("„\u206812a\u2069“ ist keine gültige Zahl")
                                 : QStringLiteral("\"\u206812a\u2069\" is an invalid float"));
 }
 
@@ -410,13 +410,13 @@ void TranslatedWindowTest::fileFailures_data() {
     const QString program = HelpFileName(HelpTopic::Program, QLocale());
     QTest::newRow("missing help") << program << false
                                   << QStringLiteral("Unable to open file \"%1\"")
-                                  << QStringLiteral("Die Datei \"%1\" lässt sich nicht öffnen");
+                                  << QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen");
     QTest::newRow("help that is a folder")
         << program << true << QStringLiteral("Unable to open file \"%1\": not a regular file")
-        << QStringLiteral("Die Datei \"%1\" lässt sich nicht öffnen: keine gewöhnliche Datei");
+        << QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen: keine gewöhnliche Datei");
     QTest::newRow("missing picture")
         << QStringLiteral("correct.png") << false << QStringLiteral("Unable to load picture \"%1\"")
-        << QStringLiteral("Das Bild \"%1\" lässt sich nicht laden");
+        << QStringLiteral("Das Bild „%1“ lässt sich nicht laden");
 }
 
 void TranslatedWindowTest::fileFailures() {
@@ -449,7 +449,7 @@ void TranslatedWindowTest::missingDataIsReportedInTheLanguage() {
     QCOMPARE(MissingDataMessage(folders),
              GermanLocale() ? QStringLiteral("Die Schaltbilder wurden nicht gefunden. Phasorama "
                                              "hat in diesen Ordnern nach einem Ordner "
-                                             "\"circuits\" gesucht:\n/nowhere/a\n/nowhere/b")
+                                             "„circuits“ gesucht:\n/nowhere/a\n/nowhere/b")
                             : QStringLiteral("The circuit diagrams were not found. Phasorama "
                                              "looked for a folder \"circuits\" in:\n/nowhere/a\n"
                                              "/nowhere/b"));

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>&quot;%1&quot; ist keine gültige Zahl</translation>
+        <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>&lt;… %1 characters left out …&gt;</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Die Datei &quot;%1&quot; lässt sich nicht öffnen</translation>
+        <translation>Die Datei „%1“ lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>Unable to load picture &quot;%1&quot;</source>
-        <translation>Das Bild &quot;%1&quot; lässt sich nicht laden</translation>
+        <translation>Das Bild „%1“ lässt sich nicht laden</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
-        <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
+        <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner „circuits“ gesucht:</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>All results: 4 decimals</source>
-        <translation>Alle Ergebnisse: 4 Dezimalen</translation>
+        <translation>Ergebnis: 4 Nachkommastellen</translation>
     </message>
     <message>
         <source>AC supply:</source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Total impedance (Ω)</source>
-        <translation>Gesamtimpedanz (Ω)</translation>
+        <translation>Scheinwiderstand (Ω)</translation>
     </message>
     <message>
         <source>G</source>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>Questions</source>
-        <translation>Fragen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>About &quot;Kelvane&quot;</source>
-        <translation>Über &quot;Kelvane&quot;</translation>
+        <translation>Über „Kelvane“</translation>
     </message>
     <message>
         <source>Phasorama: Electronics exercice generator.
@@ -924,7 +924,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions by circuit</source>
-        <translation>Fragen nach Schaltung</translation>
+        <translation>Aufgaben nach Schaltung</translation>
     </message>
     <message>
         <source>Circuit</source>
@@ -932,7 +932,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation>Fragen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Fully right</source>
@@ -971,7 +971,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 </TS>
