@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "data_folder.h"
+#include "phasorama_version.h"
 #include "start.h"
 #include "tfkelvane.h"
 #include "translations.h"
@@ -23,7 +24,7 @@ namespace {
 // (-style, -platform, ...) are taken out by QApplication before the rest is read.
 void DescribeCommandLine(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName(QStringLiteral("phasorama"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PHASORAMA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(phasorama::kVersion));
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "Exercise generator for alternating-current circuits"));
     parser.addHelpOption();

@@ -3,6 +3,8 @@
 
 #include "texts.h"
 
+#include "phasorama_version.h"
+
 #include "phasorama/kinds.h"
 
 #include <QByteArray>
@@ -77,7 +79,8 @@ QString AboutTitle() {
 
 QString AboutText() {
     return QCoreApplication::translate("TfKelvane", "Phasorama: Electronics exercice generator.\n"
-                                                    "Version 1.0, December 2026");
+                                                    "Version %1")
+        .arg(QString::fromLatin1(kVersion));
 }
 
 QString ElectronicsHelpCaption() {

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -81,10 +82,19 @@ TfHelp::~TfHelp() = default;
 void TfHelp::LoadText(const QString& fileName) {
     const QByteArray bytes =
         phasorama::ReadRegularFile(fileName, kLargestHelpText, phasorama::texts::CannotOpenFile);
+    // A help saved in another encoding would show as replacement characters throughout; the
+    // text on view stays as it was instead, and the message names the file to mend.
+    // Stateless, so that a character cut off at the end counts as the error it is.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        throw phasorama::ProgramError(
+            phasorama::texts::NotUtf8Text(phasorama::FullPath(fileName)).toStdString());
+    }
     // A piece as long as a whole number of wrapped lines wraps exactly as the line would.
     const qsizetype columns = WrapColumns();
     const qsizetype piece = columns * std::max<qsizetype>(1, kLongestPiece / columns);
-    ui->HelpText->setPlainText(SplitLongLines(QString::fromUtf8(bytes), piece));
+    ui->HelpText->setPlainText(SplitLongLines(text, piece));
 }
 
 qsizetype TfHelp::WrapColumns() const {

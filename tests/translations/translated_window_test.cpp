@@ -285,6 +285,7 @@ private slots:
     void helpFollowsTheLocale();
     void helpFileNames_data();
     void helpFileNames();
+    void helpOfALanguageComesFromItsFiles();
     void textsFitTheirPlaces();
     void mnemonicsAreUniqueInEachMenu();
     void keysAreTheSameInEveryLanguage();
@@ -407,8 +408,12 @@ void TranslatedWindowTest::fileFailures_data() {
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("german");
-    const QString program = HelpFileName(HelpTopic::Program, QLocale());
-    QTest::newRow("missing help") << program << false
+    // Named here, as no data folder stands in the working directory while rows are made.
+    const QString program =
+        GermanLocale() ? QStringLiteral("help2_de.txt") : QStringLiteral("help2.txt");
+    // Where the language's own help is missing the English one is read, so this is the file
+    // named when both are missing.
+    QTest::newRow("missing help") << QStringLiteral("help2.txt") << false
                                   << QStringLiteral("Unable to open file \"%1\"")
                                   << QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen");
     QTest::newRow("help that is a folder")
@@ -428,6 +433,9 @@ void TranslatedWindowTest::fileFailures() {
     TfHelp help;
     window.SetHelpWindow(help);
     data_->remove(file);
+    if (!folder && file.startsWith(QStringLiteral("help"))) {
+        data_->remove(HelpFileName(HelpTopic::Program, QLocale()));
+    }
     if (folder) {
         QVERIFY(QDir().mkdir(file));
     }
@@ -511,6 +519,25 @@ void TranslatedWindowTest::helpFileNames() {
     QFETCH(QString, program);
     QCOMPARE(HelpFileName(HelpTopic::Electronics, locale), electronics);
     QCOMPARE(HelpFileName(HelpTopic::Program, locale), program);
+}
+
+// A language's help is its two files: where one is missing the English one is shown, with no
+// message, and a language the program has never heard of is shown once its files are there.
+void TranslatedWindowTest::helpOfALanguageComesFromItsFiles() {
+    const QLocale swiss(QLocale::German, QLocale::Switzerland);
+    const QLocale french(QLocale::French, QLocale::France);
+    data_->remove(QStringLiteral("help1_de.txt"));
+    data_->writeText(QStringLiteral("help2_fr.txt"), "Aide du programme\n");
+    QCOMPARE(HelpFileName(HelpTopic::Electronics, swiss), QStringLiteral("help1.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Program, swiss), QStringLiteral("help2_de.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Electronics, french), QStringLiteral("help1.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Program, french), QStringLiteral("help2_fr.txt"));
+
+    TfKelvane window(3);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    QVERIFY(AnswerBoxes([&] { Item(window, "mHelpElectronics")->trigger(); }).empty());
+    QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Electronics help\n"));
 }
 
 void TranslatedWindowTest::textsFitTheirPlaces() {

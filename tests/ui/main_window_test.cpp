@@ -699,7 +699,7 @@ void MainWindowTest::aboutBox() {
     const QStringList lines = boxes[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Phasorama: Electronics exercice generator."));
-    QVERIFY(lines[1].contains(QStringLiteral("1.0")));
+    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION));
     QCOMPARE(Caption(window), QStringLiteral("Check"));
 }
 

@@ -78,6 +78,10 @@
         <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
         <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner „circuits“ gesucht:</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not UTF-8 text and cannot be shown</source>
+        <translation>Die Datei „%1“ ist kein UTF-8-Text und lässt sich nicht anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -819,12 +823,6 @@
         <translation>Über „Kelvane“</translation>
     </message>
     <message>
-        <source>Phasorama: Electronics exercice generator.
-Version 1.0, December 2026</source>
-        <translation>Phasorama: Übungsgenerator für Elektronik.
-Version 1.0, Dezember 2026</translation>
-    </message>
-    <message>
         <source>Phasorama - Electronics Help.</source>
         <translation>Phasorama - Elektronik-Hilfe.</translation>
     </message>
@@ -859,6 +857,12 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>Formula: %1</source>
         <translation>Formel: %1</translation>
+    </message>
+    <message>
+        <source>Phasorama: Electronics exercice generator.
+Version %1</source>
+        <translation>Phasorama: Übungsgenerator für Elektronik.
+Version %1</translation>
     </message>
 </context>
 <context>
