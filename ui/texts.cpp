@@ -3,6 +3,7 @@
 
 #include "texts.h"
 
+#include "locale_format.h"
 #include "phasorama_version.h"
 
 #include "phasorama/kinds.h"
@@ -44,12 +45,12 @@ QString KindName(CircuitKind kind) {
 }
 
 QString MistakeSentence(const Mistake& mistake) {
-    return TranslateTableText("Mistake", mistake.sentence);
+    return WithLocaleNumbers(TranslateTableText("Mistake", mistake.sentence));
 }
 
 QString FormulaNote(const Formula& formula) {
     return QCoreApplication::translate("TfKelvane", "Formula: %1")
-        .arg(TranslateTableText("Formula", formula.text));
+        .arg(WithLocaleNumbers(TranslateTableText("Formula", formula.text)));
 }
 
 QString Heading(CircuitKind kind) {

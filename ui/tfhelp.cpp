@@ -9,6 +9,7 @@
 #include "error_texts.h"
 #include "file_reading.h"
 #include "keyboard.h"
+#include "locale_format.h"
 #include "looks.h"
 
 #include <QFontDatabase>
@@ -94,7 +95,8 @@ void TfHelp::LoadText(const QString& fileName) {
     // A piece as long as a whole number of wrapped lines wraps exactly as the line would.
     const qsizetype columns = WrapColumns();
     const qsizetype piece = columns * std::max<qsizetype>(1, kLongestPiece / columns);
-    ui->HelpText->setPlainText(SplitLongLines(text, piece));
+    // Each help writes its numbers in its language; they are shown as the window writes them.
+    ui->HelpText->setPlainText(SplitLongLines(phasorama::WithLocaleNumbers(text), piece));
 }
 
 qsizetype TfHelp::WrapColumns() const {

@@ -8,6 +8,7 @@
 // itself has French strings.
 #include "data_folder.h"
 #include "help_files.h"
+#include "texts.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
 #include "translations.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -128,6 +130,9 @@ const QSet<QString> kSameInGerman = {
     QStringLiteral("\u03B8"),
     QStringLiteral("π = 3,14"),
     QStringLiteral("1 / √2 = 0,707"),
+    // As Swiss German writes them.
+    QStringLiteral("π = 3.14"),
+    QStringLiteral("1 / √2 = 0.707"),
     QStringLiteral("Phasorama"),
     QStringLiteral("Phasorama."),
     QStringLiteral("Start"),
@@ -286,6 +291,7 @@ private slots:
     void helpFileNames_data();
     void helpFileNames();
     void helpOfALanguageComesFromItsFiles();
+    void numbersInTextsFollowTheNumberFormat();
     void textsFitTheirPlaces();
     void mnemonicsAreUniqueInEachMenu();
     void keysAreTheSameInEveryLanguage();
@@ -478,10 +484,49 @@ void TranslatedWindowTest::numbersUseTheLocaleSeparator() {
         }
     }
     QVERIFY(sawDecimal);
-    // French writes the comma too, though its interface stays English.
-    const bool english =
-        QLocale().language() == QLocale::English || QLocale().language() == QLocale::C;
-    QCOMPARE(own, english ? QLatin1Char('.') : QLatin1Char(','));
+    // French writes the comma too, though its interface stays English; Swiss German writes the
+    // point, though its interface is German.
+    const QString name = QLocale().name();
+    const bool point = QLocale().language() == QLocale::English ||
+                       QLocale().language() == QLocale::C || name == QStringLiteral("de_CH");
+    QCOMPARE(own, point ? QLatin1Char('.') : QLatin1Char(','));
+}
+
+// The numbers inside texts (the notes, the formulas and mistakes of the tool tips, the help)
+// are written as the boxes write theirs, by the locale's number format, whichever language the
+// text comes in.
+void TranslatedWindowTest::numbersInTextsFollowTheNumberFormat() {
+    const QChar own = QLocale().decimalPoint().front();
+    const QRegularExpression foreign(
+        QStringLiteral("[0-9][%1][0-9]")
+            .arg(own == QLatin1Char(',') ? QStringLiteral(".") : QStringLiteral(",")));
+    const QRegularExpression ownDecimal(QStringLiteral("[0-9]\\%1[0-9]").arg(own));
+    QStringList texts;
+    for (const Formula& formula : FormulaTable()) {
+        texts << texts::FormulaNote(formula);
+    }
+    for (const Mistake& mistake : MistakeTable()) {
+        texts << texts::MistakeSentence(mistake);
+    }
+    const TfKelvane window(13);
+    texts << window.findChild<QLabel*>(QStringLiteral("Label1"))->text()
+          << window.findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    TfHelp help;
+    for (const char* file : {"help1.txt", "help1_de.txt"}) {
+        data_->writeText(QString::fromLatin1(file), "2\u03c0 = 6.28, 1/\u221a2 = 0,707\n");
+    }
+    help.LoadText(HelpFileName(HelpTopic::Electronics, QLocale()));
+    texts << HelpText(help)->toPlainText();
+    int decimals = 0;
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains(foreign), qPrintable(text));
+        decimals += static_cast<int>(text.count(ownDecimal));
+    }
+    QVERIFY(decimals > 10);
+    const QString point(own);
+    QCOMPARE(texts.last(), QStringLiteral("2\u03c0 = 6") + point +
+                               QStringLiteral("28, 1/\u221a2 = 0") + point +
+                               QStringLiteral("707\n"));
 }
 
 void TranslatedWindowTest::helpFollowsTheLocale() {
