@@ -26,7 +26,9 @@ runner=$(command -v run-clang-tidy-14 || command -v run-clang-tidy) || {
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-"$runner" -p "$build_dir" -j "$jobs" -quiet \
+# The compiler's warnings are the compiler's to give (PHASORAMA_WERROR); clang's own, which differ
+# from GCC's, must not turn into findings here when the build passes -Werror.
+"$runner" -p "$build_dir" -j "$jobs" -quiet -extra-arg=-Wno-error \
     "^$source_dir/(engine|ui|tests|bench|fuzz)/.*\.cpp$" >"$log" 2>&1 || status=$?
 # Only the findings, without colours and once each: a header's finding comes with every file
 # that includes it.

@@ -11,7 +11,7 @@ namespace phasorama {
 QString HelpFileName(HelpTopic topic, const QLocale& locale) {
     const QString stem =
         topic == HelpTopic::Electronics ? QStringLiteral("help1") : QStringLiteral("help2");
-    const QString english = stem + QStringLiteral(".txt");
+    QString english = stem + QStringLiteral(".txt");
     const QLocale::Language language = locale.language();
     if (language == QLocale::English || language == QLocale::C ||
         language == QLocale::AnyLanguage) {
