@@ -21,6 +21,11 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tid
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
 # To build and run the libFuzzer target (the preset fuzz, tools/fuzz-entry.sh).
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# To hear the program as a blind student does (tools/hear-with-orca.sh): the screen reader Orca
+# on the accessibility bus, speech-dispatcher speaking through espeak-ng into ALSA's null device,
+# a private X server and D-Bus session, and xdotool to send the keys.
+ORCA_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
+               xvfb dbus-x11 xdotool python3)
 
 ensure_packages() {
     local missing=() pkg

@@ -26,6 +26,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An entry that is not a number, with the box that holds it: its caption and what it asks for.
+class InvalidEntryInBox : public std::runtime_error {
+public:
+    InvalidEntryInBox(QString caption, QString quantity, const InvalidFloat& entry)
+        : std::runtime_error(entry.what()), caption_(std::move(caption)),
+          quantity_(std::move(quantity)), entry_(entry) {}
+    const QString& caption() const noexcept { return caption_; }
+    const QString& quantity() const noexcept { return quantity_; }
+    const InvalidFloat& entry() const noexcept { return entry_; }
+
+private:
+    QString caption_;
+    QString quantity_;
+    InvalidFloat entry_;
+};
+
 // The message for an entry that is not a number, with the entry as the student can read it:
 // characters that cannot be seen stand as codes such as <U+200B> (a space that is the locale's
 // group separator stays as it is), the entry is isolated from the message's direction so that
@@ -54,6 +70,10 @@ public:
 template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept {
     try {
         std::forward<Body>(body)();
+    } catch (const InvalidEntryInBox& error) {
+        ReportError(parent, texts::InTheBox(error.caption(), error.quantity(),
+                                            InvalidFloatMessage(error.entry().text(),
+                                                                QLocale().groupSeparator())));
     } catch (const InvalidFloat& error) {
         // what() is a C string and ends at a NUL the student pasted; text() holds it all.
         ReportError(parent, InvalidFloatMessage(error.text(), QLocale().groupSeparator()));

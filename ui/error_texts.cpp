@@ -18,6 +18,11 @@ QString InvalidFloat(const QString& shownEntry) {
     return QCoreApplication::translate("ErrorReport", "\"%1\" is an invalid float").arg(shownEntry);
 }
 
+QString InTheBox(const QString& caption, const QString& quantity, const QString& message) {
+    return QCoreApplication::translate("ErrorReport", "In the box %1 (%2): %3")
+        .arg(caption, quantity, message);
+}
+
 QString CharactersLeftOut(qsizetype count) {
     return QCoreApplication::translate("ErrorReport", "<\u2026 %1 characters left out \u2026>")
         .arg(count);

@@ -14,6 +14,9 @@ QString ErrorTitle();
 
 // The sentence around an entry that is not a number; the entry comes already made readable.
 QString InvalidFloat(const QString& shownEntry);
+// The message about an entry, after the box that holds it: its caption and what it asks for,
+// for a student who does not see which box is meant.
+QString InTheBox(const QString& caption, const QString& quantity, const QString& message);
 // What stands in the middle of a shortened entry.
 QString CharactersLeftOut(qsizetype count);
 

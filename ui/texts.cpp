@@ -33,7 +33,73 @@ QString TranslateTableText(const char* context, std::string_view text) {
     return QCoreApplication::translate(context, source.constData());
 }
 
+// Indexed by Quantity, each through the context of the window.
+constexpr PerQuantity<const char*> kUnitWords = {{
+    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VS
+    QT_TRANSLATE_NOOP("TfKelvane", "hertz"),       // F
+    QT_TRANSLATE_NOOP("TfKelvane", "seconds"),     // T
+    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // R
+    QT_TRANSLATE_NOOP("TfKelvane", "henry"),       // L
+    QT_TRANSLATE_NOOP("TfKelvane", "microfarads"), // C
+    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // XL
+    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // XC
+    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // Z
+    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // G
+    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // BL
+    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // BC
+    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // Y
+    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VR
+    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VL
+    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VC
+    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // V
+    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IR
+    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IL
+    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IC
+    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // I
+    QT_TRANSLATE_NOOP("TfKelvane", "degrees"),     // P
+}};
+
 } // namespace
+
+QString UnitWord(Quantity q) {
+    return QCoreApplication::translate(kWindow, kUnitWords[q]);
+}
+
+QString GivenValue(const QString& caption, const QString& value, const QString& unitWord) {
+    return QCoreApplication::translate("TfKelvane", "%1 = %2 %3").arg(caption, value, unitWord);
+}
+
+QString ExerciseSpoken(const QString& heading, const QStringList& givens) {
+    return QCoreApplication::translate("TfKelvane", "%1 Given: %2.")
+        .arg(heading, givens.join(QCoreApplication::translate("TfKelvane", ", ")));
+}
+
+QString VerdictSpoken(bool allRight, int correctedBoxes, bool phaseRight) {
+    if (allRight) {
+        return QCoreApplication::translate("TfKelvane", "Right. Every box and the phase relation "
+                                                        "are right.");
+    }
+    // A count after a colon reads right for one box and for many, in every language.
+    const QString boxes =
+        correctedBoxes == 0
+            ? QCoreApplication::translate("TfKelvane", "No box corrected.")
+            : QCoreApplication::translate("TfKelvane", "Boxes corrected: %1.").arg(correctedBoxes);
+    const QString phase =
+        phaseRight ? QCoreApplication::translate("TfKelvane", "The phase relation is right.")
+                   : QCoreApplication::translate("TfKelvane", "The phase relation is wrong.");
+    return QCoreApplication::translate("TfKelvane", "Wrong. %1 %2").arg(boxes, phase);
+}
+
+QString ScoreSpoken(const QString& questions, const QString& correct, const QString& success) {
+    if (questions.isEmpty()) {
+        return QCoreApplication::translate("TfKelvane", "No question answered yet.");
+    }
+    if (correct.isEmpty()) {
+        return QCoreApplication::translate("TfKelvane", "Questions: %1.").arg(questions);
+    }
+    return QCoreApplication::translate("TfKelvane", "Questions: %1, correct: %2, success: %3.")
+        .arg(questions, correct, success);
+}
 
 QString StepCaption(Step step) {
     return QCoreApplication::translate(kWindow, kStepCaptions.at(static_cast<std::size_t>(step)));

@@ -10,6 +10,7 @@
 #include "phasorama/session.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace phasorama::texts {
 
@@ -37,6 +38,20 @@ QString AboutText();
 // the formula by which the box is found.
 QString MistakeSentence(const Mistake& mistake);
 QString FormulaNote(const Formula& formula);
+
+// The unit of a quantity as a word, for what a screen reader speaks: "ohms", "degrees".
+QString UnitWord(Quantity q);
+
+// What a screen reader hears of a new exercise and at the repeat key: the heading and the
+// given values ("f = 50 hertz"), each given as the window shows it.
+QString GivenValue(const QString& caption, const QString& value, const QString& unitWord);
+QString ExerciseSpoken(const QString& heading, const QStringList& givens);
+
+// What a screen reader hears after a check: the verdict, how many boxes were corrected and
+// whether the phase relation was right.
+QString VerdictSpoken(bool allRight, int correctedBoxes, bool phaseRight);
+// The score as the score row shows it: nothing yet, the questions alone, or all three.
+QString ScoreSpoken(const QString& questions, const QString& correct, const QString& success);
 
 // The help window's caption for each help command.
 QString ElectronicsHelpCaption();

@@ -17,6 +17,7 @@
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -81,11 +82,42 @@ QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const s
     return lines;
 }
 
+// Qt sends a screen reader an event for every change of state or text, even one that leaves it as
+// it was; these change it only where it differs.
+void SetEnabled(QWidget& control, bool on) {
+    if (control.testAttribute(Qt::WA_Disabled) == on) {
+        control.setEnabled(on);
+    }
+}
+
+void SetText(QLineEdit& box, const QString& text) {
+    if (box.text() != text) {
+        box.setText(text);
+    }
+}
+
+void SetReadOnly(QLineEdit& box, bool on) {
+    if (box.isReadOnly() != on) {
+        box.setReadOnly(on);
+    }
+}
+
+// The entry that the engine refused, found among the asked boxes in the order it checks them.
+std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
+                                   const phasorama::Entries& entries, const std::string& entry) {
+    for (const Quantity q : phasorama::kAllQuantities) {
+        if (phasorama::IsAsked(exercise, q) && entries[q] == entry) {
+            return q;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
     : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed) {
-    phasorama::InstallNamedListAccessibility();
+    phasorama::InstallAccessibleInterfaces();
     ui->setupUi(this);
     phasorama::ApplyPixelFonts(*this);
     phasorama::KeepTextsWhole(*this);
@@ -110,6 +142,7 @@ void TfKelvane::ConnectHandlers() {
     connect(ui->btStart, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
     ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
+    ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
@@ -151,6 +184,13 @@ void TfKelvane::FormCreate() {
     answerLabels_ = {{ui->laVS, ui->laF,  ui->laT,  ui->laR,  ui->laL, ui->laC,  ui->laXL, ui->laXC,
                       ui->laZ,  ui->laG,  ui->laBL, ui->laBC, ui->laY, ui->laVR, ui->laVL, ui->laVC,
                       ui->laV,  ui->laIR, ui->laIL, ui->laIC, ui->laI, ui->laP}};
+    // The hints keep the unit symbols the eye knows; a screen reader gets the unit as a word.
+    for (const Quantity q : phasorama::kAllQuantities) {
+        answerEdits_[q]->setAccessibleDescription(
+            phasorama::SpokenHint(answerEdits_[q]->toolTip(), phasorama::texts::UnitWord(q)));
+    }
+    announcement_ = new phasorama::Announcement(ui->centralwidget);
+    phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
     // Every kind enabled, the random draws seeded, the first exercise still to come.
     session_ = phasorama::TestSession(seed_.value_or(TickCount()));
     RenderMenuMarks();
@@ -193,32 +233,27 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
     checkedEntries_.reset();
 
+    verdict_.clear();
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
-    ClearFields();
-    EnableFieldsFor(static_cast<int>(exercise.kind));
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        if (exercise.given[q]) {
-            MarkGiven(*answerEdits_[q]);
-        }
-    }
 
     try {
         phasorama::LoadPicture(*ui->imCircuit,
                                QString::fromStdString(phasorama::DiagramPath(exercise.kind)));
     } catch (const phasorama::ProgramError&) {
-        // The heading already names the new circuit; the old diagram would contradict it.
+        // The heading already names the new circuit; the old diagram and values would
+        // contradict it.
         ui->imCircuit->clear();
+        RenderExercise(format, false);
         throw;
     }
 
     const phasorama::FocusTarget focus = session_.ExerciseShown(format);
-    ShowValues(exercise.supplyText, exercise.solution, exercise.given, answerEdits_, format);
-    if (session_.viewMode()) {
-        ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
-    }
+    RenderExercise(format, true);
     solutionShown_ = session_.viewMode();
     RenderPhasors(format);
     RenderStep();
+    // Said before the focus moves, so that the student hears the exercise, then the box.
+    announcement_->Say(ExerciseSpoken());
     switch (focus) {
     case phasorama::FocusTarget::Stay:
         break;
@@ -237,13 +272,28 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
         entries[q] = answerEdits_[q]->text().toStdString();
     }
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
-    // Raises for an entry that is not a number before anything is counted or corrected.
-    const phasorama::CheckOutcome outcome = session_.Check(entries, chosen, format);
+    // Raises for an entry that is not a number before anything is counted or corrected; the
+    // error box then names the box, which the student may not see.
+    phasorama::CheckOutcome outcome;
+    try {
+        outcome = session_.Check(entries, chosen, format);
+    } catch (const phasorama::InvalidFloat& error) {
+        const std::optional<Quantity> q = BoxHolding(session_.exercise(), entries, error.text());
+        if (!q) {
+            throw;
+        }
+        throw phasorama::InvalidEntryInBox(
+            answerLabels_[*q]->text(),
+            phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
+    }
     solutionShown_ = true;
     checkedEntries_ = phasorama::CheckedEntries{entries, false};
 
+    int corrected = 0;
+    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
+            ++corrected;
             phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(),
                                       QString::fromStdString(*outcome.corrections[q]),
                                       Explanation(session_.exercise(), q, entries[q], format));
@@ -272,7 +322,10 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     RenderPhasors(format);
     RenderStatistics();
     RenderScore(format);
+    quiet.reset();
     RenderStep();
+    verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, corrected, outcome.phaseRight);
+    announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 
     if (pictureFailure) {
@@ -289,6 +342,64 @@ void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     RenderPhasors(format);
     RenderStep();
     ui->btStart->setFocus();
+}
+
+void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withValues) {
+    const phasorama::QuietBoxTexts quiet;
+    const phasorama::Exercise& exercise = session_.exercise();
+    const bool viewMode = session_.viewMode();
+    phasorama::ForgetCheck(answerEdits_, *ui->imEval);
+    for (const Quantity q : phasorama::kAllQuantities) {
+        QLineEdit& box = *answerEdits_[q];
+        const bool present = phasorama::KindHasQuantity(exercise.kind, q) ||
+                             std::find(phasorama::kComponentQuantities.begin(),
+                                       phasorama::kComponentQuantities.end(),
+                                       q) == phasorama::kComponentQuantities.end();
+        const bool given = exercise.given[q];
+        SetEnabled(*answerLabels_[q], present);
+        SetEnabled(box, present);
+        QString text;
+        if (withValues && present && (viewMode || given)) {
+            text =
+                q == Quantity::VS
+                    ? QString::fromStdString(exercise.supplyText)
+                    : QString::fromStdString(phasorama::FormatResult(exercise.solution[q], format));
+        }
+        SetText(box, text);
+        if (std::find(phasorama::kGivableQuantities.begin(), phasorama::kGivableQuantities.end(),
+                      q) != phasorama::kGivableQuantities.end()) {
+            SetReadOnly(box, given);
+            phasorama::SetBackground(box, given ? std::optional<QColor>(phasorama::kCream)
+                                                : std::nullopt);
+            phasorama::SetTabStop(box, !given);
+        }
+        phasorama::SetTextColour(box, std::nullopt);
+    }
+    const int phase = viewMode ? static_cast<int>(exercise.phase) : 0;
+    if (ui->cobP->currentIndex() != phase) {
+        ui->cobP->setCurrentIndex(phase);
+    }
+    ui->shP->hide();
+    if (!ui->imEval->pixmap().isNull()) {
+        ui->imEval->clear();
+    }
+}
+
+QString TfKelvane::ExerciseSpoken() const {
+    const phasorama::Exercise& exercise = session_.exercise();
+    QStringList givens;
+    for (const Quantity q : phasorama::kAllQuantities) {
+        if (exercise.given[q] && answerEdits_[q]->isEnabled()) {
+            givens << phasorama::texts::GivenValue(
+                answerLabels_[q]->text(), answerEdits_[q]->text(), phasorama::texts::UnitWord(q));
+        }
+    }
+    return phasorama::texts::ExerciseSpoken(ui->Title->text(), givens);
+}
+
+QString TfKelvane::ScoreSpoken() const {
+    return phasorama::texts::ScoreSpoken(ui->edQuestions->text(), ui->edCorrect->text(),
+                                         ui->edSuccess->text());
 }
 
 void TfKelvane::RenderStep() {
@@ -424,6 +535,24 @@ void TfKelvane::MarkGiven(QLineEdit& box) {
 
 void TfKelvane::mTestNewClick() {
     ResetScore(phasorama::NumberFormatOf());
+}
+
+void TfKelvane::mTestRepeatClick() {
+    QString spoken = ExerciseSpoken();
+    if (!verdict_.isEmpty()) {
+        spoken += QLatin1Char(' ') + verdict_;
+    }
+    announcement_->Say(spoken + QLatin1Char(' ') + ScoreSpoken());
+}
+
+void TfKelvane::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Qt moves the focus into the window after this, so the exercise is heard before the box.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !introduced_ &&
+        session_.step() != phasorama::Step::Start) {
+        introduced_ = true;
+        announcement_->Say(ExerciseSpoken());
+    }
 }
 
 void TfKelvane::mTestStatisticsClick() {

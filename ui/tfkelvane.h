@@ -16,6 +16,7 @@
 #include <string>
 
 class QAction;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class TfHelp;
@@ -24,6 +25,10 @@ class TfStatistics;
 
 namespace Ui {
 class TfKelvane;
+}
+
+namespace phasorama {
+class Announcement;
 }
 
 class TfKelvane : public QMainWindow {
@@ -45,6 +50,9 @@ public:
     // Null until the student first opens them.
     TfPhasors* phasorWindow() const { return phasors_.get(); }
     TfStatistics* statisticsWindow() const { return statistics_.get(); }
+    // What a screen reader was last told wherever the focus was: the exercise, a check's verdict
+    // with the score, or a phase list item.
+    const phasorama::Announcement& announcement() const { return *announcement_; }
 
     // The field routines through which an exercise reaches the boxes.
     void ClearFields();
@@ -58,6 +66,7 @@ public:
 public slots:
     void btStartClick();
     void mTestNewClick();
+    void mTestRepeatClick();
     void mTestStatisticsClick();
     void mTestExitClick();
     void mOptionsViewClick();
@@ -65,6 +74,9 @@ public slots:
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // The one handler of the Circuits menu's items.
@@ -81,6 +93,13 @@ private:
     void RenderStep();
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
+    // Brings every box, the phase list and the evaluation to the new exercise in one pass that
+    // touches only what changes, so that a screen reader is not flooded with events. Without
+    // values, every box is left empty.
+    void RenderExercise(const phasorama::NumberFormat& format, bool withValues);
+    // The heading and the given values, as a screen reader hears them.
+    QString ExerciseSpoken() const;
+    QString ScoreSpoken() const;
     // The windows beside this one, where the student opened them.
     void RenderPhasors(const phasorama::NumberFormat& format);
     void RenderStatistics();
@@ -112,4 +131,11 @@ private:
     // Whether the boxes show the whole solution: after a check, the View action, or an exercise
     // drawn in view mode.
     bool solutionShown_ = false;
+    // Owned by the window's widget tree.
+    phasorama::Announcement* announcement_ = nullptr;
+    // The verdict of the exercise's check, said again by the repeat key; empty before it.
+    QString verdict_;
+    // The exercise on screen when the window first became active is said once then: the one
+    // drawn while the window was built was said to nobody.
+    bool introduced_ = false;
 };

@@ -42,7 +42,33 @@ inline constexpr PerQuantity<std::string_view> kQuantityHints = {{
     "Current through inductor (A)",
     "Current through capacitor (A)",
     "Total current (A)",
-    "Phase angle (º)",
+    "Phase angle (°)",
+}};
+
+// What a screen reader reads for each box: the hint with its unit as a word.
+inline constexpr PerQuantity<std::string_view> kQuantityDescriptions = {{
+    "AC supply voltage (volts)",
+    "AC supply frequency (hertz)",
+    "AC supply period (seconds)",
+    "Resistance (ohms)",
+    "Inductance (henry)",
+    "Capacitance (microfarads)",
+    "Inductive Reactance (ohms)",
+    "Capacitive Reactance (ohms)",
+    "Total impedance (ohms)",
+    "Conductance (siemens)",
+    "Inductive susceptance (siemens)",
+    "Capacitive susceptance (siemens)",
+    "Admittance (siemens)",
+    "Voltage across resistor (volts)",
+    "Voltage across inductor (volts)",
+    "Voltage across capacitor (volts)",
+    "Total voltage (volts)",
+    "Current through resistor (amperes)",
+    "Current through inductor (amperes)",
+    "Current through capacitor (amperes)",
+    "Total current (amperes)",
+    "Phase angle (degrees)",
 }};
 
 // Indexed by the PhaseRelation's value, which is also the item's index.
@@ -66,8 +92,9 @@ struct MenuKey {
     std::string_view command;
     std::string_view key;
 };
-inline constexpr std::array<MenuKey, 4> kMenuKeys = {{
+inline constexpr std::array<MenuKey, 5> kMenuKeys = {{
     {"mTestNew", "Test > New", "Ctrl+N"},
+    {"mTestRepeat", "Test > Repeat exercise", "F2"},
     {"mTestExit", "Test > Exit", "Ctrl+Q"},
     {"mOptionsView", "Options > View results", "Ctrl+R"},
     {"mHelpProgram", "Help > Program help", "F1"},

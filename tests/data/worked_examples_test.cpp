@@ -207,13 +207,11 @@ std::optional<CircuitKind> KindByName(const HelpLanguage& language, std::string_
     return std::nullopt;
 }
 
-// The unit in the box's hint, "Resistance (Ω)" giving "Ω". The hint of θ ends in the
-// masculine ordinal "º", which the help writes as the degree sign "°" it stands for.
+// The unit in the box's hint, "Resistance (Ω)" giving "Ω".
 std::string UnitOf(Quantity q) {
     const std::string_view hint = testing::kQuantityHints[q];
     const std::size_t open = hint.rfind('(');
-    std::string unit(hint.substr(open + 1, hint.size() - open - 2));
-    return unit == "\u00BA" ? "\u00B0" : unit;
+    return std::string(hint.substr(open + 1, hint.size() - open - 2));
 }
 
 class Reader {

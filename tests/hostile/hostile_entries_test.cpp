@@ -35,7 +35,8 @@ void Paste(QLineEdit& box, const QString& text) {
     box.paste();
 }
 
-const QString kMessageStart = QStringLiteral("\"\u2068");
+// Every entry here goes into the box Z, which the message names first.
+const QString kMessageStart = QStringLiteral("In the box Z (Total impedance): \"\u2068");
 const QString kMessageEnd = QStringLiteral("\u2069\" is an invalid float");
 
 // Whether the error box shows the entry faithfully and readably: inside the isolate, nothing

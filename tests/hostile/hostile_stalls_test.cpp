@@ -137,8 +137,10 @@ QString OneMessage(const Timed& timed) {
                                    : QStringLiteral("<%1 boxes>").arg(timed.boxes.size());
 }
 
+// Every entry here goes into the box Z, which the message names first.
 QString InvalidFloatMessage(const QString& shown) {
-    return QStringLiteral("\"\u2068%1\u2069\" is an invalid float").arg(shown);
+    return QStringLiteral("In the box Z (Total impedance): \"\u2068%1\u2069\" is an invalid float")
+        .arg(shown);
 }
 
 } // namespace

@@ -347,7 +347,13 @@ void TranslatedWindowTest::windowTextsFollowTheLocale() {
         {QStringLiteral("TfKelvane.windowTitle"), QStringLiteral("Elektronik: Phasorama")},
         {QStringLiteral("Label13.text"), QStringLiteral("Quelle:")},
         {QStringLiteral("edXL.toolTip"), QStringLiteral("Induktiver Blindwiderstand (Ω)")},
-        {QStringLiteral("edP.toolTip"), QStringLiteral("Phasenwinkel (\u00BA)")},
+        {QStringLiteral("edP.toolTip"), QStringLiteral("Phasenwinkel (\u00B0)")},
+        // What a screen reader reads: the unit as a word.
+        {QStringLiteral("edXL.accessibleDescription"),
+         QStringLiteral("Induktiver Blindwiderstand (Ohm)")},
+        {QStringLiteral("edP.accessibleDescription"), QStringLiteral("Phasenwinkel (Grad)")},
+        {QStringLiteral("edC.accessibleDescription"), QStringLiteral("Kapazität (Mikrofarad)")},
+        {QStringLiteral("mTestRepeat.text"), QStringLiteral("Übung &wiederholen")},
         {QStringLiteral("cobP.item0"), QStringLiteral("in Phase")},
         {QStringLiteral("cobP.item1"), QStringLiteral("eilt vor")},
         {QStringLiteral("cobP.item2"), QStringLiteral("eilt nach")},
@@ -404,9 +410,16 @@ void TranslatedWindowTest::invalidEntryIsReportedInTheLanguage() {
     QCOMPARE(boxes.size(), std::size_t{1});
     QCOMPARE(boxes[0].title, GermanLocale() ? QStringLiteral("Fehler") : QStringLiteral("Error"));
     // The entry keeps its isolation from the sentence's direction in either language.
-    QCOMPARE(boxes[0].text, GermanLocale()
-                                ? QStringLiteral("„\u206812a\u2069“ ist keine gültige Zahl")
-                                : QStringLiteral("\"\u206812a\u2069\" is an invalid float"));
+    // The box is named first, by its caption and what it asks for, in the language too.
+    const Quantity faulty = AskedQuantities(window.exercise()).back();
+    const QString hint = Box(window, faulty)->toolTip();
+    const QString box = QStringLiteral("%1 (%2)").arg(
+        Label(window, faulty)->text(), hint.left(hint.lastIndexOf(QStringLiteral(" ("))));
+    QCOMPARE(
+        boxes[0].text,
+        GermanLocale()
+            ? QStringLiteral("Im Feld %1: „\u206812a\u2069“ ist keine gültige Zahl").arg(box)
+            : QStringLiteral("In the box %1: \"\u206812a\u2069\" is an invalid float").arg(box));
 }
 
 void TranslatedWindowTest::fileFailures_data() {

@@ -103,7 +103,9 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
         box->toolTip().endsWith(QLatin1Char('\n') + sentence + QLatin1Char('\n') + formulaLine),
         qPrintable(box->toolTip()));
     QVERIFY(box->toolTip().contains(QStringLiteral("You typed ") + slip->typed));
-    QCOMPARE(Description(box), box->toolTip());
+    // The description adds the same lines to the hint with its unit as a word.
+    QCOMPARE(Description(box), Text(kQuantityDescriptions[slip->quantity]) +
+                                   box->toolTip().mid(Text(kQuantityHints[slip->quantity]).size()));
     // The boxes typed right say nothing of a mistake.
     for (const Quantity q : AskedQuantities(exercise)) {
         if (q != slip->quantity) {

@@ -81,6 +81,7 @@ private slots:
     void nextTakesBackTheMarksOfACheck();
     void entryThatIsNotANumber_data();
     void entryThatIsNotANumber();
+    void errorNamesTheFirstBoxThatIsNotANumber();
     void viewModeSwitchedOnWhileACheckWaits();
     void viewModeSwitchedOnAndOffBeforeAPress();
     void viewModeGeneratesTheWholeSolution();
@@ -111,7 +112,7 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
         QCOMPARE(label->text(), Text(kQuantityCaptions[q]));
         QCOMPARE(label->buddy(), box);
         QCOMPARE(box->toolTip(), Text(kQuantityHints[q]));
-        QCOMPARE(box->accessibleDescription(), Text(kQuantityHints[q]));
+        QCOMPARE(box->accessibleDescription(), Text(kQuantityDescriptions[q]));
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(box->font().pixelSize(), 17);
         QCOMPARE(label->font().pixelSize(), 17);
@@ -380,8 +381,13 @@ void MainWindowTest::entryThatIsNotANumber() {
 
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    // The entry is isolated from the message's direction.
-    QCOMPARE(boxes[0].text, QStringLiteral("\"\u2068%1\u2069\" is an invalid float").arg(entry));
+    // The box is named by its caption and what it asks, for a student who cannot see it; the
+    // entry is isolated from the message's direction.
+    const QString hint = Text(kQuantityHints[faulty]);
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("In the box %1 (%2): \"\u2068%3\u2069\" is an invalid float")
+                 .arg(Text(kQuantityCaptions[faulty]),
+                      hint.left(hint.lastIndexOf(QStringLiteral(" ("))), entry));
     QCOMPARE(boxes[0].format, Qt::PlainText);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
 
@@ -402,6 +408,28 @@ void MainWindowTest::entryThatIsNotANumber() {
     QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
     QCOMPARE(ScoreBox(window, "edCorrect")->text(), QStringLiteral("1"));
     QCOMPARE(Caption(window), QStringLiteral("Next"));
+}
+
+void MainWindowTest::errorNamesTheFirstBoxThatIsNotANumber() {
+    TfKelvane window(6);
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    QVERIFY(asked.size() >= 3);
+    // The same bad text in two boxes, another ahead of both: the box is the first one refused,
+    // not the first that holds the same text.
+    Box(window, asked[0])->setText(QStringLiteral("1e"));
+    Box(window, asked[1])->setText(QStringLiteral("x"));
+    Box(window, asked[2])->setText(QStringLiteral("x"));
+    const std::vector<SeenBox> first = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(first.size(), std::size_t{1});
+    QVERIFY2(first[0].text.startsWith(
+                 QStringLiteral("In the box %1 (").arg(Text(kQuantityCaptions[asked[0]]))),
+             qPrintable(first[0].text));
+    Box(window, asked[0])->clear();
+    const std::vector<SeenBox> second = AnswerBoxes([&] { Press(window); });
+    QCOMPARE(second.size(), std::size_t{1});
+    QVERIFY2(second[0].text.startsWith(
+                 QStringLiteral("In the box %1 (").arg(Text(kQuantityCaptions[asked[1]]))),
+             qPrintable(second[0].text));
 }
 
 void MainWindowTest::viewModeSwitchedOnWhileACheckWaits() {
@@ -628,7 +656,8 @@ void MainWindowTest::commaLocale() {
     Box(window, first)->setText(QStringLiteral("1.5"));
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QCOMPARE(boxes[0].text, QStringLiteral("\"\u20681.5\u2069\" is an invalid float"));
+    QVERIFY2(boxes[0].text.endsWith(QStringLiteral(": \"\u20681.5\u2069\" is an invalid float")),
+             qPrintable(boxes[0].text));
     QCOMPARE(window.score().questionCount, 3);
 }
 

@@ -82,6 +82,10 @@
         <source>The file &quot;%1&quot; is not UTF-8 text and cannot be shown</source>
         <translation>Die Datei „%1“ ist kein UTF-8-Text und lässt sich nicht anzeigen</translation>
     </message>
+    <message>
+        <source>In the box %1 (%2): %3</source>
+        <translation>Im Feld %1 (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -675,10 +679,6 @@
         <translation>θ</translation>
     </message>
     <message>
-        <source>Phase angle (º)</source>
-        <translation>Phasenwinkel (º)</translation>
-    </message>
-    <message>
         <source>current/voltage</source>
         <translation>Strom/Spannung</translation>
     </message>
@@ -863,6 +863,98 @@
 Version %1</source>
         <translation>Phasorama: Übungsgenerator für Elektronik.
 Version %1</translation>
+    </message>
+    <message>
+        <source>Phase angle (°)</source>
+        <translation>Phasenwinkel (°)</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat exercise</source>
+        <translation>Übung &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>siemens</source>
+        <translation>Siemens</translation>
+    </message>
+    <message>
+        <source>amperes</source>
+        <translation>Ampere</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 Given: %2.</source>
+        <translation>%1 Gegeben: %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Right. Every box and the phase relation are right.</source>
+        <translation>Richtig. Alle Felder und die Phasenlage sind richtig.</translation>
+    </message>
+    <message>
+        <source>No box corrected.</source>
+        <translation>Kein Feld berichtigt.</translation>
+    </message>
+    <message>
+        <source>Boxes corrected: %1.</source>
+        <translation>Berichtigte Felder: %1.</translation>
+    </message>
+    <message>
+        <source>The phase relation is right.</source>
+        <translation>Die Phasenlage ist richtig.</translation>
+    </message>
+    <message>
+        <source>The phase relation is wrong.</source>
+        <translation>Die Phasenlage ist falsch.</translation>
+    </message>
+    <message>
+        <source>Wrong. %1 %2</source>
+        <translation>Falsch. %1 %2</translation>
+    </message>
+    <message>
+        <source>No question answered yet.</source>
+        <translation>Noch keine Frage beantwortet.</translation>
+    </message>
+    <message>
+        <source>Questions: %1.</source>
+        <translation>Aufgaben: %1.</translation>
+    </message>
+    <message>
+        <source>Questions: %1, correct: %2, success: %3.</source>
+        <translation>Aufgaben: %1, richtig: %2, Erfolg: %3.</translation>
     </message>
 </context>
 <context>
