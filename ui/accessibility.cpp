@@ -587,6 +587,10 @@ void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right,
     for (const QString& line : explanation) {
         note += QLatin1Char('\n') + line;
     }
+    NoteCarriedForward(box, note);
+}
+
+void NoteCarriedForward(QLineEdit& box, const QString& note) {
     const QString hint = Remembered(box, kHintBeforeCheck, box.toolTip());
     const QString description =
         Remembered(box, kDescriptionBeforeCheck, box.accessibleDescription());

@@ -74,6 +74,10 @@ void NoteCorrection(QLineEdit& box, const QString& typed, const QString& right,
                     const QStringList& explanation = {});
 
 // The box's hint as laid out, without the lines a check has added under it.
+// Tells, in the box's tooltip and accessible description, why a wrong entry is kept: it
+// follows rightly from a wrong entry before it.
+void NoteCarriedForward(QLineEdit& box, const QString& note);
+
 QString HintOf(const QLineEdit& box);
 
 // Names the evaluation picture "Right" or "Wrong", for a reader that walks the window.

@@ -81,7 +81,8 @@ qsizetype Units(char32_t c) {
 
 } // namespace
 
-QString InvalidFloatMessage(const std::string& entryUtf8, const QString& groupSeparator) {
+QString InvalidFloatMessage(const std::string& entryUtf8, const QString& groupSeparator,
+                            const QString& decimalSeparator) {
     // fromUtf8 would drop a byte order mark at the start, and the entry would look valid.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString entry = decoder(QByteArrayView(entryUtf8.data(), std::ssize(entryUtf8)));
@@ -120,7 +121,16 @@ QString InvalidFloatMessage(const std::string& entryUtf8, const QString& groupSe
         shown += tail;
     }
     // First-strong isolate and its pop: the entry takes its own direction without passing it on.
-    return texts::InvalidFloat(QStringLiteral("\u2068") + shown + QStringLiteral("\u2069"));
+    QString message =
+        texts::InvalidFloat(QStringLiteral("\u2068") + shown + QStringLiteral("\u2069"));
+    for (const QChar other : {QLatin1Char('.'), QLatin1Char(',')}) {
+        if (!decimalSeparator.isEmpty() && decimalSeparator != QString(other) &&
+            entry.contains(other)) {
+            message += QLatin1Char('\n') + texts::UseDecimalSeparator(decimalSeparator);
+            break;
+        }
+    }
+    return message;
 }
 
 namespace {

@@ -48,7 +48,10 @@ private:
 // no character in it can turn the message around, and a very long entry is shortened in the
 // middle so that the box still fits on the screen.
 // The entry comes as the UTF-8 that the engine was given, a leading byte order mark included.
-QString InvalidFloatMessage(const std::string& entry, const QString& groupSeparator);
+// Where the entry holds the other of point and comma, a second sentence names the decimal
+// separator to use.
+QString InvalidFloatMessage(const std::string& entry, const QString& groupSeparator,
+                            const QString& decimalSeparator = {});
 
 // Shows the message as plain text in a modal error box and waits until it is closed. The text
 // may carry what the student typed or what a file held, so it is never read as markup.
@@ -71,12 +74,16 @@ template <typename Body> void RunReported(QWidget* parent, Body&& body) noexcept
     try {
         std::forward<Body>(body)();
     } catch (const InvalidEntryInBox& error) {
+        const QLocale locale;
         ReportError(parent, texts::InTheBox(error.caption(), error.quantity(),
                                             InvalidFloatMessage(error.entry().text(),
-                                                                QLocale().groupSeparator())));
+                                                                locale.groupSeparator(),
+                                                                locale.decimalPoint())));
     } catch (const InvalidFloat& error) {
         // what() is a C string and ends at a NUL the student pasted; text() holds it all.
-        ReportError(parent, InvalidFloatMessage(error.text(), QLocale().groupSeparator()));
+        const QLocale locale;
+        ReportError(parent, InvalidFloatMessage(error.text(), locale.groupSeparator(),
+                                                locale.decimalPoint()));
     } catch (const std::exception& error) {
         ReportError(parent, QString::fromUtf8(error.what()));
     } catch (...) {

@@ -23,6 +23,11 @@ QString InTheBox(const QString& caption, const QString& quantity, const QString&
         .arg(caption, quantity, message);
 }
 
+QString UseDecimalSeparator(const QString& decimalSeparator) {
+    return QCoreApplication::translate("ErrorReport", "Write decimals with \"%1\" here, as in %2.")
+        .arg(decimalSeparator, QStringLiteral("12") + decimalSeparator + QStringLiteral("5"));
+}
+
 QString CharactersLeftOut(qsizetype count) {
     return QCoreApplication::translate("ErrorReport", "<\u2026 %1 characters left out \u2026>")
         .arg(count);

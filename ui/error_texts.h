@@ -19,6 +19,8 @@ QString InvalidFloat(const QString& shownEntry);
 QString InTheBox(const QString& caption, const QString& quantity, const QString& message);
 // What stands in the middle of a shortened entry.
 QString CharactersLeftOut(qsizetype count);
+// The sentence after an invalid number that holds the other of point and comma.
+QString UseDecimalSeparator(const QString& decimalSeparator);
 
 // What a handler threw without saying what.
 QString UnknownError();

@@ -81,6 +81,26 @@ QColor TextOn(const QColor& background, const QColor& own) {
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
+QColor CarriedBlueOn(const QColor& base) {
+    if (ContrastRatio(kCarriedBlue, base) >= kReadableContrast) {
+        return kCarriedBlue;
+    }
+    // Towards white, keeping the hue, until it reads on a dark base.
+    constexpr int kSteps = 40;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double share = static_cast<double>(step) / kSteps;
+        const auto mix = [share](double channel) {
+            return static_cast<float>(channel + (1.0 - channel) * share);
+        };
+        const QColor lighter = QColor::fromRgbF(
+            mix(kCarriedBlue.redF()), mix(kCarriedBlue.greenF()), mix(kCarriedBlue.blueF()));
+        if (ContrastRatio(lighter, base) >= kReadableContrast) {
+            return lighter;
+        }
+    }
+    return {255, 255, 255};
+}
+
 QColor CorrectionRedOn(const QColor& base) {
     if (RelativeLuminance(base) >= RelativeLuminance(kRed)) {
         return kRed;
@@ -257,6 +277,10 @@ void SetTextColour(QLineEdit& box, std::optional<QColor> colour) {
         colour = TextOn(*base, NaturalColour(box, QPalette::Text));
     }
     SetBoxColours(box, base, colour);
+}
+
+void MarkCarriedForward(QLineEdit& box) {
+    SetTextColour(box, CarriedBlueOn(box.palette().color(QPalette::Active, QPalette::Base)));
 }
 
 void MarkCorrected(QLineEdit& box) {

@@ -51,6 +51,12 @@ void SetTextColour(QLineEdit& box, std::optional<QColor> colour);
 // layout intends; on a darker base a red lightened until it reads.
 void MarkCorrected(QLineEdit& box);
 
+// Writes the box's text in the blue of an entry carried forward from a slip before it: wrong,
+// but worked rightly, and so kept and told apart from the red of a correction. On a base where
+// the blue does not read, it is lightened until it does.
+void MarkCarriedForward(QLineEdit& box);
+inline const QColor kCarriedBlue(0, 84, 204);
+
 // The contrast ratio of two colours as WCAG 2 defines it, from 1 to 21.
 double ContrastRatio(const QColor& first, const QColor& second);
 // The least contrast at which text counts as readable (WCAG AA, normal text).

@@ -17,6 +17,7 @@
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -66,9 +67,33 @@ QColor BandColour(phasorama::SuccessBand band) {
     return phasorama::kRed;
 }
 
+// A box's quantity as its caption names it.
+QString BoxName(Quantity q) {
+    if (q == Quantity::P) {
+        return QStringLiteral("\u03B8");
+    }
+    if (q == Quantity::F) {
+        return QStringLiteral("f");
+    }
+    const std::string_view name = phasorama::QuantityName(q);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Why a wrong entry is kept: it follows from the slip before it, and what it is with the right
+// input.
+QString CarriedNote(const std::string& entry, const phasorama::CarriedForward& carried) {
+    return QCoreApplication::translate(
+               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
+        .arg(QString::fromStdString(entry).trimmed(), BoxName(carried.from),
+             QString::fromStdString(carried.fromEntry).trimmed(),
+             QString::fromStdString(carried.rightValue));
+}
+
 // What a corrected box tells beyond the right value: the typical mistake the entry matches,
-// if any, and the formula the box is found by.
+// if any, and the formula the box is found by; where the exact solution differs at 4 decimals
+// from the corrected value, which follows from the stated values as shown, that too.
 QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const std::string& entry,
+                        const std::optional<std::string>& exactValue,
                         const phasorama::NumberFormat& format) {
     QStringList lines;
     if (const std::optional<double> typed = phasorama::ParseEntry(entry, format)) {
@@ -78,6 +103,13 @@ QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const s
     }
     if (const phasorama::Formula* formula = phasorama::FormulaFor(exercise, q)) {
         lines << phasorama::texts::FormulaNote(*formula);
+    }
+    if (exactValue) {
+        lines << QCoreApplication::translate(
+                     "TfKelvane",
+                     "From the unrounded stated values the exact value is %1; the value above "
+                     "follows from the stated values as shown.")
+                     .arg(QString::fromStdString(*exactValue));
     }
     return lines;
 }
@@ -294,11 +326,17 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
             ++corrected;
-            phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(),
-                                      QString::fromStdString(*outcome.corrections[q]),
-                                      Explanation(session_.exercise(), q, entries[q], format));
+            phasorama::NoteCorrection(
+                *answerEdits_[q], answerEdits_[q]->text(),
+                QString::fromStdString(*outcome.corrections[q]),
+                Explanation(session_.exercise(), q, entries[q], outcome.exactValues[q], format));
             answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
             phasorama::MarkCorrected(*answerEdits_[q]);
+            checkedEntries_->anyCorrected = true;
+        } else if (outcome.carried[q]) {
+            phasorama::NoteCarriedForward(*answerEdits_[q],
+                                          CarriedNote(entries[q], *outcome.carried[q]));
+            phasorama::MarkCarriedForward(*answerEdits_[q]);
             checkedEntries_->anyCorrected = true;
         }
     }
@@ -336,7 +374,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
 void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     session_.ShowSolution(format);
     const phasorama::Exercise& exercise = session_.exercise();
-    ShowValues(exercise.supplyText, exercise.solution, exercise.given, answerEdits_, format);
+    ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), exercise.given,
+               answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     solutionShown_ = true;
     RenderPhasors(format);
@@ -348,6 +387,7 @@ void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withV
     const phasorama::QuietBoxTexts quiet;
     const phasorama::Exercise& exercise = session_.exercise();
     const bool viewMode = session_.viewMode();
+    const phasorama::PerQuantity<double> displayed = phasorama::DisplayedSolution(exercise);
     phasorama::ForgetCheck(answerEdits_, *ui->imEval);
     for (const Quantity q : phasorama::kAllQuantities) {
         QLineEdit& box = *answerEdits_[q];
@@ -360,10 +400,9 @@ void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withV
         SetEnabled(box, present);
         QString text;
         if (withValues && present && (viewMode || given)) {
-            text =
-                q == Quantity::VS
-                    ? QString::fromStdString(exercise.supplyText)
-                    : QString::fromStdString(phasorama::FormatResult(exercise.solution[q], format));
+            text = q == Quantity::VS
+                       ? QString::fromStdString(exercise.supplyText)
+                       : QString::fromStdString(phasorama::FormatResult(displayed[q], format));
         }
         SetText(box, text);
         if (std::find(phasorama::kGivableQuantities.begin(), phasorama::kGivableQuantities.end(),

@@ -3,11 +3,14 @@
 
 #include "phasorama/generation.h"
 
+#include "phasorama/checking.h"
+#include "phasorama/formulas.h"
 #include "phasorama/numbers.h"
 #include "phasorama/solvers.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace phasorama {
@@ -160,6 +163,26 @@ bool WithinRanges(const PerQuantity<double>& values) {
     return V >= 10.0 && V <= 300.0 && I >= 0.1 && I <= 4.0 && Z >= 1.0 && Z <= 10000.0;
 }
 
+bool WorkableOnACalculator(const Exercise& exercise) {
+    const PerQuantity<double>& exact = exercise.solution;
+    const std::optional<SolvedCircuit> shown = SolveFromShownGivens(exercise);
+    const PerQuantity<double> worked = WorkStepByStep(exercise, ToCalculatorDigits);
+    for (const Quantity q : kAllQuantities) {
+        if (!IsAsked(exercise, q)) {
+            continue;
+        }
+        // An angle of 0° is an answer; a conductance of 0 S is not.
+        if (q != Q::P && RoundResult(exact[q]) == 0.0) {
+            return false;
+        }
+        const double typed = RoundResult(worked[q]);
+        if (!IsRightValue(typed, exact[q]) && !(shown && IsRightValue(typed, shown->values[q]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
                                    const NumberFormat& format) {
     if (!AnyKindEnabled(kindEnabled)) {
@@ -174,11 +197,17 @@ GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnab
     exercise.supply = VariantFromDraw(random.Random(4));
 
     Attempt attempt(random, exercise, format);
+    bool accepted = false;
     do {
         ++result.attempts;
-    } while (!attempt.Run());
+        accepted = attempt.Run();
+        if (accepted) {
+            exercise.solution = exercise.values;
+            accepted = WorkableOnACalculator(exercise);
+            result.unworkable += accepted ? 0 : 1;
+        }
+    } while (!accepted);
 
-    exercise.solution = exercise.values;
     result.diagramPath = DiagramPath(exercise.kind);
     return result;
 }

@@ -88,6 +88,18 @@ constexpr std::array kMistakes =
                     "The reactance takes the angular frequency \u03C9 = 6.28 \u00B7 f, not f: "
                     "XC = 1 / (6.28 \u00B7 f \u00B7 C \u00B7 10\u207B\u2076).")},
 
+        // Each reactance in the other's box.
+        Mistake{"reactances-in-each-others-box", MaskOf(Q::XL), kSeries | kParallel, S::Always,
+                [](const In& in, Q) { return in.values[Q::XC]; },
+                PHASORAMA_TRANSLATABLE("Mistake",
+                                       "XL and XC are swapped: the inductive reactance is "
+                                       "XL = 6.28 \u00B7 f \u00B7 L.")},
+        Mistake{"reactances-in-each-others-box", MaskOf(Q::XC), kSeries | kParallel, S::Always,
+                [](const In& in, Q) { return in.values[Q::XL]; },
+                PHASORAMA_TRANSLATABLE("Mistake",
+                                       "XL and XC are swapped: the capacitive reactance is "
+                                       "XC = 1 / (6.28 \u00B7 f \u00B7 C \u00B7 10\u207B\u2076).")},
+
         // Units: microfarads and henry.
         Mistake{"capacitance-in-farads", MaskOf(Q::XC), kEveryKind, S::Always,
                 [](const In& in, Q) { return 1.0 / (kTwoPi * in.values[Q::F] * in.values[Q::C]); },
@@ -116,11 +128,13 @@ constexpr std::array kMistakes =
         Mistake{"reciprocal-missed", MaskOf(Q::F), kEveryKind, S::PeriodGiven,
                 [](const In& in, Q) { return in.values[Q::T]; },
                 PHASORAMA_TRANSLATABLE(
-                    "Mistake", "The frequency is the reciprocal of the period: f = 1 / T.")},
+                    "Mistake",
+                    "The frequency is the reciprocal of the period: f = 1 / T.")},
         Mistake{"reciprocal-missed", MaskOf(Q::G), kEveryKind, S::Always,
                 [](const In& in, Q) { return in.values[Q::R]; },
                 PHASORAMA_TRANSLATABLE(
-                    "Mistake", "The conductance is the reciprocal of the resistance: G = 1 / R.")},
+                    "Mistake",
+                    "The conductance is the reciprocal of the resistance: G = 1 / R.")},
         Mistake{"reciprocal-missed", MaskOf(Q::BL), kEveryKind, S::Always,
                 [](const In& in, Q) { return in.values[Q::XL]; },
                 PHASORAMA_TRANSLATABLE(
@@ -219,14 +233,18 @@ constexpr std::array kMistakes =
 };
 
 // An entry that is the value rounded to the 4 decimals the student is asked for also counts as
-// near, or a small value such as an admittance could hardly come within the relative tolerance;
-// a value that rounds to 0 shows nothing that way.
+// near, or a small value such as an admittance could hardly come within the relative tolerance.
+// A value that rounds to 0 is near only a plain 0: that is what a student who forgot the 10⁻⁶
+// of microfarads types, while anything small would otherwise match it.
 bool Near(double value, double target) {
     if (std::abs(value - target) <= kMistakeTolerance * std::abs(target)) {
         return true;
     }
     const double rounded = RoundResult(target);
-    return rounded != 0.0 && RoundResult(value) == rounded;
+    if (rounded == 0.0) {
+        return value == 0.0;
+    }
+    return RoundResult(value) == rounded;
 }
 
 } // namespace

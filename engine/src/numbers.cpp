@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace phasorama {
@@ -205,6 +207,20 @@ double ConvertEntry(std::string_view text, const NumberFormat& format) {
         return *value;
     }
     throw InvalidFloat(std::string(text));
+}
+
+double AsShown(double x) {
+    const NumberFormat point{".", ""};
+    return ConvertEntry(FormatResult(x, point), point);
+}
+
+double ToCalculatorDigits(double x) {
+    if (x == 0.0 || !std::isfinite(x)) {
+        return x;
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.9e", x);
+    return std::strtod(text.data(), nullptr);
 }
 
 } // namespace phasorama

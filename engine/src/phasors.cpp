@@ -91,9 +91,11 @@ KnownValues GivenValues(const Exercise& exercise) {
 
 KnownValues SolutionValues(const Exercise& exercise) {
     KnownValues values;
+    // The labels must agree with the boxes, which show the solution of the values as shown.
+    const PerQuantity<double> displayed = DisplayedSolution(exercise);
     for (const Quantity q : kAllQuantities) {
         if (KindHasQuantity(exercise.kind, q)) {
-            values[q] = exercise.solution[q];
+            values[q] = displayed[q];
         }
     }
     return values;

@@ -12,6 +12,7 @@ CheckedQuestion CheckedQuestionOf(const Exercise& exercise, const CheckOutcome& 
     for (const Quantity q : kAllQuantities) {
         question.asked[q] = IsAsked(exercise, q);
         question.wrong[q] = question.asked[q] && outcome.corrections[q].has_value();
+        question.carriedForward[q] = question.asked[q] && outcome.carried[q].has_value();
     }
     question.phaseWrong = !outcome.phaseRight;
     return question;
@@ -42,6 +43,7 @@ Tally TestStatistics::OfQuantity(Quantity q) const {
     for (const CheckedQuestion& question : questions_) {
         tally.asked += question.asked[q] ? 1 : 0;
         tally.wrong += question.wrong[q] ? 1 : 0;
+        tally.carriedForward += question.carriedForward[q] ? 1 : 0;
     }
     return tally;
 }

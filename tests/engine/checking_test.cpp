@@ -67,15 +67,16 @@ TEST_F(CheckingTest, RightAnswersInEitherLocale) {
     }
 }
 
-TEST_F(CheckingTest, EqualValuesPassAndMorePrecisionFails) {
-    // XL is 31.4 exactly when rounded.
+TEST_F(CheckingTest, EqualValuesAndMorePrecisionPassWhileOtherValuesFail) {
+    // XL is 31.4 exactly when rounded; more decimals count by what they round to.
     struct Row {
         const char* entry;
         bool right;
     };
     const Row rows[] = {
-        {"31.4", true},      {"31.40", true},    {"31.4000", true}, {" 31.4 ", true},
-        {"31.40001", false}, {"31.3999", false}, {"", false},       {"3.14e1", true},
+        {"31.4", true},     {"31.40", true},     {"31.4000", true},  {" 31.4 ", true},
+        {"31.40001", true}, {"31.3999", false},  {"", false},        {"3.14e1", true},
+        {"31.39996", true}, {"31.39994", false}, {"31.4001", false},
     };
     for (const Row& row : rows) {
         Entries entries = RightEntries(point_);
@@ -89,13 +90,24 @@ TEST_F(CheckingTest, EqualValuesPassAndMorePrecisionFails) {
     }
 }
 
-TEST_F(CheckingTest, AnswerWithMoreDecimalsThanFourIsWrong) {
-    // I is 2.30265..., to be entered as 2.3027.
-    Entries entries = RightEntries(point_);
-    entries[Q::I] = "2.30265";
-    const CheckOutcome outcome = CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_);
-    EXPECT_FALSE(outcome.allRight);
-    EXPECT_EQ(outcome.corrections[Q::I], "2.3027");
+TEST_F(CheckingTest, MoreDecimalsCountByTheirFourDecimalValue) {
+    // I is 2.302681 and right at 4 decimals as 2.3027; a halfway entry may go either way.
+    struct Row {
+        const char* entry;
+        bool right;
+    };
+    const Row rows[] = {
+        {"2.30268", true},  {"2.302681", true}, {"2.302651", true},
+        {"2.30264", false}, {"2.30275", true},  {"2.30276", false},
+        {"2.30265", true},  {"2.3026", false},  {"2.302649", false},
+    };
+    for (const Row& row : rows) {
+        Entries entries = RightEntries(point_);
+        entries[Q::I] = row.entry;
+        const CheckOutcome outcome = CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_);
+        EXPECT_EQ(outcome.allRight, row.right) << row.entry;
+        EXPECT_EQ(outcome.corrections[Q::I].has_value(), !row.right) << row.entry;
+    }
 }
 
 TEST_F(CheckingTest, WrongPhaseAloneMakesTheAnswerWrong) {
@@ -254,7 +266,8 @@ TEST(SolveFromShownGivens, NothingWhenTheShownValuesFitNoCircuit) {
 
 // Every exercise of a seeded run that states T at 60 to 90 Hz: the student's chain from the
 // shown T is right on every box, and so is the exact solution, while a box one unit off stays
-// wrong and is corrected to the exact value. Only 1/80 = 0.0125 is shown as it is.
+// wrong and is corrected to the value from the shown T, with the exact one beside it where
+// the two differ. Only 1/80 = 0.0125 is shown as it is.
 TEST(CheckAnswers, WorkFromTheShownPeriodIsRightOnEveryBox) {
     RandomSource random(8);
     std::set<double> frequencies;
@@ -286,7 +299,9 @@ TEST(CheckAnswers, WorkFromTheShownPeriodIsRightOnEveryBox) {
             entries[Q::F] = FormatResult(shown->values[Q::F] + offset, kPoint);
             const CheckOutcome outcome = CheckAnswers(e, entries, shown->phase, kPoint);
             EXPECT_FALSE(outcome.allRight) << "exercise " << i << ", f = " << entries[Q::F];
-            EXPECT_EQ(outcome.corrections[Q::F], FormatResult(f, kPoint));
+            EXPECT_EQ(outcome.corrections[Q::F], FormatResult(shown->values[Q::F], kPoint));
+            EXPECT_EQ(outcome.exactValues[Q::F],
+                      f == 80 ? std::nullopt : std::optional<std::string>(FormatResult(f, kPoint)));
         }
     }
     EXPECT_EQ(frequencies, (std::set<double>{60, 70, 80, 90}));
@@ -309,7 +324,8 @@ TEST(CheckAnswers, HalfwaySolutionTakesEitherNeighbour) {
         {467, CircuitKind::PureCapacitor, Q::BC, "0.0087", true},
         {467, CircuitKind::PureCapacitor, Q::BC, "0.0088", true},
         {467, CircuitKind::PureCapacitor, Q::Y, "0.0088", true},
-        {467, CircuitKind::PureCapacitor, Q::BC, "0.00875", false},
+        {467, CircuitKind::PureCapacitor, Q::BC, "0.00875", true},
+        {467, CircuitKind::PureCapacitor, Q::BC, "0.00886", false},
         {467, CircuitKind::PureCapacitor, Q::BC, "0.0086", false},
         {467, CircuitKind::PureCapacitor, Q::BC, "0.0089", false},
         {1041, CircuitKind::PureInductor, Q::XL, "101.6312", true},
@@ -317,7 +333,8 @@ TEST(CheckAnswers, HalfwaySolutionTakesEitherNeighbour) {
         {1041, CircuitKind::PureInductor, Q::Z, "101.6313", true},
         {1041, CircuitKind::PureInductor, Q::XL, "101.6311", false},
         {1041, CircuitKind::PureInductor, Q::XL, "101.6314", false},
-        {1041, CircuitKind::PureInductor, Q::XL, "101.63125", false},
+        {1041, CircuitKind::PureInductor, Q::XL, "101.63125", true},
+        {1041, CircuitKind::PureInductor, Q::XL, "101.63136", false},
     };
     for (const Row& row : rows) {
         RandomSource random(row.seed);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -183,6 +185,66 @@ TEST(Generation, ReachesEveryVariantOfEveryKind) {
     EXPECT_EQ(sineFrequencies, (std::set<double>{50.0, 100.0}));
     EXPECT_GT(periodsGiven, 0);
     EXPECT_GT(bareComponents, 0);
+}
+
+// A student with a 10-digit calculator can work every exercise drawn to its 4-decimal answers,
+// and none asks for a value that rounds to 0. The few attempts rejected for it are drawn again
+// in the same kind and supply, so the shares of kinds (1 in 7 each) and supplies (a current, a
+// sine and an RMS voltage 1 : 1 : 2) stay as drawn.
+TEST(Generation, RejectsWhatACalculatorCannotWorkAndKeepsTheShares) {
+    constexpr int kCount = 40000;
+    RandomSource random(2025);
+    std::map<CircuitKind, int> kinds;
+    std::map<SupplyVariant, int> supplies;
+    int unworkable = 0;
+    for (int i = 0; i < kCount; ++i) {
+        const GeneratedExercise generated = GenerateExercise(random, kAllKindsEnabled, kPoint);
+        const Exercise& e = generated.exercise;
+        ++kinds[e.kind];
+        ++supplies[e.supply];
+        unworkable += generated.unworkable;
+        ASSERT_TRUE(WorkableOnACalculator(e)) << i;
+    }
+    const double rejected = static_cast<double>(unworkable) / (kCount + unworkable);
+    std::cout << "rejected share: " << 100.0 * rejected << " % (" << unworkable << " of "
+              << kCount + unworkable << ")\n";
+    EXPECT_GT(unworkable, 0);
+    EXPECT_LT(rejected, 0.005);
+    // Within 4 standard deviations of the drawn shares.
+    const auto expectShare = [](int count, double share) {
+        const double sigma = std::sqrt(kCount * share * (1.0 - share));
+        EXPECT_NEAR(count, kCount * share, 4.0 * sigma) << share;
+    };
+    for (const CircuitKind kind : kAllKinds) {
+        expectShare(kinds[kind], 1.0 / 7.0);
+    }
+    expectShare(supplies[SupplyVariant::Current], 0.25);
+    expectShare(supplies[SupplyVariant::Sine], 0.25);
+    expectShare(supplies[SupplyVariant::RmsVoltage], 0.5);
+}
+
+TEST(WorkableOnACalculator, RefusesAValueThatRoundsToZero) {
+    const auto resistor = [](double r) {
+        Exercise e;
+        e.kind = CircuitKind::PureResistor;
+        e.supply = SupplyVariant::RmsVoltage;
+        auto& v = e.values;
+        v[Q::F] = 50;
+        v[Q::T] = 0.02;
+        v[Q::VS] = 100;
+        v[Q::V] = 100;
+        v[Q::R] = r;
+        SolveKind(e.kind, v, e.phase);
+        CompleteSolution(v, e.kind);
+        e.solution = v;
+        for (const Quantity q : {Q::F, Q::VS, Q::R}) {
+            e.given[q] = true;
+        }
+        return e;
+    };
+    // G = 1 / 30000 = 0.0000333 is 0 to 4 decimals; 1 / 3000 is not.
+    EXPECT_FALSE(WorkableOnACalculator(resistor(30000)));
+    EXPECT_TRUE(WorkableOnACalculator(resistor(3000)));
 }
 
 TEST(Generation, SineSupplyIsWrittenWithTheLocalesSeparator) {

@@ -56,6 +56,9 @@ const MistakeRow kRows[] = {
     {"frequency-for-omega", K::PureInductor, 1, Q::XL, "49", "XL = 6.28 · f · L."},
     {"frequency-for-omega", K::PureCapacitor, 1, Q::XC, "73.0994",
      "XC = 1 / (6.28 · f · C · 10⁻⁶)."},
+    {"reactances-in-each-others-box", K::SeriesRLC, 1, Q::XL, "14.8679", "XL = 6.28 · f · L."},
+    {"reactances-in-each-others-box", K::ParallelRLC, 1, Q::XC, "219.8",
+     "XC = 1 / (6.28 · f · C · 10⁻⁶)."},
     {"capacitance-in-farads", K::PureCapacitor, 1, Q::XC, "0.00001164",
      "XC = 1 / (6.28 · f · C · 10⁻⁶)."},
     {"capacitance-answered-in-farads", K::PureCapacitor, 2, Q::C, "0.00005687",
@@ -176,10 +179,40 @@ TEST(Mistakes, NoneForAStatedBoxAZeroOrAnEntryThatIsNoNumber) {
     EXPECT_EQ(NameMistake(inductor, Q::F, inductor.solution[Q::T]), nullptr);
     EXPECT_EQ(NameMistake(inductor, Q::XC, 1.0), nullptr);
     EXPECT_EQ(NameMistake(inductor, Q::XL, std::numeric_limits<double>::infinity()), nullptr);
-    // XC with C taken in farads is 0.0000116 Ω, which is 0 to 4 decimals; a 0 typed for a box
-    // the student could not find is no sign of it.
+}
+
+// Mistakes that only show as a 0, or as the other box's value: XC with C taken in farads is
+// 0.0000116 Ω, 0 to 4 decimals, so the student types 0; and XL and XC each typed in the
+// other's box.
+TEST(Mistakes, NamedFromAZeroOrFromTheOtherReactance) {
     const Exercise capacitor = Generated(K::PureCapacitor, 1);
-    EXPECT_EQ(NameMistake(capacitor, Q::XC, 0.0), nullptr);
+    for (const auto& [kind, seed] : {std::pair{K::SeriesRLC, 1U}, std::pair{K::ParallelRLC, 1U}}) {
+        const Exercise e = Generated(kind, seed);
+        for (const auto& [q, other] : {std::pair{Q::XL, Q::XC}, std::pair{Q::XC, Q::XL}}) {
+            const Mistake* mistake = NameMistake(e, q, RoundResult(e.solution[other]));
+            ASSERT_NE(mistake, nullptr) << KindName(kind) << ' ' << QuantityName(q);
+            EXPECT_EQ(mistake->id, "reactances-in-each-others-box");
+        }
+    }
+    const struct {
+        const Exercise& exercise;
+        Quantity q;
+        double entry;
+        const char* id;
+    } rows[] = {
+        {capacitor, Q::XC, 0.0, "capacitance-in-farads"},
+        // Anything else small is no sign of it.
+        {capacitor, Q::XC, 0.0001, nullptr},
+    };
+    for (const auto& row : rows) {
+        const Mistake* mistake = NameMistake(row.exercise, row.q, row.entry);
+        if (row.id == nullptr) {
+            EXPECT_EQ(mistake, nullptr) << QuantityName(row.q) << " = " << row.entry;
+        } else {
+            ASSERT_NE(mistake, nullptr) << QuantityName(row.q) << " = " << row.entry;
+            EXPECT_EQ(mistake->id, row.id);
+        }
+    }
 }
 
 } // namespace

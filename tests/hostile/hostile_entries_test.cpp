@@ -42,7 +42,15 @@ const QString kMessageEnd = QStringLiteral("\u2069\" is an invalid float");
 // Whether the error box shows the entry faithfully and readably: inside the isolate, nothing
 // invisible is left, and turning every <U+XXXX> back into its character gives the entry again,
 // or, where the middle is left out, its two ends and the count of what is missing.
-void ExpectShownFaithfully(const QString& message, const QString& entry) {
+void ExpectShownFaithfully(const QString& shownMessage, const QString& entry) {
+    // The line that names the decimal separator, where the entry holds the other one, may
+    // follow; the message proper ends before it.
+    const qsizetype end = shownMessage.lastIndexOf(kMessageEnd) + kMessageEnd.size();
+    const QString message = shownMessage.left(end);
+    const QString rest = shownMessage.mid(end);
+    QVERIFY2(rest.isEmpty() || (rest.startsWith(QStringLiteral("\nWrite decimals with")) &&
+                                rest.count(QLatin1Char('\n')) == 1),
+             qPrintable(shownMessage));
     QVERIFY2(message.startsWith(kMessageStart) && message.endsWith(kMessageEnd),
              qPrintable(message));
     const QString shown = message.sliced(

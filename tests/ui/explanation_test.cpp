@@ -4,13 +4,17 @@
 // What a corrected box explains: for every row of the mistake table, a real exercise in which
 // the mistake can be made, its wrong value typed into the real window and checked; the box's
 // tool tip and accessible description then name the mistake and the box's formula.
+#include "looks.h"
 #include "tfkelvane.h"
 #include "ui_test_support.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -62,6 +66,8 @@ class ExplanationTest : public WindowFixture {
 private slots:
     void everyMistakeIsNamedWithTheFormula_data();
     void everyMistakeIsNamedWithTheFormula();
+    void entryCarriedForwardKeepsItsOwnLook_data();
+    void entryCarriedForwardKeepsItsOwnLook();
 };
 
 void ExplanationTest::everyMistakeIsNamedWithTheFormula_data() {
@@ -99,9 +105,14 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
     QVERIFY(formula != nullptr);
     const QString sentence = Text(mistake.sentence);
     const QString formulaLine = QStringLiteral("Formula: ") + Text(formula->text);
-    QVERIFY2(
-        box->toolTip().endsWith(QLatin1Char('\n') + sentence + QLatin1Char('\n') + formulaLine),
-        qPrintable(box->toolTip()));
+    // A rounded period adds the exact value in a line of its own after the formula.
+    const QString tail = QLatin1Char('\n') + sentence + QLatin1Char('\n') + formulaLine;
+    const QString exactLine =
+        QStringLiteral("\nFrom the unrounded stated values the exact value is ");
+    QVERIFY2(box->toolTip().endsWith(tail) ||
+                 (box->toolTip().contains(tail + exactLine) &&
+                  !box->toolTip().section(tail + exactLine, 1).contains(QLatin1Char('\n'))),
+             qPrintable(box->toolTip()));
     QVERIFY(box->toolTip().contains(QStringLiteral("You typed ") + slip->typed));
     // The description adds the same lines to the hint with its unit as a word.
     QCOMPARE(Description(box), Text(kQuantityDescriptions[slip->quantity]) +
@@ -116,6 +127,83 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
     qInfo().noquote() << QStringLiteral("%1 | %2 | %3 typed %4 | %5")
                              .arg(Text(mistake.id), KindItem(window, exercise.kind)->iconText(),
                                   Text(QuantityName(slip->quantity)), slip->typed, sentence);
+}
+
+void ExplanationTest::entryCarriedForwardKeepsItsOwnLook_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// A wrong I, and IR typed as that same current: IR = I follows rightly from the slip. I gets
+// the red correction, IR keeps its entry in a look of its own that reads on the base, with a
+// note naming the slip, and the question counts as wrong with I wrong and IR apart.
+void ExplanationTest::entryCarriedForwardKeepsItsOwnLook() {
+    QFETCH(bool, dark);
+    const QString previousStyle = QApplication::style()->name();
+    const QPalette previousPalette = QApplication::palette();
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(DarkPalette());
+    }
+    {
+        std::unique_ptr<TfKelvane> window;
+        for (std::uint32_t seed = 1; seed < 200; ++seed) {
+            window = std::make_unique<TfKelvane>(seed);
+            const Exercise& e = window->exercise();
+            if (e.kind != CircuitKind::ParallelRLC && IsAsked(e, Quantity::I) &&
+                IsAsked(e, Quantity::IR)) {
+                break;
+            }
+        }
+        QVERIFY(IsAsked(window->exercise(), Quantity::IR));
+        window->show();
+        EnterRightAnswers(*window);
+        const QString rightIR = RightAnswer(*window, Quantity::IR);
+        const QString rightI = RightAnswer(*window, Quantity::I);
+        Box(*window, Quantity::I)->setText(QStringLiteral("9.8765"));
+        Box(*window, Quantity::IR)->setText(QStringLiteral("9.8765"));
+        PerQuantity<QColor> before;
+        for (const Quantity q : kAllQuantities) {
+            before[q] = ColourOf(*Box(*window, q), QPalette::Text);
+        }
+        Press(*window);
+
+        QLineEdit* const slip = Box(*window, Quantity::I);
+        QLineEdit* const carried = Box(*window, Quantity::IR);
+        QCOMPARE(slip->text(), rightI);
+        QCOMPARE(carried->text(), QStringLiteral("9.8765"));
+        const QColor red = ColourOf(*slip, QPalette::Text);
+        const QColor blue = ColourOf(*carried, QPalette::Text);
+        QVERIFY(red != blue);
+        QVERIFY2(blue.blue() > blue.red() && red.red() > red.blue(),
+                 qPrintable(blue.name() + QLatin1Char(' ') + red.name()));
+        QVERIFY2(ContrastRatio(blue, ColourOf(*carried, QPalette::Base)) >= kReadableContrast,
+                 qPrintable(blue.name()));
+        const QString note =
+            QStringLiteral("9.8765 follows rightly from your I = 9.8765; with the right I "
+                           "it is %1.")
+                .arg(rightIR);
+        QVERIFY2(carried->toolTip().endsWith(QLatin1Char('\n') + note),
+                 qPrintable(carried->toolTip()));
+        QCOMPARE(Description(carried).section(QLatin1Char('\n'), -1), note);
+        // The boxes worked rightly keep their looks.
+        for (const Quantity q : AskedQuantities(window->exercise())) {
+            if (q != Quantity::I && q != Quantity::IR) {
+                QVERIFY2(ColourOf(*Box(*window, q), QPalette::Text) == before[q],
+                         qPrintable(Box(*window, q)->objectName()));
+            }
+        }
+
+        QCOMPARE(window->score().questionCount, 1);
+        QCOMPARE(window->score().correctCount, 0);
+        const TestStatistics& statistics = window->session().statistics();
+        QCOMPARE(statistics.OfQuantity(Quantity::I).wrong, 1);
+        QCOMPARE(statistics.OfQuantity(Quantity::IR).wrong, 0);
+        QCOMPARE(statistics.OfQuantity(Quantity::IR).carriedForward, 1);
+    }
+    QApplication::setPalette(previousPalette);
+    QApplication::setStyle(previousStyle);
 }
 
 QTEST_MAIN(ExplanationTest)

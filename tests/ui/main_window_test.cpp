@@ -382,12 +382,17 @@ void MainWindowTest::entryThatIsNotANumber() {
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
     // The box is named by its caption and what it asks, for a student who cannot see it; the
-    // entry is isolated from the message's direction.
+    // entry is isolated from the message's direction. A comma, which this locale does not take,
+    // brings a second line that names the point.
     const QString hint = Text(kQuantityHints[faulty]);
+    const QString firstLine =
+        QStringLiteral("In the box %1 (%2): \"\u2068%3\u2069\" is an invalid float")
+            .arg(Text(kQuantityCaptions[faulty]), hint.left(hint.lastIndexOf(QStringLiteral(" ("))),
+                 entry);
     QCOMPARE(boxes[0].text,
-             QStringLiteral("In the box %1 (%2): \"\u2068%3\u2069\" is an invalid float")
-                 .arg(Text(kQuantityCaptions[faulty]),
-                      hint.left(hint.lastIndexOf(QStringLiteral(" ("))), entry));
+             entry.contains(QLatin1Char(','))
+                 ? firstLine + QStringLiteral("\nWrite decimals with \".\" here, as in 12.5.")
+                 : firstLine);
     QCOMPARE(boxes[0].format, Qt::PlainText);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
 
@@ -656,7 +661,8 @@ void MainWindowTest::commaLocale() {
     Box(window, first)->setText(QStringLiteral("1.5"));
     const std::vector<SeenBox> boxes = AnswerBoxes([&] { Press(window); });
     QCOMPARE(boxes.size(), std::size_t{1});
-    QVERIFY2(boxes[0].text.endsWith(QStringLiteral(": \"\u20681.5\u2069\" is an invalid float")),
+    QVERIFY2(boxes[0].text.endsWith(QStringLiteral(": \"\u20681.5\u2069\" is an invalid float\n"
+                                                   "Write decimals with \",\" here, as in 12,5.")),
              qPrintable(boxes[0].text));
     QCOMPARE(window.score().questionCount, 3);
 }

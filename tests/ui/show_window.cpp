@@ -3,13 +3,15 @@
 
 // Puts the main window into a state worth looking at, for screenshots under Xvfb; not a test.
 //
-//   show_window [dark] [score | wide | wrong | series | parallel | statistics]
+//   show_window [dark] [score | wide | wrong | series | parallel | statistics | slip]
 //
 // dark: the Fusion style with the dark palette of the contrast test. score: three checks, one
 // right (33.33 %). wide: view mode until a box holds a nine-character value. wrong: one check
 // with every entry wrong. series, parallel: a series or parallel RLC exercise checked with the
 // total added as plain numbers and one component off, and the phasor diagram open. statistics:
-// ten exercises, every third one right, and Test > Statistics open.
+// ten exercises, every third one right, and Test > Statistics open. slip: an RL exercise with
+// f typed in place of ω for XL and every later box worked rightly from that XL, checked.
+#include "phasorama/formulas.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
 #include "translations.h"
@@ -64,6 +66,31 @@ void EnterAddedTotal(TfKelvane& window) {
     }
 }
 
+// Works the exercise box by box, rounding each step to 4 decimals, with XL taken as f · L.
+void EnterSlipInReactance(TfKelvane& window) {
+    const Exercise& e = window.exercise();
+    FormulaInputs work = FormulaInputsOf(e);
+    const PerQuantity<int> steps = StepsFromGivens(e);
+    for (const Quantity q : kAllQuantities) {
+        work.values[q] = e.given[q] ? AsShown(e.solution[q]) : 0.0;
+    }
+    for (int step = 1; step < 30; ++step) {
+        for (const Quantity q : kAllQuantities) {
+            if (steps[q] == step) {
+                const double value = q == Quantity::XL
+                                         ? work.values[Quantity::F] * work.values[Quantity::L]
+                                         : FormulaFor(e, q)->evaluate(work);
+                work.values[q] = RoundResult(value);
+            }
+        }
+    }
+    for (const Quantity q : AskedQuantities(e)) {
+        Box(window, q)->setText(
+            QString::fromStdString(FormatResult(work.values[q], NumberFormatOf())));
+    }
+    PhaseList(window)->setCurrentIndex(static_cast<int>(e.phase));
+}
+
 void OnlyKind(TfKelvane& window, CircuitKind wanted) {
     for (const CircuitKind kind : kAllKinds) {
         if (kind != wanted) {
@@ -108,6 +135,14 @@ int main(int argc, char* argv[]) {
         EnterAddedTotal(window);
         StartButton(window)->click();
         Item(window, "mOptionsPhasors")->trigger();
+    } else if (words.contains(QStringLiteral("slip"))) {
+        OnlyKind(window, CircuitKind::ResistorInductor);
+        while (!window.exercise().given[Quantity::L]) {
+            StartButton(window)->click();
+            StartButton(window)->click();
+        }
+        EnterSlipInReactance(window);
+        StartButton(window)->click();
     } else if (words.contains(QStringLiteral("statistics"))) {
         for (int exercise = 0; exercise < 10; ++exercise) {
             if (exercise % 3 == 0) {

@@ -50,8 +50,9 @@ QString QuantityRow(const TfKelvane& window, Quantity q) {
 }
 
 void EnterWrongAnswers(TfKelvane& window) {
+    // Each box a different wrong value, so that none follows from another (IL = I would).
     for (const Quantity q : AskedQuantities(window.exercise())) {
-        Box(window, q)->setText(QStringLiteral("-7.77"));
+        Box(window, q)->setText(QString::number(-7.77 - 0.13 * static_cast<int>(q)));
     }
     PhaseList(window)->setCurrentIndex((static_cast<int>(window.exercise().phase) + 1) % 3);
 }

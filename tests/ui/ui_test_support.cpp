@@ -6,6 +6,8 @@
 #include "tfhelp.h"
 #include "tfkelvane.h"
 
+#include "phasorama/checking.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -163,7 +165,9 @@ QPlainTextEdit* HelpText(const TfHelp& help) {
 }
 
 QString RightAnswer(const TfKelvane& window, Quantity q) {
-    return QString::fromStdString(FormatResult(window.exercise().solution[q], NumberFormatOf()));
+    // What the window writes in a correction: the solution of the stated values as shown.
+    return QString::fromStdString(
+        FormatResult(DisplayedSolution(window.exercise())[q], NumberFormatOf()));
 }
 
 std::vector<Quantity> AskedQuantities(const Exercise& exercise) {

@@ -86,6 +86,10 @@
         <source>In the box %1 (%2): %3</source>
         <translation>Im Feld %1 (%2): %3</translation>
     </message>
+    <message>
+        <source>Write decimals with &quot;%1&quot; here, as in %2.</source>
+        <translation>Dezimalzahlen hier mit „%1“ schreiben, etwa %2.</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -439,6 +443,14 @@
     <message>
         <source>VS asks for the RMS voltage of the circuit, not an amplitude: VS = V.</source>
         <translation>VS fragt nach der effektiven Spannung der Schaltung, nicht nach einer Amplitude: VS = V.</translation>
+    </message>
+    <message>
+        <source>XL and XC are swapped: the inductive reactance is XL = 6.28 · f · L.</source>
+        <translation>XL und XC sind vertauscht: Der induktive Blindwiderstand ist XL = 6,28 · f · L.</translation>
+    </message>
+    <message>
+        <source>XL and XC are swapped: the capacitive reactance is XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
+        <translation>XL und XC sind vertauscht: Der kapazitive Blindwiderstand ist XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
     </message>
 </context>
 <context>
@@ -955,6 +967,14 @@ Version %1</translation>
     <message>
         <source>Questions: %1, correct: %2, success: %3.</source>
         <translation>Aufgaben: %1, richtig: %2, Erfolg: %3.</translation>
+    </message>
+    <message>
+        <source>%1 follows rightly from your %2 = %3; with the right %2 it is %4.</source>
+        <translation>%1 folgt richtig aus Ihrer Eingabe %2 = %3; mit dem richtigen Wert für %2 ist es %4.</translation>
+    </message>
+    <message>
+        <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
+        <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
     </message>
 </context>
 <context>

@@ -16,9 +16,25 @@ namespace phasorama {
 // The text of every quantity box as the student left it; only the asked ones are read.
 using Entries = PerQuantity<std::string>;
 
+// A wrong entry that follows rightly, by its box's formula, from wrong entries of the boxes
+// it is computed from: the slip happened there, and this box keeps what the student typed.
+struct CarriedForward {
+    // The wrong box it follows from, and that box's entry as the student typed it.
+    Quantity from = Quantity::VS;
+    std::string fromEntry;
+    // The box's value from right inputs.
+    std::string rightValue;
+};
+
 struct CheckOutcome {
-    // The right value's text for each wrong entry; nothing where the entry stands.
+    // The right value's text for each wrong entry; nothing where the entry stands or is
+    // carried forward.
     PerQuantity<std::optional<std::string>> corrections{};
+    PerQuantity<std::optional<CarriedForward>> carried{};
+    // For a corrected box, the exact solution's text where it differs from the correction at
+    // 4 decimals: the correction follows from the stated values as shown, a rounded period
+    // among them, and the exact value from the values the exercise was drawn with.
+    PerQuantity<std::optional<std::string>> exactValues{};
     bool phaseRight = true;
     bool allRight = true;
 };
@@ -53,9 +69,19 @@ struct SolvedCircuit {
 // supply stated as the exercise states it. Nothing when those values fit no circuit.
 std::optional<SolvedCircuit> SolveFromShownGivens(const Exercise& exercise);
 
-// Compares every entry with the solution rounded to 4 decimals, and the phase chosen. An entry
-// or phase also counts as right when it is that of the circuit solved from the shown values:
-// a student can only work from what the window shows. Corrections give the exact solution.
+// The solution the student is shown in corrections, in View results and in the phasor
+// diagram: that of the stated values as the window shows them, where they fit a circuit, else
+// the exact one.
+PerQuantity<double> DisplayedSolution(const Exercise& exercise);
+
+// Compares every entry with the values a careful student can reach for its box and the phase
+// chosen. A box's value is reached by any formula of the kind for that box, from inputs that
+// are each the exact solution, the solution of the stated values as shown, or the student's
+// own entry where that entry is right itself, each used as it is or rounded to 4 decimals; an
+// angle may be converted with 180 / 3.14. An entry is right when it equals such a value at
+// 4 decimals. The phase also counts as right when it is that of the circuit as shown.
+// A wrong entry that follows by its box's formula from the student's wrong entries is carried
+// forward rather than corrected. Corrections give the displayed solution.
 // Every entry is converted before anything is decided, so a text that is not a number raises
 // InvalidFloat for the first such box in Quantity order and nothing else has happened.
 CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries, PhaseRelation chosen,

@@ -27,6 +27,21 @@ constexpr bool Contains(KindMask mask, CircuitKind kind) {
 
 inline constexpr KindMask kEveryKind = 0x7F;
 
+// Quantities as a set of bits, one per quantity, so that a table row can name several.
+using QuantityMask = std::uint32_t;
+
+constexpr QuantityMask MaskOf(Quantity q) {
+    return QuantityMask{1} << IndexOf(q);
+}
+
+constexpr bool Contains(QuantityMask mask, Quantity q) {
+    return (mask & MaskOf(q)) != 0;
+}
+
+template <typename... Quantities> constexpr QuantityMask Uses(Quantities... quantities) {
+    return (QuantityMask{0} | ... | MaskOf(quantities));
+}
+
 // One kind each, for the rows of the formula and mistake tables.
 namespace kind_masks {
 inline constexpr KindMask kR = MaskOf(CircuitKind::PureResistor);
@@ -65,6 +80,8 @@ struct Formula {
     Quantity quantity;
     KindMask kinds;
     Situation when;
+    // The boxes the computation reads; ω is read too where the supply is a sine.
+    QuantityMask inputs;
     // "XL = 6.28 · f · L", written with the captions of the boxes; translatable.
     std::string_view text;
     double (*evaluate)(const FormulaInputs& inputs);
@@ -76,5 +93,22 @@ std::span<const Formula> FormulaTable();
 // The formula of q's box in this exercise, or nothing where the box is stated or not part of
 // the circuit.
 const Formula* FormulaFor(const Exercise& exercise, Quantity q);
+
+// Whether the row gives a true value of its box in this exercise, though it may not be the way
+// the exercise is meant to be worked: Z = V / I holds in every circuit, V = VS only for an RMS
+// supply.
+bool AppliesTo(const Formula& formula, const Exercise& exercise);
+
+// The values a student reaches working box by box, by each box's formula, from the stated
+// values as the window shows them; each result passes through keep before it is used again
+// (a calculator's digits, or the 4 decimals the student writes down). Only the exercise's boxes
+// are filled; one that cannot be reached stays NaN.
+PerQuantity<double> WorkStepByStep(const Exercise& exercise, double (*keep)(double));
+
+// How many steps from the stated values each box lies when the exercise is worked by each box's
+// formula: 0 for a stated value, one more than the farthest input for the others, and
+// kUnreached for a box outside the circuit or out of reach.
+inline constexpr int kUnreached = 1000;
+PerQuantity<int> StepsFromGivens(const Exercise& exercise);
 
 } // namespace phasorama

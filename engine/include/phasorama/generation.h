@@ -19,6 +19,8 @@ struct GeneratedExercise {
     std::string diagramPath;
     // How many attempts were drawn until one passed the range test.
     int attempts = 0;
+    // How many of them passed the range test but could not be worked on a calculator.
+    int unworkable = 0;
 };
 
 // Relative to the working directory: "./circuits/" + the kind's picture name + ".jpg".
@@ -27,7 +29,14 @@ std::string DiagramPath(CircuitKind kind);
 // Whether V, I and Z lie within the ranges an exercise must keep.
 bool WithinRanges(const PerQuantity<double>& values);
 
-// Draws a kind among the enabled ones and attempts until one passes the range test.
+// Whether a student can work the exercise to its 4-decimal answers: no asked value but the angle
+// rounds to 0, and one who works box by box on a calculator of 10 significant digits, from the
+// stated values as shown, comes to the 4-decimal answer of every asked box, exact or from what
+// was shown. Reads the exercise's solution.
+bool WorkableOnACalculator(const Exercise& exercise);
+
+// Draws a kind among the enabled ones and attempts until one passes the range test and can be
+// worked on a calculator; kind and supply are drawn once, so that their shares stay as drawn.
 // Raises std::invalid_argument when no kind is enabled, since no kind could be drawn.
 // The supply text is written in the given format.
 GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,

@@ -13,17 +13,6 @@
 
 namespace phasorama {
 
-// Quantities as a set of bits, one per quantity, so that a table row can name several.
-using QuantityMask = std::uint32_t;
-
-constexpr QuantityMask MaskOf(Quantity q) {
-    return QuantityMask{1} << IndexOf(q);
-}
-
-constexpr bool Contains(QuantityMask mask, Quantity q) {
-    return (mask & MaskOf(q)) != 0;
-}
-
 struct Mistake {
     // Stable name of the mistake, for logs and tests: "voltages-added".
     std::string_view id;

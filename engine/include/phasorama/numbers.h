@@ -25,6 +25,12 @@ double RoundResult(double x);
 // double-precision test of x × 10, × 100, × 1000 against its truncation.
 std::string FormatResult(double x, const NumberFormat& format);
 
+// A value as the student reads it in its box: its 4-decimal text read back.
+double AsShown(double x);
+
+// x rounded to 10 significant digits, as a pocket calculator holds it.
+double ToCalculatorDigits(double x);
+
 // x in general format: at most 15 significant digits, no trailing zeros, no grouping.
 std::string FormatGeneral(double x, const NumberFormat& format);
 

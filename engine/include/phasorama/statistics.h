@@ -18,6 +18,8 @@ struct CheckedQuestion {
     bool fullyRight = false;
     PerQuantity<bool> asked{};
     PerQuantity<bool> wrong{};
+    // Wrong only because an earlier box was: counted apart from the wrong ones.
+    PerQuantity<bool> carriedForward{};
     // The phase list is asked in every question.
     bool phaseWrong = false;
 };
@@ -27,6 +29,7 @@ CheckedQuestion CheckedQuestionOf(const Exercise& exercise, const CheckOutcome& 
 struct Tally {
     int asked = 0;
     int wrong = 0;
+    int carriedForward = 0;
     friend bool operator==(const Tally&, const Tally&) = default;
 };
 
