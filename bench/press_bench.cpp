@@ -6,7 +6,10 @@
 // offscreen platform. A student notices the slow presses, not the average, so every benchmark
 // reports the 99th percentile of its presses besides the mean.
 #include "locale_format.h"
+#include "phasor_canvas.h"
 #include "tfkelvane.h"
+#include "tfphasors.h"
+#include "tfstatistics.h"
 
 #include "phasorama/engine.h"
 
@@ -18,12 +21,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,10 +87,14 @@ void EnterRightAnswers(TfKelvane& window) {
         ->setCurrentIndex(static_cast<int>(exercise.phase));
 }
 
+// Whether the phasor and statistics windows are open beside the main one: both follow every
+// press, so they are part of what the student waits for.
+enum class Extras { Closed, Open };
+
 // A shown window with the first exercise in place, ready for a Check press.
 class Window {
 public:
-    explicit Window(bool viewMode) : window_(kSeed) {
+    Window(bool viewMode, Extras extras) : window_(kSeed) {
         if (viewMode) {
             window_.findChild<QAction*>(QStringLiteral("mOptionsView"))->trigger();
             // The exercise already on screen is left to be viewed; the next one is drawn for it.
@@ -93,6 +102,12 @@ public:
         }
         window_.show();
         static_cast<void>(QTest::qWaitForWindowExposed(&window_));
+        if (extras == Extras::Open) {
+            window_.findChild<QAction*>(QStringLiteral("mOptionsPhasors"))->trigger();
+            window_.findChild<QAction*>(QStringLiteral("mTestStatistics"))->trigger();
+            static_cast<void>(QTest::qWaitForWindowExposed(window_.phasorWindow()));
+            static_cast<void>(QTest::qWaitForWindowExposed(window_.statisticsWindow()));
+        }
         QCoreApplication::processEvents();
     }
 
@@ -117,8 +132,9 @@ void Report(benchmark::State& state, std::vector<double> seconds) {
 // Runs kPresses timed presses; before each, `prepare` brings the window to the press to time
 // (untimed), and after it `verify` says whether the press did what it should.
 template <typename Prepare, typename Verify>
-void TimePresses(benchmark::State& state, bool viewMode, Prepare prepare, Verify verify) {
-    Window window(viewMode);
+void TimePresses(benchmark::State& state, bool viewMode, Extras extras, Prepare prepare,
+                 Verify verify) {
+    Window window(viewMode, extras);
     std::vector<double> seconds;
     seconds.reserve(kPresses);
     for (auto _ : state) {
@@ -141,10 +157,10 @@ void NextExercise(TfKelvane& window) {
     }
 }
 
-void CheckRight(benchmark::State& state) {
+void CheckRight(benchmark::State& state, Extras extras) {
     int correct = 0;
     TimePresses(
-        state, false,
+        state, false, extras,
         [&correct](TfKelvane& window) {
             NextExercise(window);
             EnterRightAnswers(window);
@@ -154,10 +170,10 @@ void CheckRight(benchmark::State& state) {
 }
 
 // Every box left empty: the check corrects them all in red.
-void CheckWrong(benchmark::State& state) {
+void CheckWrong(benchmark::State& state, Extras extras) {
     int questions = 0;
     TimePresses(
-        state, false,
+        state, false, extras,
         [&questions](TfKelvane& window) {
             NextExercise(window);
             questions = Questions(window);
@@ -168,9 +184,9 @@ void CheckWrong(benchmark::State& state) {
 }
 
 // Draws a new exercise and loads its diagram, after a checked one.
-void Next(benchmark::State& state) {
+void Next(benchmark::State& state, Extras extras) {
     TimePresses(
-        state, false,
+        state, false, extras,
         [](TfKelvane& window) {
             if (StartButton(window).text() == kCheck) {
                 Press(window);
@@ -180,9 +196,9 @@ void Next(benchmark::State& state) {
 }
 
 // Shows the whole solution of an exercise drawn in view mode.
-void View(benchmark::State& state) {
+void View(benchmark::State& state, Extras extras) {
     TimePresses(
-        state, true,
+        state, true, extras,
         [](TfKelvane& window) {
             if (StartButton(window).text() != kView) {
                 Press(window);
@@ -191,11 +207,30 @@ void View(benchmark::State& state) {
         [](const TfKelvane& window) { return StartButton(window).text() == kNext; });
 }
 
-void Register(const char* name, void (*benchmark)(benchmark::State&)) {
-    benchmark::RegisterBenchmark(name, benchmark)
-        ->Iterations(kPresses)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+// The phasor diagram of a checked exercise drawn whole, at the size a low strip below the main
+// window gives it: what each press costs the phasor window before it reaches the screen.
+void PaintPhasorDiagram(benchmark::State& state) {
+    TfKelvane window(kSeed);
+    EnterRightAnswers(window);
+    Press(window);
+    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt, NumberFormatOf());
+    QImage image(1100, 457, QImage::Format_ARGB32_Premultiplied);
+    const QPalette palette;
+    const NumberFormat format = NumberFormatOf();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        benchmark::DoNotOptimize(PaintPhasors(painter, image.rect(), scene, palette, format));
+    }
+}
+
+void Register(const std::string& name, void (*benchmark)(benchmark::State&, Extras)) {
+    for (const Extras extras : {Extras::Closed, Extras::Open}) {
+        const std::string full = extras == Extras::Open ? name + "/WindowsOpen" : name;
+        benchmark::RegisterBenchmark(full.c_str(), benchmark, extras)
+            ->Iterations(kPresses)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 } // namespace
@@ -213,6 +248,8 @@ int main(int argc, char* argv[]) {
     if (!QDir::setCurrent(QStringLiteral(PHASORAMA_DATA_DIR))) {
         qFatal("cannot enter the data folder %s", PHASORAMA_DATA_DIR);
     }
+    benchmark::RegisterBenchmark("Paint/PhasorDiagram", PaintPhasorDiagram)
+        ->Unit(benchmark::kMillisecond);
     Register("Press/CheckRight", CheckRight);
     Register("Press/CheckWrong", CheckWrong);
     Register("Press/Next", Next);

@@ -64,6 +64,27 @@ QString FileCannotBeRead() {
     return QCoreApplication::translate("ErrorReport", "the file cannot be read");
 }
 
+QString CannotSavePicture(const QString& fullPath) {
+    return QCoreApplication::translate("ErrorReport", "Unable to save picture \"%1\"")
+        .arg(fullPath);
+}
+
+QString FolderMissing() {
+    return QCoreApplication::translate("ErrorReport", "the folder does not exist");
+}
+
+QString FolderReadOnly() {
+    return QCoreApplication::translate("ErrorReport", "the folder is read-only");
+}
+
+QString FileReadOnly() {
+    return QCoreApplication::translate("ErrorReport", "the file is read-only");
+}
+
+QString DiskFull() {
+    return QCoreApplication::translate("ErrorReport", "the disk is full");
+}
+
 QString FailureWithReason(const QString& failure, const QString& reason) {
     return QCoreApplication::translate("ErrorReport", "%1: %2").arg(failure, reason);
 }

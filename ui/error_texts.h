@@ -34,6 +34,12 @@ QString NotUtf8Text(const QString& fullPath);
 QString NotARegularFile();
 QString FileLargerThan(const QString& size);
 QString FileCannotBeRead();
+// A picture the student saves, named by its full path, and why it could not be written.
+QString CannotSavePicture(const QString& fullPath);
+QString FolderMissing();
+QString FolderReadOnly();
+QString FileReadOnly();
+QString DiskFull();
 // The sentence and its reason, as the error box shows them.
 QString FailureWithReason(const QString& failure, const QString& reason);
 

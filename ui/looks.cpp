@@ -293,6 +293,32 @@ double ContrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+void KeepDisabledBoxesApart(QWidget& root) {
+    // Worked out from the palette root inherits, not from one set here before.
+    const QPalette inherited = root.parentWidget() != nullptr ? root.parentWidget()->palette()
+                                                              : QApplication::palette(&root);
+    const QColor active = inherited.color(QPalette::Active, QPalette::Base);
+    QColor disabled = inherited.color(QPalette::Disabled, QPalette::Base);
+    // Towards white on a dark base, towards black on a light one, in small steps.
+    const bool darkBase = RelativeLuminance(active) < 0.18;
+    const QColor target = darkBase ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    constexpr int kSteps = 40;
+    const QColor start = disabled;
+    for (int step = 1; step <= kSteps && ContrastRatio(disabled, active) < kDisabledBoxContrast;
+         ++step) {
+        const float share = static_cast<float>(step) / kSteps;
+        disabled = QColor::fromRgbF(start.redF() + (target.redF() - start.redF()) * share,
+                                    start.greenF() + (target.greenF() - start.greenF()) * share,
+                                    start.blueF() + (target.blueF() - start.blueF()) * share);
+    }
+    QPalette palette = root.palette();
+    if (palette.color(QPalette::Disabled, QPalette::Base) != disabled ||
+        !palette.isBrushSet(QPalette::Disabled, QPalette::Base)) {
+        palette.setColor(QPalette::Disabled, QPalette::Base, disabled);
+        root.setPalette(palette);
+    }
+}
+
 void SetTabStop(QWidget& control, bool on) {
     control.setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -59,6 +59,15 @@ inline const QColor kCarriedBlue(0, 84, 204);
 
 // The contrast ratio of two colours as WCAG 2 defines it, from 1 to 21.
 double ContrastRatio(const QColor& first, const QColor& second);
+
+// How far a disabled box's background stands from an asked one's, so that the student sees
+// at a glance which boxes belong to the circuit.
+inline constexpr double kDisabledBoxContrast = 1.5;
+
+// Gives the boxes under root a disabled background at least kDisabledBoxContrast from the
+// active one, taking the palette's own where it already is that far; to be called again when
+// the palette changes.
+void KeepDisabledBoxesApart(QWidget& root);
 // The least contrast at which text counts as readable (WCAG AA, normal text).
 inline constexpr double kReadableContrast = 4.5;
 

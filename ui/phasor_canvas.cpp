@@ -7,16 +7,19 @@
 
 #include "error_report.h"
 #include "looks.h"
+#include "picture_file.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -92,8 +95,19 @@ QString Unit(Quantity q) {
     }
 }
 
+// At most 10 significant digits: beyond them, and for tiny values, the exponent form, so that
+// no label runs out of the window whatever was typed.
 QString Number(double value, const NumberFormat& format) {
-    return QString::fromStdString(FormatResult(value, format));
+    if (!std::isfinite(value)) {
+        return QStringLiteral("?");
+    }
+    const double size = std::abs(value);
+    if (size < 1e9 && (size >= 1e-4 || RoundResult(value) == 0.0)) {
+        return QString::fromStdString(FormatResult(value, format));
+    }
+    QString text = QString::asprintf("%.6g", value);
+    text.replace(QLatin1Char('.'), QString::fromStdString(format.decimalSeparator));
+    return text;
 }
 
 QString ValueLabel(const Phasor& phasor, const NumberFormat& format) {
@@ -118,12 +132,15 @@ QString RelationText(PhaseRelation relation) {
     return {};
 }
 
-QString ThetaLabel(double theta, PhaseRelation relation, const NumberFormat& format) {
-    const double shown = RoundResult(theta);
-    const QString sign = shown > 0.0 ? QStringLiteral("+") : QString();
+} // namespace
+
+QString ThetaCaption(double theta, PhaseRelation relation, const NumberFormat& format) {
+    // As the θ box asks for it: its own sign, none added; the relation tells the direction.
     return QCoreApplication::translate("TfPhasors", "\u03B8 = %1\u00B0 (current %2)")
-        .arg(sign + Number(shown, format), RelationText(relation));
+        .arg(Number(RoundResult(theta), format), RelationText(relation));
 }
+
+namespace {
 
 // Where world points (in volts or amperes) land in the drawing; y grows upwards in the world.
 struct Mapping {
@@ -134,6 +151,16 @@ struct Mapping {
     }
 };
 
+// A dotted guide along an axis: it lies on the pixel grid, so it is drawn without
+// antialiasing, which would cost more than the rest of the drawing for a line of dots.
+void DrawGuide(QPainter& painter, QPointF from, QPointF to, const QColor& colour,
+               Qt::PenStyle style = Qt::DotLine) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, 1.0, style));
+    painter.drawLine(from, to);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
 void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, double width,
                bool dashed) {
     QPen pen(colour, width, dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -141,7 +168,7 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
     painter.drawLine(from, to);
     const QPointF along = to - from;
     const double length = std::hypot(along.x(), along.y());
-    if (length < 1.0) {
+    if (!(length >= 1.0)) {
         return;
     }
     const QPointF unit = along / length;
@@ -162,39 +189,114 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
     painter.setBrush(Qt::NoBrush);
 }
 
-// A label beside a point, on the side the direction points to, kept inside the area.
-QRectF DrawLabel(QPainter& painter, QPointF at, QPointF direction, const QString& text,
-                 const QColor& colour, const QRectF& area) {
-    const QFontMetricsF metrics(painter.font());
-    const QSizeF size(metrics.horizontalAdvance(text) + 2.0, metrics.height());
-    QPointF topLeft;
-    if (std::abs(direction.x()) < 0.3) {
-        topLeft.setX(at.x() - size.width() / 2.0);
-    } else if (direction.x() > 0.0) {
-        topLeft.setX(at.x() + 6.0);
-    } else {
-        topLeft.setX(at.x() - 6.0 - size.width());
+// Labels beside their points, each moved off the ones placed before it and kept inside the
+// area, so that no value hides another at any size of the window.
+class LabelPlacer {
+public:
+    LabelPlacer(QPainter& painter, const QRectF& area) : painter_(painter), area_(area) {}
+
+    void Reserve(const QRectF& box) { taken_.push_back(box); }
+
+    // On the side the direction points to; where that is taken, the nearest free place.
+    QRectF Place(QPointF at, QPointF direction, const QString& text, const QColor& colour) {
+        const QFontMetricsF metrics(painter_.font());
+        const QSizeF size(metrics.horizontalAdvance(text) + 2.0, metrics.height());
+        QPointF wanted;
+        if (std::abs(direction.x()) < 0.3) {
+            wanted.setX(at.x() - size.width() / 2.0);
+        } else if (direction.x() > 0.0) {
+            wanted.setX(at.x() + 6.0);
+        } else {
+            wanted.setX(at.x() - 6.0 - size.width());
+        }
+        if (std::abs(direction.y()) < 0.3) {
+            wanted.setY(at.y() - size.height() / 2.0);
+        } else if (direction.y() > 0.0) {
+            wanted.setY(at.y() + 4.0);
+        } else {
+            wanted.setY(at.y() - 4.0 - size.height());
+        }
+        const QRectF first = Clamped(QRectF(wanted, size));
+        QRectF box = first;
+        bool found = false;
+        for (const QPointF& shift : Shifts()) {
+            const QRectF candidate =
+                Clamped(QRectF(wanted + QPointF(shift.x() * (size.width() / 2.0 + 1.0),
+                                                shift.y() * (size.height() + 1.0)),
+                               size));
+            if (IsFree(candidate)) {
+                box = candidate;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            // Crowded near the point: the free place nearest to it anywhere in the area.
+            double nearest = std::numeric_limits<double>::infinity();
+            for (double y = area_.top(); y + size.height() <= area_.bottom() + 0.5;
+                 y += size.height() / 2.0) {
+                for (double x = area_.left(); x + size.width() <= area_.right() + 0.5; x += 4.0) {
+                    const QRectF candidate(QPointF(x, y), size);
+                    const QPointF away = candidate.topLeft() - wanted;
+                    const double distance = away.x() * away.x() + away.y() * away.y();
+                    if (distance < nearest && IsFree(candidate)) {
+                        nearest = distance;
+                        box = candidate;
+                        found = true;
+                    }
+                }
+            }
+        }
+        if (!found) {
+            box = first;
+        }
+        taken_.push_back(box);
+        painter_.setPen(colour);
+        painter_.drawText(box, Qt::AlignCenter, text);
+        return box;
     }
-    if (std::abs(direction.y()) < 0.3) {
-        topLeft.setY(at.y() - size.height() / 2.0);
-    } else if (direction.y() > 0.0) {
-        topLeft.setY(at.y() + 4.0);
-    } else {
-        topLeft.setY(at.y() - 4.0 - size.height());
+
+    const std::vector<QRectF>& taken() const { return taken_; }
+
+private:
+    // Steps of half a label's width and of a line, nearest first.
+    static const std::vector<QPointF>& Shifts() {
+        static const std::vector<QPointF> shifts = [] {
+            std::vector<QPointF> all;
+            for (int down = -8; down <= 8; ++down) {
+                for (int across = -3; across <= 3; ++across) {
+                    all.emplace_back(across, down);
+                }
+            }
+            std::stable_sort(all.begin(), all.end(), [](const QPointF& a, const QPointF& b) {
+                return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+            });
+            return all;
+        }();
+        return shifts;
     }
-    topLeft.setX(
-        std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-    topLeft.setY(
-        std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
-    const QRectF box(topLeft, size);
-    painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, text);
-    return box;
-}
+
+    QRectF Clamped(QRectF box) const {
+        box.moveLeft(std::clamp(box.left(), area_.left(),
+                                std::max(area_.left(), area_.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), area_.top(),
+                               std::max(area_.top(), area_.bottom() - box.height())));
+        return box;
+    }
+
+    bool IsFree(const QRectF& box) const {
+        return std::none_of(taken_.begin(), taken_.end(),
+                            [&box](const QRectF& other) { return other.intersects(box); });
+    }
+
+    QPainter& painter_;
+    QRectF area_;
+    std::vector<QRectF> taken_;
+};
 
 QPointF Direction(Point tip) {
     const double length = std::hypot(tip.x, tip.y);
-    if (length <= 0.0) {
+    if (!(length > 0.0) || !std::isfinite(length)) {
         return {1.0, 0.0};
     }
     return {tip.x / length, -tip.y / length};
@@ -204,8 +306,88 @@ bool Differs(double a, double b) {
     return std::abs(a - b) > 0.005 * std::max(std::abs(a), std::abs(b));
 }
 
+// The largest value the drawing takes, far beyond any circuit of the program's; beyond it,
+// and beyond a thousand times the right values, a student's value is named, not drawn.
+constexpr double kLargestDrawn = 1e12;
+constexpr double kLargestShare = 1e3;
+
+double Size(const Phasor& phasor) {
+    return std::hypot(phasor.tip.x, phasor.tip.y);
+}
+
+bool Finite(const Phasor& phasor) {
+    return std::isfinite(phasor.magnitude) && std::isfinite(phasor.tip.x) &&
+           std::isfinite(phasor.tip.y) && Size(phasor) <= kLargestDrawn;
+}
+
+// What the drawing holds, with the values that cannot be drawn left out and named.
+struct Drawable {
+    PhasorDiagram right;
+    std::optional<Phasor> givenTotal;
+    std::optional<PhasorDiagram> student;
+    std::optional<Phasor> typedTotal;
+    QStringList notDrawn;
+    double largest = 0.0;
+};
+
+Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
+    Drawable drawable;
+    drawable.right = scene.right;
+    const auto keep = [](std::vector<Phasor>& phasors, const auto& test) {
+        phasors.erase(std::remove_if(phasors.begin(), phasors.end(),
+                                     [&test](const Phasor& p) { return !test(p); }),
+                      phasors.end());
+    };
+    keep(drawable.right.components, Finite);
+    if (drawable.right.sum && !Finite(*drawable.right.sum)) {
+        drawable.right.sum.reset();
+    }
+    if (scene.givenTotal && Finite(*scene.givenTotal)) {
+        drawable.givenTotal = scene.givenTotal;
+    }
+    double largest = 0.0;
+    for (const Phasor& phasor : drawable.right.components) {
+        largest = std::max(largest, Size(phasor));
+    }
+    for (const auto& total : {drawable.right.sum, drawable.givenTotal}) {
+        if (total) {
+            largest = std::max(largest, Size(*total));
+        }
+    }
+    const double limit =
+        largest > 0.0 ? std::min(kLargestDrawn, kLargestShare * largest) : kLargestDrawn;
+    const auto fits = [limit](const Phasor& phasor) {
+        return Finite(phasor) && Size(phasor) <= limit;
+    };
+    const auto name = [&drawable, &format](const Phasor& phasor) {
+        drawable.notDrawn << StudentLabel(phasor, format);
+    };
+    if (scene.student) {
+        PhasorDiagram student = *scene.student;
+        for (const Phasor& phasor : student.components) {
+            if (!fits(phasor)) {
+                name(phasor);
+            }
+        }
+        keep(student.components, fits);
+        if (student.sum && !fits(*student.sum)) {
+            student.sum.reset();
+        }
+        drawable.student = std::move(student);
+    }
+    if (scene.typedTotal) {
+        if (fits(*scene.typedTotal)) {
+            drawable.typedTotal = scene.typedTotal;
+        } else {
+            name(*scene.typedTotal);
+        }
+    }
+    drawable.largest = largest;
+    return drawable;
+}
+
 // Every phasor of the total's unit that the drawing holds, for the scale.
-std::vector<Point> TipsToFit(const PhasorScene& scene) {
+std::vector<Point> TipsToFit(const Drawable& drawable) {
     std::vector<Point> tips;
     const auto add = [&tips](const PhasorDiagram& diagram) {
         for (const Phasor& phasor : diagram.components) {
@@ -215,26 +397,42 @@ std::vector<Point> TipsToFit(const PhasorScene& scene) {
             tips.push_back(diagram.sum->tip);
         }
     };
-    add(scene.right);
-    if (scene.student) {
-        add(*scene.student);
+    add(drawable.right);
+    if (drawable.student) {
+        add(*drawable.student);
     }
-    if (scene.typedTotal) {
-        tips.push_back(scene.typedTotal->tip);
+    for (const auto& total : {drawable.givenTotal, drawable.typedTotal}) {
+        if (total) {
+            tips.push_back(total->tip);
+        }
     }
     return tips;
 }
 
-void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scene,
-                  const Colours& colours, const NumberFormat& format) {
-    const PhasorDiagram& right = scene.right;
-    std::vector<Point> tips = TipsToFit(scene);
+void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& scene,
+                  const Drawable& drawable, const Colours& colours, const NumberFormat& format,
+                  std::vector<QRectF>& texts) {
+    const PhasorDiagram& right = drawable.right;
+    const QFontMetricsF metrics(painter.font());
+    QRectF area = whole;
+    const bool showTheta = right.thetaDegrees && right.relation && right.sum;
+    if (showTheta) {
+        // The value and what it means stand on a line of their own above the phasors.
+        const QString caption = ThetaCaption(scene.thetaShown, *right.relation, format);
+        const QRectF box(whole.left(), whole.top(), metrics.horizontalAdvance(caption) + 2.0,
+                         metrics.height());
+        painter.setPen(colours.total);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, caption);
+        texts.push_back(box);
+        area.setTop(box.bottom() + 2.0);
+    }
+
+    std::vector<Point> tips = TipsToFit(drawable);
     double largest = 0.0;
     for (const Point& tip : tips) {
         largest = std::max(largest, std::hypot(tip.x, tip.y));
     }
-    const bool onlyReference = !(largest > 0.0);
-    if (onlyReference) {
+    if (!(largest > 0.0)) {
         largest = 1.0;
     }
     // The reference has a unit of its own; it is drawn along the axis at a fixed share of the
@@ -256,26 +454,29 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
     const double minimumSpan = 0.05 * largest;
     const double width = std::max(rightEdge - left, minimumSpan);
     const double height = std::max(top - bottom, minimumSpan);
-    const QFontMetricsF metrics(painter.font());
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("VR (yours) = 000.0000 V"));
     const double roomX =
         std::max(20.0, area.width() - 2.0 * std::min(labelWidth, area.width() / 3.0));
     const double roomY = std::max(20.0, area.height() - 3.0 * metrics.height());
     Mapping map;
     map.scale = std::min(roomX / width, roomY / height);
+    if (!std::isfinite(map.scale) || !(map.scale > 0.0)) {
+        map.scale = 1.0;
+    }
     map.origin = QPointF(area.center().x() - (left + width / 2.0) * map.scale,
                          area.center().y() + (bottom + height / 2.0) * map.scale);
 
     // The reference axis.
-    painter.setPen(QPen(colours.grid, 1.0, Qt::DotLine));
-    painter.drawLine(QPointF(area.left(), map.origin.y()), QPointF(area.right(), map.origin.y()));
+    DrawGuide(painter, QPointF(area.left(), map.origin.y()), QPointF(area.right(), map.origin.y()),
+              colours.grid);
 
+    LabelPlacer labels(painter, area);
     const QPointF origin = map({0.0, 0.0});
     if (right.referencePhasor) {
         const Point tip{referenceLength, 0.0};
         DrawArrow(painter, origin, map(tip), colours.text, 2.0, false);
-        DrawLabel(painter, map(tip), {0.2, 1.0}, ValueLabel(*right.referencePhasor, format),
-                  colours.text, area);
+        labels.Place(map(tip), {0.2, 1.0}, ValueLabel(*right.referencePhasor, format),
+                     colours.text);
     }
 
     const auto drawSet = [&](const PhasorDiagram& diagram, bool dashed,
@@ -290,7 +491,7 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
                 const QPointF side = std::abs(phasor.tip.y) < 1e-12 * largest
                                          ? QPointF(0.2, -1.0)
                                          : QPointF(-1.0, Direction(phasor.tip).y());
-                DrawLabel(painter, map(phasor.tip), side, ValueLabel(phasor, format), colour, area);
+                labels.Place(map(phasor.tip), side, ValueLabel(phasor, format), colour);
                 continue;
             }
             // The student's value is named only where it is not the right one.
@@ -301,42 +502,44 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
                 // Beside the tip, clear of the right value's label at the end of the phasor.
                 const QPointF side =
                     Direction(phasor.tip).x() < -0.3 ? QPointF(-1.0, 0.0) : QPointF(1.0, 0.0);
-                DrawLabel(painter, map(phasor.tip), side, StudentLabel(phasor, format), colour,
-                          area);
+                labels.Place(map(phasor.tip), side, StudentLabel(phasor, format), colour);
             }
         }
         if (diagram.sum) {
             // How the components make the sum: the resistive part and the net reactive part.
-            painter.setPen(QPen(colours.grid, 1.0, Qt::DotLine));
-            painter.drawLine(map({diagram.sum->tip.x, 0.0}), map(diagram.sum->tip));
-            painter.drawLine(map({0.0, diagram.sum->tip.y}), map(diagram.sum->tip));
+            DrawGuide(painter, map({diagram.sum->tip.x, 0.0}), map(diagram.sum->tip), colours.grid);
+            DrawGuide(painter, map({0.0, diagram.sum->tip.y}), map(diagram.sum->tip), colours.grid);
             DrawArrow(painter, origin, map(diagram.sum->tip), colours.total, dashed ? 1.5 : 3.0,
                       dashed);
             if (!dashed) {
                 const QPointF along = Direction(diagram.sum->tip);
-                DrawLabel(painter, map(diagram.sum->tip),
-                          QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y()),
-                          ValueLabel(*diagram.sum, format), colours.total, area);
+                labels.Place(map(diagram.sum->tip),
+                             QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y()),
+                             ValueLabel(*diagram.sum, format), colours.total);
             }
         }
     };
 
     drawSet(right, false, nullptr);
-    if (scene.student) {
-        drawSet(*scene.student, true, &right);
+    if (drawable.givenTotal) {
+        const Phasor& total = *drawable.givenTotal;
+        DrawArrow(painter, origin, map(total.tip), colours.total, 3.0, false);
+        const QPointF along = Direction(total.tip);
+        labels.Place(map(total.tip), QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y() - 0.5),
+                     ValueLabel(total, format), colours.total);
     }
-    if (scene.typedTotal &&
-        (!right.sum || Differs(scene.typedTotal->magnitude, right.sum->magnitude) ||
-         Differs(scene.typedTotal->angleDegrees, right.sum->angleDegrees))) {
-        DrawArrow(painter, origin, map(scene.typedTotal->tip), colours.total, 1.5, true);
-        DrawLabel(painter, map(scene.typedTotal->tip), Direction(scene.typedTotal->tip),
-                  StudentLabel(*scene.typedTotal, format), colours.total, area);
+    if (drawable.student) {
+        drawSet(*drawable.student, true, &right);
+    }
+    if (drawable.typedTotal &&
+        (!right.sum || Differs(drawable.typedTotal->magnitude, right.sum->magnitude) ||
+         Differs(drawable.typedTotal->angleDegrees, right.sum->angleDegrees))) {
+        DrawArrow(painter, origin, map(drawable.typedTotal->tip), colours.total, 1.5, true);
+        labels.Place(map(drawable.typedTotal->tip), Direction(drawable.typedTotal->tip),
+                     StudentLabel(*drawable.typedTotal, format), colours.total);
     }
 
-    if (right.thetaDegrees && right.relation && right.sum) {
-        // Written as its box asks for it, which for an RC or C circuit is without the sign
-        // the diagram gives it; the relation beside it tells the direction.
-        const double theta = scene.exercise.solution[Quantity::P];
+    if (showTheta) {
         const double sumAngle = right.sum->angleDegrees;
         const double radius = std::clamp(0.35 * right.sum->magnitude * map.scale, 18.0, 70.0);
         if (std::abs(sumAngle) > 0.01) {
@@ -344,47 +547,36 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const PhasorScene& scen
             painter.drawArc(
                 QRectF(origin.x() - radius, origin.y() - radius, 2 * radius, 2 * radius), 0,
                 static_cast<int>(std::lround(sumAngle * 16.0)));
-        }
-        // The arc carries the symbol; the value and what it means stand in the corner, where
-        // no phasor runs into them.
-        if (std::abs(sumAngle) > 0.01) {
+            // The arc carries the symbol; the value and what it means stand above.
             const double middle = sumAngle / 2.0 / kDegreesPerRadian;
             const Point at{(radius + 4.0) / map.scale * std::cos(middle),
                            (radius + 4.0) / map.scale * std::sin(middle)};
-            DrawLabel(painter, map(at), QPointF(1.0, 0.0), QStringLiteral("\u03B8"), colours.total,
-                      area);
+            labels.Place(map(at), QPointF(1.0, 0.0), QStringLiteral("\u03B8"), colours.total);
         }
-        painter.setPen(colours.total);
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop,
-                         ThetaLabel(theta, *right.relation, format));
     }
+    texts.insert(texts.end(), labels.taken().begin(), labels.taken().end());
 }
 
-void PaintWaves(QPainter& painter, const QRectF& area, const PhasorScene& scene,
-                const Colours& colours) {
+void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& right,
+                const Colours& colours, std::vector<QRectF>& texts) {
     const QFontMetricsF metrics(painter.font());
-    const QRectF plot(area.left() + metrics.horizontalAdvance(QStringLiteral("v(t) ")) + 4.0,
-                      area.top(), 0.0, area.height() - metrics.height() - 2.0);
-    const QRectF frame(plot.left(), plot.top(), area.right() - plot.left(), plot.height());
+    const double nameWidth = metrics.horizontalAdvance(QStringLiteral("v(t) ")) + 4.0;
+    const QRectF frame(area.left() + nameWidth, area.top(), area.width() - nameWidth,
+                       std::max(10.0, area.height() - metrics.height() - 2.0));
     const double middle = frame.center().y();
+    LabelPlacer labels(painter, area);
 
-    painter.setPen(QPen(colours.grid, 1.0));
-    painter.drawLine(QPointF(frame.left(), middle), QPointF(frame.right(), middle));
-    painter.setPen(QPen(colours.grid, 1.0, Qt::DotLine));
+    DrawGuide(painter, QPointF(frame.left(), middle), QPointF(frame.right(), middle), colours.grid,
+              Qt::SolidLine);
     const std::array<QString, 3> marks = {QStringLiteral("0"), QStringLiteral("T"),
                                           QStringLiteral("2T")};
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const double x = frame.left() + frame.width() * static_cast<double>(i) / 2.0;
-        painter.setPen(QPen(colours.grid, 1.0, Qt::DotLine));
-        painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-        painter.setPen(colours.text);
-        const double textWidth = metrics.horizontalAdvance(marks[i]);
-        painter.drawText(QPointF(std::min(x - textWidth / 2.0, area.right() - textWidth),
-                                 area.bottom() - metrics.descent()),
-                         marks[i]);
+        DrawGuide(painter, QPointF(x, frame.top()), QPointF(x, frame.bottom()), colours.grid);
+        labels.Place(QPointF(x, area.bottom() - metrics.height() / 2.0), QPointF(0.0, 0.0),
+                     marks[i], colours.text);
     }
 
-    const PhasorDiagram& right = scene.right;
     const bool parallel = right.reference == Quantity::V;
     const QColor voltageColour = parallel ? colours.text : colours.total;
     const QColor currentColour = parallel ? colours.total : colours.text;
@@ -399,81 +591,140 @@ void PaintWaves(QPainter& painter, const QRectF& area, const PhasorScene& scene,
             amplitude = std::max(amplitude, std::abs(p.y));
         }
         const double span = wave.back().x - wave.front().x;
-        if (!(amplitude > 0.0) || !(span > 0.0)) {
+        if (!(amplitude > 0.0) || !std::isfinite(amplitude) || !(span > 0.0) ||
+            !std::isfinite(span)) {
             return;
         }
-        QPainterPath path;
-        for (std::size_t i = 0; i < wave.size(); ++i) {
-            const QPointF at(frame.left() + (wave[i].x - wave.front().x) / span * frame.width(),
-                             middle - wave[i].y / amplitude * share * frame.height() / 2.0);
-            if (i == 0) {
-                path.moveTo(at);
-            } else {
-                path.lineTo(at);
-            }
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(wave.size()));
+        for (const Point& p : wave) {
+            line << QPointF(frame.left() + (p.x - wave.front().x) / span * frame.width(),
+                            middle - p.y / amplitude * share * frame.height() / 2.0);
         }
-        painter.setPen(QPen(colour, 2.0));
-        painter.drawPath(path);
-        painter.drawText(
-            QPointF(area.left(), middle - share * frame.height() / 2.0 + metrics.ascent() / 2.0),
-            name);
+        // Two pixels wide as three thin lines side by side: a wide antialiased stroke costs
+        // four times as much, and the waves are redrawn at every press.
+        painter.setPen(QPen(colour, 1.0));
+        for (const QPointF& shift : {QPointF(0.0, 0.0), QPointF(0.0, 1.0), QPointF(1.0, 0.0)}) {
+            painter.drawPolyline(line.translated(shift));
+        }
+        labels.Place(QPointF(area.left() + nameWidth / 2.0, middle - share * frame.height() / 2.0),
+                     QPointF(0.0, 0.0), name, colour);
     };
     drawWave(right.voltageWave, 0.9, voltageColour, QStringLiteral("v(t)"));
     drawWave(right.currentWave, 0.55, currentColour, QStringLiteral("i(t)"));
+    texts.insert(texts.end(), labels.taken().begin(), labels.taken().end());
+}
+
+// Before a check: which phasors and waves the givens put in the drawing.
+QString GivensNote(const Drawable& drawable) {
+    QStringList drawn;
+    const PhasorDiagram& right = drawable.right;
+    const bool parallel = right.reference == Quantity::V;
+    const std::optional<Phasor>& voltage = parallel ? right.referencePhasor : drawable.givenTotal;
+    const std::optional<Phasor>& current = parallel ? drawable.givenTotal : right.referencePhasor;
+    if (voltage) {
+        drawn << QStringLiteral("V");
+    }
+    if (!right.voltageWave.empty()) {
+        drawn << QStringLiteral("v(t)");
+    }
+    if (current) {
+        drawn << QStringLiteral("I");
+    }
+    if (!right.currentWave.empty()) {
+        drawn << QStringLiteral("i(t)");
+    }
+    if (drawn.isEmpty()) {
+        return QCoreApplication::translate("TfPhasors",
+                                           "The given values fix no phasor before the check.");
+    }
+    return QCoreApplication::translate("TfPhasors", "Drawn from the given values: %1.")
+        .arg(drawn.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
-void PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
-                  const QPalette& palette, const NumberFormat& format) {
+std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
+                                 const QPalette& palette, const NumberFormat& format) {
     const Colours colours = ColoursOf(palette);
+    std::vector<QRectF> texts;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, colours.base);
 
+    const Drawable drawable = DrawableOf(scene, format);
     const QFontMetricsF metrics(painter.font());
     const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
-    QString note;
+    QStringList notes;
     if (!scene.solutionShown) {
-        note = QCoreApplication::translate(
-            "TfPhasors", "Only the given values are drawn until the answers are checked.");
+        notes << GivensNote(drawable);
     } else if (scene.student) {
-        note = QCoreApplication::translate("TfPhasors",
-                                           "Solid: the right values. Dashed: your values.");
+        notes << QCoreApplication::translate("TfPhasors",
+                                             "Solid: the right values. Dashed: your values.");
+    }
+    if (!drawable.notDrawn.isEmpty()) {
+        notes << QCoreApplication::translate("TfPhasors", "Too large to draw: %1")
+                     .arg(drawable.notDrawn.join(QStringLiteral(", ")));
     }
     double top = inner.top();
-    if (!note.isEmpty()) {
-        painter.setPen(colours.text);
-        painter.drawText(QRectF(inner.left(), top, inner.width(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, note);
+    painter.setPen(colours.text);
+    for (const QString& note : notes) {
+        const QString shown = metrics.elidedText(note, Qt::ElideRight, inner.width());
+        const QRectF box(inner.left(), top, metrics.horizontalAdvance(shown) + 2.0,
+                         metrics.height());
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        texts.push_back(box);
         top += metrics.height() + 4.0;
     }
-    const double waveHeight = std::max(60.0, (inner.bottom() - top) * 0.3);
-    const QRectF diagramArea(inner.left(), top, inner.width(),
-                             std::max(40.0, inner.bottom() - top - waveHeight - 10.0));
-    const QRectF waveArea(inner.left(), diagramArea.bottom() + 10.0, inner.width(),
+    const double rest = inner.bottom() - top;
+    QRectF diagramArea;
+    QRectF waveArea;
+    if (inner.width() >= 1.6 * rest) {
+        // A wide, low window: the diagram and the waves side by side.
+        const double diagramWidth = std::round(inner.width() * 0.62);
+        diagramArea = QRectF(inner.left(), top, diagramWidth, rest);
+        waveArea = QRectF(diagramArea.right() + 16.0, top,
+                          inner.right() - diagramArea.right() - 16.0, rest);
+    } else {
+        const double waveHeight = std::max(60.0, rest * 0.3);
+        diagramArea =
+            QRectF(inner.left(), top, inner.width(), std::max(40.0, rest - waveHeight - 10.0));
+        waveArea = QRectF(inner.left(), diagramArea.bottom() + 10.0, inner.width(),
                           inner.bottom() - diagramArea.bottom() - 10.0);
-    PaintDiagram(painter, diagramArea, scene, colours, format);
-    PaintWaves(painter, waveArea, scene, colours);
+    }
+    PaintDiagram(painter, diagramArea, scene, drawable, colours, format, texts);
+    PaintWaves(painter, waveArea, drawable.right, colours, texts);
     painter.restore();
+    return texts;
 }
 
 QImage RenderPhasorPicture(const PhasorScene& scene, QSize size, const QPalette& palette,
-                           const NumberFormat& format) {
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+                           const NumberFormat& format, const QStringList& caption) {
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetrics metrics = QPainter(&probe).fontMetrics();
+    const int captionHeight =
+        caption.isEmpty() ? 0 : static_cast<int>(caption.size()) * metrics.height() + 12;
+    QImage picture(QSize(size.width(), size.height() + captionHeight),
+                   QImage::Format_ARGB32_Premultiplied);
     picture.fill(palette.color(QPalette::Base));
     QPainter painter(&picture);
-    PaintPhasors(painter, picture.rect(), scene, palette, format);
+    if (captionHeight > 0) {
+        // The heading and the givens, so that the picture says which exercise it shows.
+        painter.setPen(palette.color(QPalette::Text));
+        int y = 6;
+        for (const QString& line : caption) {
+            painter.drawText(QRect(10, y, size.width() - 20, metrics.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(line, Qt::ElideRight, size.width() - 20));
+            y += metrics.height();
+        }
+    }
+    PaintPhasors(painter, QRect(QPoint(0, captionHeight), size), scene, palette, format);
     return picture;
 }
 
 void SavePhasorPicture(const QImage& picture, const QString& path) {
-    if (!picture.save(path, "PNG")) {
-        throw ProgramError(
-            QCoreApplication::translate("TfPhasors", "The picture could not be saved as %1.")
-                .arg(path)
-                .toStdString());
-    }
+    SavePngFile(picture, path);
 }
 
 } // namespace phasorama
@@ -485,14 +736,32 @@ PhasorCanvas::PhasorCanvas(QWidget* parent) : QWidget(parent) {
 
 void PhasorCanvas::SetScene(phasorama::PhasorScene scene) {
     scene_ = std::move(scene);
+    stale_ = true;
     update();
 }
 
-QImage PhasorCanvas::Picture() const {
-    return phasorama::RenderPhasorPicture(scene_, size(), palette(), phasorama::NumberFormatOf());
+QImage PhasorCanvas::Picture(const QStringList& caption) const {
+    return phasorama::RenderPhasorPicture(scene_, size(), palette(), phasorama::NumberFormatOf(),
+                                          caption);
 }
 
 void PhasorCanvas::paintEvent(QPaintEvent* /*event*/) {
+    // The drawing changes only with the scene, the size or the palette; a window passing over
+    // the canvas or uncovering it costs a copy, not a new drawing. The buffer is kept while
+    // the size stays, so that a press does not allocate two megabytes anew.
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.size() != size() * ratio) {
+        drawn_ = QPixmap(size() * ratio);
+        drawn_.setDevicePixelRatio(ratio);
+        stale_ = true;
+    }
+    if (stale_ || drawnPalette_ != palette()) {
+        QPainter painter(&drawn_);
+        labels_ = phasorama::PaintPhasors(painter, rect(), scene_, palette(),
+                                          phasorama::NumberFormatOf());
+        drawnPalette_ = palette();
+        stale_ = false;
+    }
     QPainter painter(this);
-    phasorama::PaintPhasors(painter, rect(), scene_, palette(), phasorama::NumberFormatOf());
+    painter.drawPixmap(0, 0, drawn_);
 }

@@ -10,7 +10,12 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QPixmap>
+#include <QRectF>
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QPainter;
 
@@ -18,13 +23,18 @@ namespace phasorama {
 
 // Draws the scene into the rectangle with the palette's colours: its Base behind, its Text
 // for the reference, axes and notes, and a colour per component chosen to read on the Base.
-void PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
-                  const QPalette& palette, const NumberFormat& format);
+// Returns the box of every text drawn, none overlapping another.
+std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
+                                 const QPalette& palette, const NumberFormat& format);
 
+// θ as its box asks for it, with the relation it means: "θ = 30° (current lags)".
+QString ThetaCaption(double theta, PhaseRelation relation, const NumberFormat& format);
+
+// The drawing at the size, with the caption's lines above it where there are any.
 QImage RenderPhasorPicture(const PhasorScene& scene, QSize size, const QPalette& palette,
-                           const NumberFormat& format);
+                           const NumberFormat& format, const QStringList& caption = {});
 
-// Writes the picture as a PNG file, or raises a ProgramError naming the file.
+// Writes the picture as a PNG file, or raises a ProgramError naming the file and the reason.
 void SavePhasorPicture(const QImage& picture, const QString& path);
 
 } // namespace phasorama
@@ -39,11 +49,17 @@ public:
 
     void SetScene(phasorama::PhasorScene scene);
     const phasorama::PhasorScene& scene() const { return scene_; }
-    QImage Picture() const;
+    QImage Picture(const QStringList& caption = {}) const;
+    // The boxes of the texts as last drawn on screen.
+    const std::vector<QRectF>& labels() const { return labels_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     phasorama::PhasorScene scene_;
+    QPixmap drawn_;
+    bool stale_ = true;
+    QPalette drawnPalette_;
+    std::vector<QRectF> labels_;
 };

@@ -15,6 +15,40 @@ Phasor AlongAngle(Quantity q, double magnitude, double angleDegrees) {
                   Point{magnitude * std::cos(radians), magnitude * std::sin(radians)}};
 }
 
+double SignedTheta(const Exercise& exercise) {
+    return BuildPhasorDiagram(exercise, SolutionValues(exercise)).thetaDegrees.value_or(0.0);
+}
+
+// The supply voltage stated as a number or a sine fixes the total voltage's RMS value; the
+// current stated fixes the current. Where both are, the givens fix the angle between them.
+void AddGivenTotal(PhasorScene& scene) {
+    const Exercise& exercise = scene.exercise;
+    PhasorDiagram& right = scene.right;
+    const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    const Quantity total = parallel ? Quantity::I : Quantity::V;
+    const bool totalGiven = parallel ? exercise.given[Quantity::I] : exercise.given[Quantity::VS];
+    // As the boxes show them after a check, so that the labels do not change at the check.
+    const PerQuantity<double> shown = DisplayedSolution(exercise);
+    const double frequency = exercise.solution[Quantity::F];
+    if (parallel && exercise.given[Quantity::VS] && !right.referencePhasor) {
+        const double v = shown[Quantity::V];
+        right.referencePhasor = AlongAngle(Quantity::V, v, 0.0);
+        right.voltageWave = Wave(v, 0.0, frequency);
+    }
+    if (!totalGiven || right.sum) {
+        return;
+    }
+    const double magnitude = shown[total];
+    double angle = 0.0;
+    if (right.referencePhasor) {
+        // The angle by which the voltage leads the current, signed as the diagram draws it.
+        const double theta = SignedTheta(exercise);
+        angle = parallel ? -theta : theta;
+    }
+    scene.givenTotal = AlongAngle(total, magnitude, angle);
+    (parallel ? right.currentWave : right.voltageWave) = Wave(magnitude, angle, frequency);
+}
+
 } // namespace
 
 PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
@@ -24,7 +58,12 @@ PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
     scene.solutionShown = solutionShown;
     scene.right = BuildPhasorDiagram(exercise, solutionShown ? SolutionValues(exercise)
                                                              : GivenValues(exercise));
-    if (!solutionShown || !checked || !checked->anyCorrected) {
+    if (!solutionShown) {
+        AddGivenTotal(scene);
+        return scene;
+    }
+    scene.thetaShown = DisplayedSolution(exercise)[Quantity::P];
+    if (!checked || !checked->anyCorrected) {
         return scene;
     }
 

@@ -18,12 +18,18 @@ struct PhasorScene {
     // Only what is given before the solution is shown; the whole solution after.
     PhasorDiagram right;
     bool solutionShown = false;
+    // θ as its box shows it once the solution is shown, signed as the box asks for it.
+    double thetaShown = 0.0;
     // After a check with at least one corrected box: the diagram of the student's values.
     std::optional<PhasorDiagram> student;
     // The total of the student's set as typed, along the student's θ where it reads as a
     // number, else along the sum of the student's components; nothing where the total box
     // was left empty.
     std::optional<Phasor> typedTotal;
+    // Before the solution is shown: the total that the givens state (V where the supply
+    // voltage is given, I in a parallel circuit), along the reference where the current is
+    // not given, else at the angle the givens fix between them. Its wave is in the diagram.
+    std::optional<Phasor> givenTotal;
 };
 
 // The entries of a check, for the scene after it.

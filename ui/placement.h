@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where a second window opens so that it leaves the main window's answer grid free.
+// Where the extra windows (phasor diagram, statistics, help) open so that they leave the main
+// window whole in sight: its menus, its heading, its boxes, its button and its score.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -12,14 +14,29 @@ class QWidget;
 
 namespace phasorama {
 
-// The top-left corner for a window frame of the given size: right of the anchor frame, else
-// left of it, else below, else above, whichever first fits the available area. Where none
-// fits, it goes to the area's left edge, away from the grid on the anchor's right, and stays
-// on screen as far as its size allows.
-QPoint PlaceBeside(const QRect& anchorFrame, const QSize& frameSize, const QRect& available);
+// The frame an extra window takes: its preferred size right of the anchor frame, else left,
+// below or above it, on the anchor's screen and then on the others, whichever first holds it
+// whole; else shrunk into the largest of those free strips, no smaller than the minimum; and
+// only where no strip holds even the minimum, along the bottom of the anchor's screen, over
+// as little of the anchor as it can. `screens` are the screens' available areas, the anchor's
+// first. A window shrunk in height may grow in width up to wideWidth, where it is given. Where
+// there is room, it also keeps clear of the other windows open, whose frames are `open`.
+QRect PlaceClear(const QRect& anchorFrame, const QSize& preferred, const QSize& minimum,
+                 const QList<QRect>& screens, int wideWidth = 0, const QList<QRect>& open = {});
 
-// Moves a hidden window beside the anchor window on the anchor's screen; a window already
-// shown stays where the user has it.
+// The smallest frame height an extra window may shrink to, decorations included.
+inline constexpr int kSmallestExtraFrameHeight = 230;
+
+// What a window manager's title bar may add to a frame's height, for a window not yet shown.
+inline constexpr int kTitleBarAllowance = 32;
+
+// Where the main window first opens: at its usual place where the screen has room for it and
+// for an extra window of the smallest height below it, else as far up and left as that needs.
+QPoint FirstPlaceOfMain(const QPoint& usual, const QSize& frameSize, const QRect& available);
+
+// Places and sizes a hidden window clear of the anchor window; a window with the property
+// "phasoramaWideWidth" may be made that wide in a low strip. A window the student has moved
+// or resized since it was last placed keeps its place and size; one already shown stays.
 void OpenBeside(QWidget& window, const QWidget& anchor);
 
 } // namespace phasorama

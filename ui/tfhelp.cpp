@@ -123,6 +123,13 @@ qsizetype TfHelp::WrapColumns() const {
     return columns;
 }
 
+void TfHelp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The margins of the laid-out 789 x 505 window, kept at any size.
+    ui->HelpText->setGeometry(10, 10, width() - 23, height() - 67);
+    ui->btClose->move(width() - 88, height() - 41);
+}
+
 void TfHelp::btCloseClick() {
     close();
 }

@@ -30,6 +30,11 @@ public:
 public slots:
     void btCloseClick();
 
+protected:
+    // Where it has to open smaller than laid out, the text shrinks and the button keeps to
+    // the corner.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // How many characters of the fixed-pitch font fill one wrapped line of the text box.
     qsizetype WrapColumns() const;

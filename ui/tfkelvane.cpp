@@ -6,6 +6,8 @@
 #include "ui_tfkelvane.h"
 
 #include "accessibility.h"
+#include "class_files.h"
+#include "class_texts.h"
 #include "error_report.h"
 #include "help_files.h"
 #include "keyboard.h"
@@ -13,14 +15,17 @@
 #include "looks.h"
 #include "placement.h"
 #include "texts.h"
+#include "tfcode.h"
 #include "tfhelp.h"
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <chrono>
@@ -35,11 +40,12 @@ constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Milliseconds since the system started, as the seed of a run.
+// Milliseconds since the system started, as the seed of a run; within what a short code holds,
+// so that the first test has a code of six characters too.
 std::uint32_t TickCount() {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(elapsed.count());
+    return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
 }
 
 QString Text(std::string_view text) {
@@ -148,17 +154,35 @@ std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
-    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed) {
+    : TfKelvane(seed, std::nullopt, parent) {}
+
+TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, QWidget* parent)
+    : TfKelvane(std::nullopt, code, parent) {}
+
+TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
+                     QWidget* parent)
+    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed),
+      startCode_(code), codeGiven_(code.has_value()) {
     phasorama::InstallAccessibleInterfaces();
     ui->setupUi(this);
+    plainTitle_ = windowTitle();
     phasorama::ApplyPixelFonts(*this);
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
+    phasorama::KeepDisabledBoxesApart(*centralWidget());
     WriteNotes(*ui->Label1, *ui->Label2, phasorama::NumberFormatOf());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
     resize(1144, 403 + ui->mMenu->sizeHint().height());
-    move(130, 91);
+    // Its usual place, unless the screen is too low to leave an extra window room below it.
+    // The frame is not known before the first show; a title bar's height stands in for it.
+    if (screen() != nullptr) {
+        move(phasorama::FirstPlaceOfMain(QPoint(130, 91),
+                                         size() + QSize(0, phasorama::kTitleBarAllowance),
+                                         screen()->availableGeometry()));
+    } else {
+        move(130, 91);
+    }
     ConnectHandlers();
     phasorama::RunReported(this, [this] { FormCreate(); });
     phasorama::InstallExerciseKeys(*ui->btStart, answerEdits_, *ui->cobP);
@@ -174,8 +198,11 @@ void TfKelvane::ConnectHandlers() {
     connect(ui->btStart, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
     ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
+    ConnectMenuItem(ui->mTestNewWithCode, [this] { mTestNewWithCodeClick(); });
     ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
+    ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
+    ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
         // The layout names each kind's item after its diagram.
@@ -224,8 +251,10 @@ void TfKelvane::FormCreate() {
     announcement_ = new phasorama::Announcement(ui->centralwidget);
     phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
     // Every kind enabled, the random draws seeded, the first exercise still to come.
-    session_ = phasorama::TestSession(seed_.value_or(TickCount()));
+    session_ = startCode_ ? phasorama::TestSession(*startCode_)
+                          : phasorama::TestSession(seed_.value_or(TickCount()));
     RenderMenuMarks();
+    RenderTitle();
     ResetScore(phasorama::NumberFormatOf());
 }
 
@@ -264,6 +293,7 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
     checkedEntries_.reset();
+    RenderCode();
 
     verdict_.clear();
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
@@ -474,16 +504,37 @@ void TfKelvane::RenderMenuMarks() {
     ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
 }
 
+void TfKelvane::RenderCode() {
+    if (statistics_ != nullptr) {
+        statistics_->ShowCode(phasorama::texts::CodeLine(session_.code(), session_.codeHolds()));
+    }
+}
+
+void TfKelvane::RenderTitle() {
+    setWindowTitle(codeGiven_ ? phasorama::texts::TitleWithCode(plainTitle_, session_.code())
+                              : plainTitle_);
+}
+
 void TfKelvane::RenderPhasors(const phasorama::NumberFormat& format) {
     if (phasors_ == nullptr || !phasors_->isVisible()) {
         return;
     }
     phasors_->ShowScene(
         phasorama::SceneOf(session_.exercise(), solutionShown_, checkedEntries_, format));
+    // A saved picture names its exercise as the window shows it: the heading and the givens.
+    QStringList givens;
+    for (const Quantity q : phasorama::kGivableQuantities) {
+        if (session_.exercise().given[q] && !answerEdits_[q]->text().isEmpty()) {
+            givens << QStringLiteral("%1 = %2").arg(answerLabels_[q]->text(),
+                                                    answerEdits_[q]->text());
+        }
+    }
+    phasors_->SetCaption({ui->Title->text(), givens.join(QStringLiteral(", "))});
 }
 
 void TfKelvane::RenderStatistics() {
-    if (statistics_ == nullptr) {
+    // A hidden window is brought up to date when it is opened again.
+    if (statistics_ == nullptr || !statistics_->isVisible()) {
         return;
     }
     StatisticsNames names;
@@ -500,6 +551,7 @@ void TfKelvane::RenderStatistics() {
                 .arg(answerLabels_[q]->text(), phasorama::HintOf(*answerEdits_[q]));
     }
     statistics_->ShowStatistics(session_.statistics(), names);
+    RenderCode();
 }
 
 void TfKelvane::ClearFields() {
@@ -573,7 +625,29 @@ void TfKelvane::MarkGiven(QLineEdit& box) {
 }
 
 void TfKelvane::mTestNewClick() {
+    codeGiven_ = false;
     ResetScore(phasorama::NumberFormatOf());
+    RenderTitle();
+}
+
+void TfKelvane::mTestNewWithCodeClick() {
+    TfCode dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.code()) {
+        return;
+    }
+    session_.StartWithCode(*dialog.code());
+    codeGiven_ = true;
+    RenderMenuMarks();
+    RenderTitle();
+    ResetScore(phasorama::NumberFormatOf());
+}
+
+void TfKelvane::mTestPrintWorksheetClick() {
+    phasorama::PrintWorksheet(this, session_.code(), QDir::currentPath());
+}
+
+void TfKelvane::mTestSaveReportClick() {
+    phasorama::SaveReport(this, session_);
 }
 
 void TfKelvane::mTestRepeatClick() {
@@ -592,16 +666,19 @@ void TfKelvane::changeEvent(QEvent* event) {
         introduced_ = true;
         announcement_->Say(ExerciseSpoken());
     }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        phasorama::KeepDisabledBoxesApart(*centralWidget());
+    }
 }
 
 void TfKelvane::mTestStatisticsClick() {
     if (statistics_ == nullptr) {
         statistics_ = std::make_unique<TfStatistics>(this);
     }
-    RenderStatistics();
     phasorama::OpenBeside(*statistics_, *this);
     statistics_->show();
     statistics_->raise();
+    RenderStatistics();
 }
 
 void TfKelvane::mTestExitClick() {
@@ -647,8 +724,9 @@ TfHelp& TfKelvane::HelpWindow() {
 void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     TfHelp& help = HelpWindow();
     help.setWindowTitle(caption);
-    help.LoadText(fileName);
+    // Placed first, so that the text is wrapped for the size the window opens at.
     phasorama::OpenBeside(help, *this);
+    help.LoadText(fileName);
     help.show();
     help.raise();
     help.activateWindow();

@@ -6,11 +6,17 @@
 #include "ui_tfphasors.h"
 
 #include "error_report.h"
+#include "locale_format.h"
 #include "phasor_canvas.h"
+#include "picture_file.h"
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
+#include <QShortcut>
 
 TfPhasors::TfPhasors(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfPhasors>()) {
     ui->setupUi(this);
@@ -18,8 +24,26 @@ TfPhasors::TfPhasors(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // A low strip of a screen takes it wider than it is laid out for.
+    setProperty("phasoramaWideWidth", 1100);
     connect(ui->mSaveAsPng, &QAction::triggered, this,
             [this] { phasorama::RunReported(this, [this] { mSaveAsPngClick(); }); });
+    connect(ui->btSaveAsPng, &QPushButton::clicked, ui->mSaveAsPng, &QAction::trigger);
+    connect(ui->mClose, &QAction::triggered, this, &QWidget::close);
+    connect(ui->btClose, &QPushButton::clicked, this, &QWidget::close);
+
+    menu_ = new QMenu(this); // owned by the window
+    menu_->addAction(ui->mSaveAsPng);
+    menu_->addAction(ui->mClose);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { menu_->popup(ui->Canvas->mapToGlobal(ui->Canvas->rect().center())); });
+    }
 }
 
 TfPhasors::~TfPhasors() = default;
@@ -28,20 +52,42 @@ void TfPhasors::ShowScene(phasorama::PhasorScene scene) {
     ui->Canvas->SetScene(std::move(scene));
 }
 
+void TfPhasors::SetCaption(QStringList lines) {
+    caption_ = std::move(lines);
+}
+
 const PhasorCanvas& TfPhasors::canvas() const {
     return *ui->Canvas;
 }
 
+QMenu* TfPhasors::PopUpMenu() {
+    return menu_;
+}
+
+QString TfPhasors::ProposedFileName() const {
+    const std::string_view kind =
+        phasorama::KindInfoOf(ui->Canvas->scene().exercise.kind).pictureName;
+    return tr("phasors-%1-%2.png")
+        .arg(QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())),
+             QDate::currentDate().toString(Qt::ISODate));
+}
+
+void TfPhasors::SaveTo(const QString& path) const {
+    phasorama::SavePngFile(ui->Canvas->Picture(caption_), path);
+}
+
 void TfPhasors::mSaveAsPngClick() {
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Save as PNG"), QStringLiteral("phasors.png"), tr("PNG pictures (*.png)"));
+    // Never the working folder: for the installed program that is its read-only data.
+    const QString start = QDir(phasorama::PictureFolder()).filePath(ProposedFileName());
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Save as PNG"), start, tr("PNG pictures (*.png)"));
     if (path.isEmpty()) {
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".png");
     }
-    phasorama::SavePhasorPicture(ui->Canvas->Picture(), path);
+    SaveTo(path);
 }
 
 void TfPhasors::closeEvent(QCloseEvent* event) {

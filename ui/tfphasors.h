@@ -7,11 +7,13 @@
 
 #include "phasor_scene.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
 class PhasorCanvas;
+class QMenu;
 
 namespace Ui {
 class TfPhasors;
@@ -25,7 +27,16 @@ public:
     ~TfPhasors() override;
 
     void ShowScene(phasorama::PhasorScene scene);
+    // What a saved picture says above the diagram: the exercise's heading and its givens.
+    void SetCaption(QStringList lines);
     const PhasorCanvas& canvas() const;
+
+    // The file name the save dialog proposes, from the circuit and the day.
+    QString ProposedFileName() const;
+    // Saves the picture with its caption; raises a ProgramError naming the file and why.
+    void SaveTo(const QString& path) const;
+    // The menu the Menu key, Shift+F10 and a right click open.
+    QMenu* PopUpMenu();
 
 signals:
     // The window was closed by the student, so the menu's check mark can follow.
@@ -39,4 +50,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfPhasors> ui;
+    QMenu* menu_ = nullptr;
+    QStringList caption_;
 };

@@ -7,22 +7,38 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTableWidgetItem>
+
+#include <algorithm>
+#include <vector>
 
 using phasorama::Quantity;
 
 namespace {
 
+// Sets a cell's text, making the item only the first time: a check changes a few counts, and
+// a table whose items all come anew repaints and measures itself whole.
+void SetCell(QTableWidget& table, int row, int column, const QString& text,
+             Qt::Alignment alignment) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr) {
+        auto made = std::make_unique<QTableWidgetItem>(text);
+        made->setFlags(Qt::ItemIsEnabled);
+        made->setTextAlignment(alignment | Qt::AlignVCenter);
+        table.setItem(row, column, made.release()); // the table owns its items
+        return;
+    }
+    if (item->text() != text) {
+        item->setText(text);
+    }
+}
+
 void SetRow(QTableWidget& table, int row, const QString& name, int first, int second) {
-    const auto cell = [&table, row](int column, const QString& text, Qt::Alignment alignment) {
-        auto item = std::make_unique<QTableWidgetItem>(text);
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setTextAlignment(alignment | Qt::AlignVCenter);
-        table.setItem(row, column, item.release()); // the table owns its items
-    };
-    cell(0, name, Qt::AlignLeft);
-    cell(1, QString::number(first), Qt::AlignRight);
-    cell(2, QString::number(second), Qt::AlignRight);
+    SetCell(table, row, 0, name, Qt::AlignLeft);
+    SetCell(table, row, 1, QString::number(first), Qt::AlignRight);
+    SetCell(table, row, 2, QString::number(second), Qt::AlignRight);
 }
 
 } // namespace
@@ -32,13 +48,34 @@ TfStatistics::TfStatistics(QWidget* parent)
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // The names take the room; the counts keep to their width, beside them.
+    connect(ui->btClose, &QPushButton::clicked, this, &QWidget::close);
+    // A low strip of a screen takes it wider than it is laid out for.
+    setProperty("phasoramaWideWidth", 1000);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
+    // The names take the room; the counts keep a fixed width beside them, wide enough for
+    // their heading and for five digits, so that a new count never measures the table anew.
     for (QTableWidget* const table : {ui->Kinds, ui->Quantities}) {
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        QHeaderView& header = *table->horizontalHeader();
+        header.setSectionResizeMode(0, QHeaderView::Stretch);
+        for (const int column : {1, 2}) {
+            const QString heading = table->horizontalHeaderItem(column)->text();
+            const int width =
+                std::max(header.fontMetrics().horizontalAdvance(heading),
+                         table->fontMetrics().horizontalAdvance(QStringLiteral("00000"))) +
+                24;
+            header.setSectionResizeMode(column, QHeaderView::Fixed);
+            header.resizeSection(column, width);
+        }
     }
+    // Every kind in sight where the window has the height; a low window lets it scroll.
+    QTableWidget& kinds = *ui->Kinds;
+    kinds.setRowCount(static_cast<int>(phasorama::kKindCount) + 1);
+    kinds.setMaximumHeight(kinds.horizontalHeader()->sizeHint().height() +
+                           kinds.verticalHeader()->length() + 2 * kinds.frameWidth());
 }
 
 TfStatistics::~TfStatistics() = default;
@@ -46,7 +83,6 @@ TfStatistics::~TfStatistics() = default;
 void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics,
                                   const StatisticsNames& names) {
     QTableWidget& kinds = *ui->Kinds;
-    kinds.setRowCount(static_cast<int>(phasorama::kKindCount) + 1);
     int row = 0;
     for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
         const phasorama::KindTally tally = statistics.OfKind(kind);
@@ -57,25 +93,38 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics,
 
     // Only the quantities a question has asked: the others would be rows of zeros.
     QTableWidget& quantities = *ui->Quantities;
-    quantities.setRowCount(0);
+    struct Line {
+        QString name;
+        int asked;
+        int wrong;
+    };
+    std::vector<Line> lines;
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::Tally tally = statistics.OfQuantity(q);
-        if (tally.asked == 0) {
-            continue;
+        if (tally.asked != 0) {
+            lines.push_back({names.quantities[q], tally.asked, tally.wrong});
         }
-        row = quantities.rowCount();
-        quantities.insertRow(row);
-        SetRow(quantities, row, names.quantities[q], tally.asked, tally.wrong);
     }
     if (!statistics.Questions().empty()) {
         const phasorama::Tally phase = statistics.OfPhase();
-        row = quantities.rowCount();
-        quantities.insertRow(row);
-        SetRow(quantities, row, tr("Phase relation"), phase.asked, phase.wrong);
+        lines.push_back({tr("Phase relation"), phase.asked, phase.wrong});
     }
-    // Every kind in sight at once; the quantities scroll when the window is small.
-    kinds.setFixedHeight(kinds.horizontalHeader()->height() + kinds.verticalHeader()->length() +
-                         2 * kinds.frameWidth());
+    if (quantities.rowCount() != static_cast<int>(lines.size())) {
+        quantities.setRowCount(static_cast<int>(lines.size()));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SetRow(quantities, static_cast<int>(i), lines[i].name, lines[i].asked, lines[i].wrong);
+    }
+}
+
+void TfStatistics::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ui->Tables->setDirection(width() >= 2 * height() ? QBoxLayout::LeftToRight
+                                                     : QBoxLayout::TopToBottom);
+}
+
+void TfStatistics::ShowCode(const QString& line) {
+    ui->laCode->setText(line);
 }
 
 void TfStatistics::closeEvent(QCloseEvent* event) {

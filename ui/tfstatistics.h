@@ -33,12 +33,16 @@ public:
     ~TfStatistics() override;
 
     void ShowStatistics(const phasorama::TestStatistics& statistics, const StatisticsNames& names);
+    // The line naming the test's code, so that it can be written on the board.
+    void ShowCode(const QString& line);
 
 signals:
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A wide, low window holds the two tables side by side.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TfStatistics> ui;

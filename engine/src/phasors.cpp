@@ -51,9 +51,13 @@ struct Part {
 constexpr std::array<Part, 3> kSeriesParts = {{{Q::VR, 0.0}, {Q::VL, 90.0}, {Q::VC, -90.0}}};
 constexpr std::array<Part, 3> kParallelParts = {{{Q::IR, 0.0}, {Q::IL, -90.0}, {Q::IC, 90.0}}};
 
+PhaseRelation RelationOf(double thetaDegrees);
+
+} // namespace
+
 std::vector<Point> Wave(double rms, double phaseDegrees, double frequency) {
     std::vector<Point> samples;
-    if (!(frequency > 0.0)) {
+    if (!(frequency > 0.0) || !std::isfinite(rms) || !std::isfinite(phaseDegrees)) {
         return samples;
     }
     const double amplitude = rms / kRmsFactor;
@@ -66,6 +70,8 @@ std::vector<Point> Wave(double rms, double phaseDegrees, double frequency) {
     }
     return samples;
 }
+
+namespace {
 
 PhaseRelation RelationOf(double thetaDegrees) {
     if (thetaDegrees > 0.0) {

@@ -7,7 +7,18 @@
 
 namespace phasorama {
 
-TestSession::TestSession(std::uint32_t seed) : random_(seed) {}
+namespace {
+
+ExerciseCode CodeOfSeed(std::uint32_t seed) {
+    return seed < kShortCodeSeeds ? ShortCode(seed, kAllKindsEnabled) : NumberCode(seed);
+}
+
+} // namespace
+
+TestSession::TestSession(std::uint32_t seed) : TestSession(CodeOfSeed(seed)) {}
+
+TestSession::TestSession(const ExerciseCode& code)
+    : random_(code.seed), code_(code), enabledKinds_(code.kinds) {}
 
 PressAction TestSession::Press() const {
     if (!AnyKindEnabled(enabledKinds_)) {
@@ -26,13 +37,35 @@ PressAction TestSession::Press() const {
 }
 
 void TestSession::ResetScore() {
+    if ((drawnInTest_ || enabledKinds_ != code_.kinds) && AnyKindEnabled(enabledKinds_)) {
+        const auto seed =
+            static_cast<std::uint32_t>(random_.Random(static_cast<int>(kShortCodeSeeds)));
+        random_ = RandomSource(seed);
+        code_ = ShortCode(seed, enabledKinds_);
+        codeHolds_ = true;
+        drawnInTest_ = false;
+    }
+    history_.clear();
     score_ = {};
     statistics_.Clear();
     scoreRow_ = ScoreRow::Empty;
     step_ = Step::Start;
 }
 
+void TestSession::StartWithCode(const ExerciseCode& code) {
+    random_ = RandomSource(code.seed);
+    code_ = code;
+    enabledKinds_ = code.kinds;
+    codeHolds_ = true;
+    drawnInTest_ = false;
+    ResetScore();
+}
+
 const Exercise& TestSession::DrawExercise(const NumberFormat& format) {
+    if (enabledKinds_ != code_.kinds) {
+        codeHolds_ = false;
+    }
+    drawnInTest_ = true;
     exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
     return exercise_;
 }
@@ -56,6 +89,7 @@ CheckOutcome TestSession::Check(const Entries& entries, PhaseRelation chosen,
     CheckOutcome outcome = CheckAnswers(exercise_, entries, chosen, format);
     score_.Count(outcome.allRight);
     statistics_.Record(exercise_, outcome);
+    history_.push_back({exercise_, entries, chosen, outcome});
     scoreRow_ = ScoreRow::Full;
     step_ = Step::Next;
     return outcome;

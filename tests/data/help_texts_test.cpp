@@ -147,6 +147,9 @@ TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
     std::vector<std::string> names = {
         "Test > New",
         "Test > Exit",
+        "Test > New test with code...",
+        "Test > Print worksheet...",
+        "Test > Save report...",
         "Options > View results",
         "Help > Electronics help",
         "Help > Program help",

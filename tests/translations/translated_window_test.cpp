@@ -11,6 +11,8 @@
 #include "texts.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
+#include "tfphasors.h"
+#include "tfstatistics.h"
 #include "translations.h"
 #include "ui_test_support.h"
 
@@ -615,6 +617,16 @@ void TranslatedWindowTest::textsFitTheirPlaces() {
     QStringList tooWide;
     CheckFit(*window.centralWidget(), known, tooWide);
     CheckFit(help, known, tooWide);
+    // The phasor and statistics windows at the smallest size they may be given.
+    Item(window, "mOptionsPhasors")->trigger();
+    Item(window, "mTestStatistics")->trigger();
+    for (QWidget* const extra : {static_cast<QWidget*>(window.phasorWindow()),
+                                 static_cast<QWidget*>(window.statisticsWindow())}) {
+        extra->resize(extra->minimumSize());
+        QVERIFY(QTest::qWaitForWindowExposed(extra));
+        QApplication::processEvents();
+        CheckFit(*extra, known, tooWide);
+    }
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral("; "))));
 }
 

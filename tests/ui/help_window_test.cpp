@@ -102,54 +102,64 @@ void HelpWindowTest::placeBeside_data() {
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QRect>("place");
     const QRect main(130, 91, 1150, 460);
     const QSize help(795, 540);
     QTest::newRow("right of it on a wide screen")
-        << main << help << QRect(0, 0, 2560, 1400) << QPoint(1280, 91);
+        << main << help << QRect(0, 0, 2560, 1400) << QRect(1280, 91, 795, 540);
     QTest::newRow("left of it when the right is short")
-        << QRect(900, 91, 1150, 460) << help << QRect(0, 0, 1920, 1040) << QPoint(105, 91);
+        << QRect(900, 91, 1150, 460) << help << QRect(0, 0, 1920, 1040) << QRect(105, 91, 795, 540);
     QTest::newRow("exactly fitting on the right")
-        << QRect(0, 91, 1125, 460) << help << QRect(0, 0, 1920, 1040) << QPoint(1125, 91);
+        << QRect(0, 91, 1125, 460) << help << QRect(0, 0, 1920, 1040) << QRect(1125, 91, 795, 540);
     QTest::newRow("below it on a tall screen")
-        << main << help << QRect(0, 0, 1400, 1200) << QPoint(130, 551);
+        << main << help << QRect(0, 0, 1400, 1200) << QRect(130, 551, 795, 540);
     QTest::newRow("above it when it stands low")
-        << QRect(130, 650, 1150, 460) << help << QRect(0, 0, 1400, 1200) << QPoint(130, 110);
+        << QRect(130, 650, 1150, 460) << help << QRect(0, 0, 1400, 1200)
+        << QRect(130, 110, 795, 540);
     QTest::newRow("beside and lifted to stay on screen")
-        << QRect(0, 700, 1150, 300) << help << QRect(0, 0, 2560, 1000) << QPoint(1150, 460);
+        << QRect(0, 700, 1150, 300) << help << QRect(0, 0, 2560, 1000)
+        << QRect(1150, 460, 795, 540);
     QTest::newRow("below a panel at the top")
-        << QRect(130, 0, 1150, 460) << help << QRect(0, 32, 2560, 1408) << QPoint(1280, 32);
-    QTest::newRow("on a second screen")
-        << QRect(2050, 91, 1150, 460) << help << QRect(1920, 0, 2560, 1440) << QPoint(3200, 91);
-    QTest::newRow("nowhere free: the left edge, off the grid")
-        << main << help << QRect(0, 0, 1400, 900) << QPoint(0, 91);
-    QTest::newRow("larger than the screen")
-        << main << QSize(900, 1200) << QRect(0, 0, 1400, 900) << QPoint(0, 0);
+        << QRect(130, 0, 1150, 460) << help << QRect(0, 32, 2560, 1408)
+        << QRect(1280, 32, 795, 540);
+    QTest::newRow("on a second screen") << QRect(2050, 91, 1150, 460) << help
+                                        << QRect(1920, 0, 2560, 1440) << QRect(3200, 91, 795, 540);
+    QTest::newRow("nowhere whole: shrunk into the room below")
+        << main << help << QRect(0, 0, 1400, 900) << QRect(130, 551, 795, 349);
+    QTest::newRow("larger than the screen, shrunk below")
+        << main << QSize(900, 1200) << QRect(0, 0, 1400, 900) << QRect(130, 551, 900, 349);
+    QTest::newRow("only above has room")
+        << QRect(0, 300, 1400, 560) << help << QRect(0, 0, 1400, 900) << QRect(0, 0, 795, 300);
+    QTest::newRow("no room at all: the screen's bottom")
+        << QRect(0, 200, 1400, 560) << help << QRect(0, 0, 1400, 900) << QRect(0, 670, 795, 230);
 }
 
 void HelpWindowTest::placeBeside() {
     QFETCH(QRect, anchor);
     QFETCH(QSize, frame);
     QFETCH(QRect, available);
-    QFETCH(QPoint, place);
-    QCOMPARE(PlaceBeside(anchor, frame, available), place);
+    QFETCH(QRect, place);
+    QCOMPARE(PlaceClear(anchor, frame, QSize(400, kSmallestExtraFrameHeight), {available}), place);
 }
 
 void HelpWindowTest::opensBesideOnceAndThenStays() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    const QPoint beside =
-        PlaceBeside(window_->frameGeometry(),
-                    help_->size() + (window_->frameGeometry().size() - window_->size()),
-                    window_->screen()->availableGeometry());
-    QVERIFY(beside != help_->pos()); // the laid-out place would cover the grid here
     OpenProgramHelp();
-    QCOMPARE(help_->pos(), beside);
+    const QRect placed = help_->frameGeometry();
+    QVERIFY(!placed.intersects(window_->frameGeometry()));
 
-    // Where the student moved the open window, the next command leaves it.
-    help_->move(beside + QPoint(20, 30));
+    // Where the student moved the open window, the next command leaves it; closed and opened
+    // again, it comes back where the student had it, at the student's size.
+    help_->move(placed.topLeft() + QPoint(20, 30));
     Item(*window_, "mHelpElectronics")->trigger();
-    QCOMPARE(help_->pos(), beside + QPoint(20, 30));
+    QCOMPARE(help_->pos(), placed.topLeft() + QPoint(20, 30));
+    help_->resize(help_->size() - QSize(10, 20));
+    const QRect moved = help_->geometry();
+    help_->close();
+    Item(*window_, "mHelpProgram")->trigger();
+    QVERIFY(help_->isVisible());
+    QCOMPARE(help_->geometry(), moved);
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -3,6 +3,7 @@
 
 // The main window with real widgets: the layout against the engine's tables, the test cycle
 // typed through the keyboard, corrections, view mode, the Circuits and Test menus.
+#include "placement.h"
 #include "tfkelvane.h"
 #include "ui_test_support.h"
 
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 
@@ -147,7 +149,10 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
     QVERIFY(title->font().bold());
     QCOMPARE(title->focusPolicy(), Qt::NoFocus);
     QCOMPARE(window.centralWidget()->geometry().size(), QSize(1144, 403));
-    QCOMPARE(window.pos(), QPoint(130, 91));
+    // At its usual place where the screen has room for it, else moved into the screen.
+    QCOMPARE(window.pos(),
+             FirstPlaceOfMain(QPoint(130, 91), window.size() + QSize(0, kTitleBarAllowance),
+                              window.screen()->availableGeometry()));
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window.windowTitle(), QStringLiteral("Electronics: Phasorama"));

@@ -119,7 +119,7 @@ void PhasorWindowTest::followsTheCycle() {
     QVERIFY(window.phasorWindow()->isVisible());
     QVERIFY(item->isChecked());
 
-    // Before a check: nothing the student is to find.
+    // Before a check: what the givens fix, nothing the student is to find.
     const Exercise exercise = window.exercise();
     const bool parallel = kind == CircuitKind::ParallelRLC;
     {
@@ -128,7 +128,12 @@ void PhasorWindowTest::followsTheCycle() {
         QVERIFY(!scene.solutionShown);
         QVERIFY(scene.right.components.empty());
         QVERIFY(!scene.right.sum && !scene.right.thetaDegrees && !scene.right.enteredTotal);
-        QCOMPARE(scene.right.referencePhasor.has_value(), exercise.given[scene.right.reference]);
+        const bool voltageGiven = exercise.given[Quantity::VS];
+        const bool currentGiven = exercise.given[Quantity::I];
+        QCOMPARE(scene.right.referencePhasor.has_value(), parallel ? voltageGiven : currentGiven);
+        QCOMPARE(scene.givenTotal.has_value(), parallel ? currentGiven : voltageGiven);
+        QCOMPARE(!scene.right.voltageWave.empty(), voltageGiven);
+        QCOMPARE(!scene.right.currentWave.empty(), currentGiven);
         QVERIFY(!scene.student);
     }
 

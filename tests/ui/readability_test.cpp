@@ -102,6 +102,8 @@ private slots:
     void darkPaletteKeepsEveryBoxReadable();
     void notesUseTheLocalesSeparator_data();
     void notesUseTheLocalesSeparator();
+    void askedAndDisabledBoxesDiffer_data();
+    void askedAndDisabledBoxesDiffer();
 };
 
 void ReadabilityTest::everyGeneratedValueFitsItsBox_data() {
@@ -328,6 +330,70 @@ void ReadabilityTest::notesUseTheLocalesSeparator() {
     const TfKelvane window(37);
     QCOMPARE(NamedLabel(window, "Label1")->text(), pi);
     QCOMPARE(NamedLabel(window, "Label2")->text(), rms);
+}
+
+void ReadabilityTest::askedAndDisabledBoxesDiffer_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("palette");
+    const auto same = [](QPalette palette) {
+        palette.setColor(QPalette::Disabled, QPalette::Base,
+                         palette.color(QPalette::Active, QPalette::Base));
+        return palette;
+    };
+    QPalette black;
+    black.setColor(QPalette::Window, QColor(0, 0, 0));
+    black.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    black.setColor(QPalette::Base, QColor(0, 0, 0));
+    black.setColor(QPalette::Text, QColor(255, 255, 255));
+    black.setColor(QPalette::Button, QColor(0, 0, 0));
+    black.setColor(QPalette::ButtonText, QColor(255, 255, 255));
+    QPalette grey;
+    grey.setColor(QPalette::Base, QColor(128, 128, 128));
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        const QByteArray name = style.toUtf8();
+        const std::unique_ptr<QStyle> made(QStyleFactory::create(style));
+        QTest::addRow("%s, light", name.constData()) << style << made->standardPalette();
+        QTest::addRow("%s, light, one base", name.constData())
+            << style << same(made->standardPalette());
+        QTest::addRow("%s, dark", name.constData()) << style << DarkPalette();
+        QTest::addRow("%s, dark, one base", name.constData()) << style << same(DarkPalette());
+        QTest::addRow("%s, black", name.constData()) << style << black;
+        QTest::addRow("%s, grey, one base", name.constData()) << style << same(grey);
+    }
+}
+
+void ReadabilityTest::askedAndDisabledBoxesDiffer() {
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    const QString previousStyleName = QApplication::style()->name();
+    const QPalette previousPalette = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(palette);
+    {
+        TfKelvane window(38);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Exercise& exercise = window.exercise();
+        QLineEdit* asked = Box(window, AskedQuantities(exercise).front());
+        QLineEdit* disabled = nullptr;
+        for (const Quantity q : kComponentQuantities) {
+            if (!KindHasQuantity(exercise.kind, q)) {
+                disabled = Box(window, q);
+            }
+        }
+        QVERIFY(disabled != nullptr && !disabled->isEnabled() && asked->isEnabled());
+        // As the student sees them: a pixel inside each empty box, clear of its frame.
+        const auto seen = [](QLineEdit& box) {
+            return box.grab().toImage().pixelColor(box.width() - 6, box.height() / 2);
+        };
+        const double contrast = ContrastRatio(seen(*asked), seen(*disabled));
+        QVERIFY2(contrast >= 1.5, qPrintable(QStringLiteral("%1 against %2: %3")
+                                                 .arg(seen(*asked).name(), seen(*disabled).name())
+                                                 .arg(contrast)));
+    }
+    QApplication::setPalette(previousPalette);
+    QApplication::setStyle(previousStyleName);
 }
 
 QTEST_MAIN(ReadabilityTest)

@@ -3,7 +3,8 @@
 
 // Puts the main window into a state worth looking at, for screenshots under Xvfb; not a test.
 //
-//   show_window [dark] [score | wide | wrong | series | parallel | statistics | slip]
+//   show_window [dark] [score | wide | wrong | series | parallel | statistics | slip | givens |
+//                extras]
 //
 // dark: the Fusion style with the dark palette of the contrast test. score: three checks, one
 // right (33.33 %). wide: view mode until a box holds a nine-character value. wrong: one check
@@ -11,6 +12,9 @@
 // total added as plain numbers and one component off, and the phasor diagram open. statistics:
 // ten exercises, every third one right, and Test > Statistics open. slip: an RL exercise with
 // f typed in place of ω for XL and every later box worked rightly from that XL, checked.
+// givens: the phasor diagram open before the first check. extras: a series RLC exercise
+// checked wrong with the phasor diagram, the statistics and the program help open, each placed
+// as the program places it.
 #include "phasorama/formulas.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
@@ -24,6 +28,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTest>
 
 using namespace phasorama;
 using namespace phasorama::testing;
@@ -115,6 +120,12 @@ int main(int argc, char* argv[]) {
     TfKelvane window(7);
     TfHelp help;
     window.SetHelpWindow(help);
+    // Shown first, as the student sees it before opening any other window, so that the others
+    // are placed beside its real frame.
+    window.show();
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    // A window manager frames the window a moment after it is mapped.
+    QTest::qWait(700);
     if (words.contains(QStringLiteral("score"))) {
         EnterRightAnswers(window);
         for (int press = 0; press < 5; ++press) {
@@ -154,7 +165,15 @@ int main(int argc, char* argv[]) {
             StartButton(window)->click(); // Next
         }
         Item(window, "mTestStatistics")->trigger();
+    } else if (words.contains(QStringLiteral("givens"))) {
+        Item(window, "mOptionsPhasors")->trigger();
+    } else if (words.contains(QStringLiteral("extras"))) {
+        OnlyKind(window, CircuitKind::SeriesRLC);
+        EnterWrongAnswers(window);
+        StartButton(window)->click();
+        Item(window, "mOptionsPhasors")->trigger();
+        Item(window, "mTestStatistics")->trigger();
+        Item(window, "mHelpProgram")->trigger();
     }
-    window.show();
     return QApplication::exec();
 }

@@ -11,9 +11,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -95,6 +97,8 @@ class StatisticsWindowTest : public WindowFixture {
 
 private slots:
     void countsAScriptedTest();
+    void closesByKeyAndButtonAndCatchesUpWhenOpened();
+    void aCheckChangesOnlyTheCounts();
 };
 
 void StatisticsWindowTest::countsAScriptedTest() {
@@ -139,6 +143,78 @@ void StatisticsWindowTest::countsAScriptedTest() {
 
     Item(window, "mTestNew")->trigger();
     ExpectTables(window, Expected{});
+}
+
+void StatisticsWindowTest::closesByKeyAndButtonAndCatchesUpWhenOpened() {
+    TfKelvane window(2027);
+    window.show();
+    QAction* const item = Item(window, "mTestStatistics");
+    item->trigger();
+    TfStatistics& statistics = *window.statisticsWindow();
+    auto* const close = statistics.findChild<QPushButton*>(QStringLiteral("btClose"));
+    QVERIFY(close != nullptr && close->isVisible());
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+
+    const std::vector<QKeySequence> closing = {QKeySequence(Qt::Key_Escape),
+                                               QKeySequence(QKeySequence::Close)};
+    for (const QKeySequence& keys : closing) {
+        item->trigger();
+        statistics.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&statistics));
+        QTest::keySequence(&statistics, keys);
+        QVERIFY2(!statistics.isVisible(), qPrintable(keys.toString()));
+    }
+    item->trigger();
+    close->click();
+    QVERIFY(!statistics.isVisible());
+
+    // Checked while it was closed: opened again, it shows the question.
+    const Exercise shown = window.exercise();
+    EnterRightAnswers(window);
+    Press(window);
+    item->trigger();
+    Expected expected;
+    expected.questions = 1;
+    expected.right = 1;
+    expected.kinds[shown.kind] = {1, 1};
+    for (const Quantity q : AskedQuantities(shown)) {
+        expected.quantities[q] = {1, 0};
+    }
+    ExpectTables(window, expected);
+}
+
+void StatisticsWindowTest::aCheckChangesOnlyTheCounts() {
+    TfKelvane window(2028);
+    Item(window, "mTestStatistics")->trigger();
+    auto* const kinds = window.statisticsWindow()->findChild<QTableWidget*>("Kinds");
+    auto* const quantities = window.statisticsWindow()->findChild<QTableWidget*>("Quantities");
+    EnterRightAnswers(window);
+    Press(window);
+    Press(window);
+    const QTableWidgetItem* const firstKind = kinds->item(0, 1);
+    const QTableWidgetItem* const firstQuantity = quantities->item(0, 1);
+    const int kindsWidth = kinds->horizontalHeader()->sectionSize(1);
+    const int quantitiesWidth = quantities->horizontalHeader()->sectionSize(2);
+    for (int i = 0; i < 3; ++i) {
+        EnterWrongAnswers(window);
+        Press(window);
+        Press(window);
+    }
+    // The same items, the counts written into them, and columns that keep their width.
+    QCOMPARE(kinds->item(0, 1), firstKind);
+    QCOMPARE(quantities->item(0, 1), firstQuantity);
+    QCOMPARE(kinds->horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
+    QCOMPARE(kinds->horizontalHeader()->sectionSize(1), kindsWidth);
+    QCOMPARE(quantities->horizontalHeader()->sectionSize(2), quantitiesWidth);
+    // Five digits and the heading fit their column.
+    for (QTableWidget* const table : {kinds, quantities}) {
+        for (const int column : {1, 2}) {
+            const int room = table->horizontalHeader()->sectionSize(column);
+            QVERIFY(table->fontMetrics().horizontalAdvance(QStringLiteral("99999")) < room);
+            QVERIFY(table->horizontalHeader()->fontMetrics().horizontalAdvance(
+                        table->horizontalHeaderItem(column)->text()) < room);
+        }
+    }
 }
 
 QTEST_MAIN(StatisticsWindowTest)

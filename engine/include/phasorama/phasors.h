@@ -71,6 +71,10 @@ struct PhasorDiagram {
 // How many points each wave has over its two periods, both ends included.
 inline constexpr int kWaveSamples = 241;
 
+// A wave of this RMS value and phase over two periods of the frequency, kWaveSamples points;
+// empty where the frequency is not positive or a value is not finite.
+std::vector<Point> Wave(double rms, double phaseDegrees, double frequency);
+
 // The diagram of the exercise's circuit drawn from these values. The time axis follows the
 // exercise's frequency, which the student always has (as f, T or the ω of the sine).
 PhasorDiagram BuildPhasorDiagram(const Exercise& exercise, const KnownValues& values);

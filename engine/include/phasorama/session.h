@@ -7,6 +7,7 @@
 #pragma once
 
 #include "phasorama/checking.h"
+#include "phasorama/exercise_code.h"
 #include "phasorama/generation.h"
 #include "phasorama/kinds.h"
 #include "phasorama/model.h"
@@ -17,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace phasorama {
 
@@ -47,11 +49,22 @@ enum class ScoreRow : std::uint8_t {
     Full,          // the counts and the success with its colour
 };
 
+// A question as it was checked: the exercise, what the student entered and chose, and the verdict.
+struct CheckedAnswer {
+    Exercise exercise;
+    Entries entries;
+    PhaseRelation chosen = PhaseRelation::InPhase;
+    CheckOutcome outcome;
+};
+
 class TestSession {
 public:
     // Every kind enabled, view mode off, the first exercise still to come, and the random
     // draws seeded once for the whole run.
+    // The test's code is the seed's: a short code while the seed fits one, else the number.
     explicit TestSession(std::uint32_t seed);
+    // The test of the code: its kinds enabled, its draws from its seed.
+    explicit TestSession(const ExerciseCode& code);
 
     Step step() const { return step_; }
     const Exercise& exercise() const { return exercise_; }
@@ -62,13 +75,25 @@ public:
     bool firstExercise() const { return firstExercise_; }
     // Every question checked since the last ResetScore; the solutions shown are not counted.
     const TestStatistics& statistics() const { return statistics_; }
+    // Every question checked since the last ResetScore, in order.
+    const std::vector<CheckedAnswer>& history() const { return history_; }
+    // The code that gives this test's exercises again.
+    const ExerciseCode& code() const { return code_; }
+    // False once an exercise was drawn with other kinds than the code's: the code then gives
+    // the test as it began, not as it went on.
+    bool codeHolds() const { return codeHolds_; }
 
     // What a press of the main button runs now.
     PressAction Press() const;
 
-    // A new test: the score and the statistics zeroed and the score row emptied, the step Start.
-    // The window presses the main button right after.
+    // A new test: the score, the statistics and the history zeroed and the score row emptied,
+    // the step Start. Once the test has drawn an exercise, or the kinds differ from its code's,
+    // the new test gets a code of its own, drawn from the running stream, for the kinds enabled
+    // now. The window presses the main button right after.
     void ResetScore();
+
+    // A new test with the code's kinds and draws, as ResetScore begins one; view mode stays.
+    void StartWithCode(const ExerciseCode& code);
 
     // Draws the next exercise among the enabled kinds and makes it the current one. The step
     // stays until ExerciseShown, so a diagram that cannot be shown leaves the same press to be
@@ -96,6 +121,10 @@ public:
 
 private:
     RandomSource random_;
+    ExerciseCode code_;
+    bool codeHolds_ = true;
+    bool drawnInTest_ = false;
+    std::vector<CheckedAnswer> history_;
     Step step_ = Step::Start;
     Exercise exercise_;
     Score score_;

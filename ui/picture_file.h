@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writing a picture the student asked to save, so that a failure never harms a file that was
+// there before and never leaves the window waiting on something that is not a file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace phasorama {
+
+// Writes the picture as a PNG file at the path: into a temporary file in the same folder,
+// renamed over the target once it is whole. Only a regular file or a new one is written; the
+// target is looked at, never opened, before that. Raises a ProgramError naming the file and
+// the reason: the folder does not exist, it or the file is read-only, the target is not a
+// regular file, the disk is full.
+void SavePngFile(const QImage& picture, const QString& path);
+
+// Where the save dialog starts: the user's pictures folder, or the home folder without one.
+QString PictureFolder();
+
+} // namespace phasorama
