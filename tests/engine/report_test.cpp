@@ -167,6 +167,7 @@ TEST(SessionCodeTest, ANewTestGetsACodeThatGivesItsExercisesAgain) {
     EXPECT_FALSE(code.kinds[CircuitKind::PureResistor]);
     EXPECT_FALSE(code.kinds[CircuitKind::ParallelRLC]);
     std::vector<PerQuantity<double>> drawn;
+    drawn.reserve(5);
     for (int i = 0; i < 5; ++i) {
         drawn.push_back(Next(session).solution);
     }
