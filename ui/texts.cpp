@@ -3,6 +3,9 @@
 
 #include "texts.h"
 
+#include "locale_format.h"
+#include "phasorama_version.h"
+
 #include "phasorama/kinds.h"
 
 #include <QByteArray>
@@ -108,12 +111,12 @@ QString KindName(CircuitKind kind) {
 }
 
 QString MistakeSentence(const Mistake& mistake) {
-    return TranslateTableText("Mistake", mistake.sentence);
+    return WithLocaleNumbers(TranslateTableText("Mistake", mistake.sentence));
 }
 
 QString FormulaNote(const Formula& formula) {
     return QCoreApplication::translate("TfKelvane", "Formula: %1")
-        .arg(TranslateTableText("Formula", formula.text));
+        .arg(WithLocaleNumbers(TranslateTableText("Formula", formula.text)));
 }
 
 QString Heading(CircuitKind kind) {
@@ -143,7 +146,8 @@ QString AboutTitle() {
 
 QString AboutText() {
     return QCoreApplication::translate("TfKelvane", "Phasorama: Electronics exercice generator.\n"
-                                                    "Version 1.0, December 2026");
+                                                    "Version %1")
+        .arg(QString::fromLatin1(kVersion));
 }
 
 QString ElectronicsHelpCaption() {

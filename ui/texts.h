@@ -31,7 +31,7 @@ QString InvalidSettingsTitle();
 QString NoKindSelected();
 
 QString AboutTitle();
-// Two lines: what the program is, and its version and release.
+// Two lines: what the program is, and its version as the build was configured with it.
 QString AboutText();
 
 // What a corrected box's tool tip adds: the sentence naming the mistake the entry matches, and

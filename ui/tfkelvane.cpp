@@ -20,8 +20,8 @@
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -206,8 +206,7 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
         // The layout names each kind's item after its diagram.
-        QAction* const item =
-            findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
+        auto* const item = findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
         kindItems_[row.kind] = item;
         if (item != nullptr) {
             ConnectMenuItem(item, [this, kind = row.kind] { mCircuitsClick(kind); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "phasorama/checking.h"
+#include "phasorama/exercise_code.h"
 #include "phasorama/formulas.h"
 #include "phasorama/generation.h"
 #include "phasorama/kinds.h"
@@ -11,7 +12,6 @@
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
 #include "phasorama/phasors.h"
-#include "phasorama/exercise_code.h"
 #include "phasorama/random.h"
 #include "phasorama/report.h"
 #include "phasorama/score.h"
