@@ -74,16 +74,23 @@ QString ExerciseSpoken(const QString& heading, const QStringList& givens) {
         .arg(heading, givens.join(QCoreApplication::translate("TfKelvane", ", ")));
 }
 
-QString VerdictSpoken(bool allRight, int correctedBoxes, bool phaseRight) {
+QString VerdictSpoken(bool allRight, int correctedBoxes, int carriedBoxes, bool phaseRight) {
     if (allRight) {
         return QCoreApplication::translate("TfKelvane", "Right. Every box and the phase relation "
                                                         "are right.");
     }
     // A count after a colon reads right for one box and for many, in every language.
-    const QString boxes =
+    QString boxes =
         correctedBoxes == 0
             ? QCoreApplication::translate("TfKelvane", "No box corrected.")
             : QCoreApplication::translate("TfKelvane", "Boxes corrected: %1.").arg(correctedBoxes);
+    if (carriedBoxes > 0) {
+        // Kept as typed, since they follow rightly from a wrong box; the student should know
+        // there is more to read than the corrections.
+        boxes += QLatin1Char(' ') +
+                 QCoreApplication::translate("TfKelvane", "Carried forward from a slip: %1.")
+                     .arg(carriedBoxes);
+    }
     const QString phase =
         phaseRight ? QCoreApplication::translate("TfKelvane", "The phase relation is right.")
                    : QCoreApplication::translate("TfKelvane", "The phase relation is wrong.");

@@ -352,6 +352,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     checkedEntries_ = phasorama::CheckedEntries{entries, false};
 
     int corrected = 0;
+    int carried = 0;
     std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
@@ -366,6 +367,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
         } else if (outcome.carried[q]) {
             phasorama::NoteCarriedForward(*answerEdits_[q],
                                           CarriedNote(entries[q], *outcome.carried[q]));
+            ++carried;
             phasorama::MarkCarriedForward(*answerEdits_[q]);
             checkedEntries_->anyCorrected = true;
         }
@@ -392,7 +394,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     RenderScore(format);
     quiet.reset();
     RenderStep();
-    verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, corrected, outcome.phaseRight);
+    verdict_ =
+        phasorama::texts::VerdictSpoken(outcome.allRight, corrected, carried, outcome.phaseRight);
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 

@@ -1276,6 +1276,10 @@ Version %1</translation>
         <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
         <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
     </message>
+    <message>
+        <source>Carried forward from a slip: %1.</source>
+        <translation>Als Folgefehler übernommen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfPhasors</name>
