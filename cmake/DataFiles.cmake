@@ -3,7 +3,8 @@
 
 # Writes PHASORAMA_DATA_FILE_LIST, the files the program reads from its data folder, one a line,
 # for tools/check-install.sh: read from the kind table and the data file names in the engine's
-# headers, so that a new kind's diagram is checked without another list. The data tests hold
+# headers, with the help texts of every language in PHASORAMA_LANGUAGES, so that a new kind's
+# diagram or a new language's help is checked without another list. The data tests hold
 # this list to what the engine itself names.
 
 set(_kinds_header "${CMAKE_CURRENT_LIST_DIR}/../engine/include/phasorama/kinds.h")
@@ -25,10 +26,6 @@ _phasorama_name(kWrongPicture _wrong)
 _phasorama_name(kElectronicsHelp _electronics)
 _phasorama_name(kProgramHelp _program)
 _phasorama_name(kHelpExtension _help_extension)
-if(NOT _names MATCHES "kHelpLanguages = {([^}]*)}")
-    message(FATAL_ERROR "data_files.h names no kHelpLanguages")
-endif()
-string(REGEX MATCHALL "\"[^\"]+\"" _languages "${CMAKE_MATCH_1}")
 
 # Each row starts with its kind, its translatable name and its picture name.
 file(READ "${_kinds_header}" _kinds)
@@ -47,8 +44,7 @@ endforeach()
 string(APPEND _list "${_right}\n${_wrong}\n")
 foreach(_stem IN ITEMS "${_electronics}" "${_program}")
     string(APPEND _list "${_stem}${_help_extension}\n")
-    foreach(_language IN LISTS _languages)
-        string(REPLACE "\"" "" _language "${_language}")
+    foreach(_language IN LISTS PHASORAMA_LANGUAGES)
         string(APPEND _list "${_stem}_${_language}${_help_extension}\n")
     endforeach()
 endforeach()

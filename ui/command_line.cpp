@@ -4,11 +4,13 @@
 #include "command_line.h"
 
 #include "class_texts.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -96,6 +98,10 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
     for (char* const argument : arguments) {
         words << QString::fromLocal8Bit(argument);
     }
+    // A plain QCoreApplication needs no display; it carries the catalogue, so that the summary,
+    // Qt's lines of it and every refusal are in the language the windows would speak.
+    QCoreApplication terminal(argc, argv);
+    InstallTranslations(terminal, QLocale());
     QCommandLineParser parser;
     Describe(parser);
     for (const char* name : kQtOptionsWithValue) {
@@ -118,8 +124,6 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
         return {};
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
-        // Printing needs no display: a plain QCoreApplication does.
-        const QCoreApplication terminal(argc, argv);
         QCommandLineParser printing;
         Describe(printing);
         static_cast<void>(printing.parse(QCoreApplication::arguments()));

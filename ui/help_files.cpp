@@ -3,21 +3,25 @@
 
 #include "help_files.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 namespace phasorama {
 
 QString HelpFileName(HelpTopic topic, const QLocale& locale) {
-    // Every locale of a language (Germany, Austria, Switzerland, ...) reads its one text, as it
-    // reads the language's one catalogue.
-    for (const std::string_view language : kHelpLanguages) {
-        const QString code =
-            QString::fromLatin1(language.data(), static_cast<qsizetype>(language.size()));
-        if (QLocale(code).language() == locale.language()) {
-            return QString::fromStdString(HelpFile(topic, language));
-        }
+    QString english = QString::fromStdString(HelpFile(topic, {}));
+    const QLocale::Language language = locale.language();
+    if (language == QLocale::English || language == QLocale::C ||
+        language == QLocale::AnyLanguage) {
+        return english;
     }
-    return QString::fromStdString(HelpFile(topic, {}));
+    // Every locale of a language (Germany, Austria, Switzerland, ...) reads the one text of
+    // the language, as it reads the one catalogue. Whatever stands under the name is taken, so
+    // that a folder or an unreadable file is reported rather than passed over; only a file that
+    // is not there at all gives way to the English text.
+    const QString own =
+        QString::fromStdString(HelpFile(topic, QLocale::languageToCode(language).toStdString()));
+    return QFileInfo::exists(own) ? own : english;
 }
 
 } // namespace phasorama

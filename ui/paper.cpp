@@ -33,7 +33,7 @@ QString Text(std::string_view text) {
 }
 
 // Pictures larger than this are no diagram of ours.
-constexpr qint64 kDiagramLimit = 16 * 1024 * 1024;
+constexpr qint64 kDiagramLimit = qint64{16} * 1024 * 1024;
 
 QImage ReadDiagram(const QString& dataFolder, CircuitKind kind) {
     const QString path = dataFolder + QLatin1Char('/') + QString::fromStdString(DiagramFile(kind));
@@ -185,7 +185,8 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     const QFont labelFont = pages.Font(9);
     for (std::size_t i = 0; i < item.asked.size(); ++i) {
         const double cx = (i % 2 == 0) ? 0 : column;
-        const double cy = pages.y() + static_cast<double>(i / 2) * rowHeight;
+        const std::size_t row = i / 2; // two to a row
+        const double cy = pages.y() + static_cast<double>(row) * rowHeight;
         const QString label = texts::QuantityLabel(item.asked[i].quantity);
         painter.setFont(labelFont);
         painter.drawText(QRectF(cx, cy, column - boxWidth - pages.mm(4), rowHeight - pages.mm(1)),
@@ -226,7 +227,8 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
     const double column = pages.width() / columns;
     for (std::size_t i = 0; i < item.asked.size(); ++i) {
         const double cx = static_cast<double>(i % columns) * column;
-        const double cy = pages.y() + static_cast<double>(i / columns) * rowHeight;
+        const std::size_t row = i / columns;
+        const double cy = pages.y() + static_cast<double>(row) * rowHeight;
         pages.painter().setFont(body);
         pages.painter().drawText(
             QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -253,9 +255,9 @@ void SetUpPdf(QPdfWriter& writer, const QLocale& locale, const QString& title) {
 QPageSize PaperSizeFor(const QLocale& locale) {
     const QLocale::Territory territory = locale.territory();
     if (territory == QLocale::UnitedStates || territory == QLocale::Canada) {
-        return QPageSize(QPageSize::Letter);
+        return {QPageSize::Letter};
     }
-    return QPageSize(QPageSize::A4);
+    return {QPageSize::A4};
 }
 
 void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int count,

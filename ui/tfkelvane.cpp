@@ -209,8 +209,7 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
         // The layout names each kind's item after its diagram.
-        QAction* const item =
-            findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
+        auto* const item = findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
         kindItems_[row.kind] = item;
         if (item != nullptr) {
             ConnectMenuItem(item, [this, kind = row.kind] { mCircuitsClick(kind); });
@@ -354,6 +353,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     checkedEntries_ = phasorama::CheckedEntries{entries, false};
 
     int corrected = 0;
+    int carried = 0;
     std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
         if (outcome.corrections[q]) {
@@ -368,6 +368,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
         } else if (outcome.carried[q]) {
             phasorama::NoteCarriedForward(*answerEdits_[q],
                                           CarriedNote(entries[q], *outcome.carried[q]));
+            ++carried;
             phasorama::MarkCarriedForward(*answerEdits_[q]);
             checkedEntries_->anyCorrected = true;
         }
@@ -393,7 +394,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     RenderScore(format);
     quiet.reset();
     RenderStep();
-    verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, corrected, outcome.phaseRight);
+    verdict_ =
+        phasorama::texts::VerdictSpoken(outcome.allRight, corrected, carried, outcome.phaseRight);
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 

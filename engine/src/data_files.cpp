@@ -26,8 +26,9 @@ std::string HelpFile(HelpTopic topic, std::string_view language) {
     return name + std::string(kHelpExtension);
 }
 
-std::vector<std::string> DataFiles() {
+std::vector<std::string> DataFiles(const std::vector<std::string>& languages) {
     std::vector<std::string> files;
+    files.reserve(kKindCount + 2 + 2 * (1 + languages.size()));
     for (const CircuitKind kind : kAllKinds) {
         files.push_back(DiagramFile(kind));
     }
@@ -35,7 +36,7 @@ std::vector<std::string> DataFiles() {
     files.emplace_back(kWrongPicture);
     for (const HelpTopic topic : {HelpTopic::Electronics, HelpTopic::Program}) {
         files.push_back(HelpFile(topic, {}));
-        for (const std::string_view language : kHelpLanguages) {
+        for (const std::string& language : languages) {
             files.push_back(HelpFile(topic, language));
         }
     }

@@ -7,14 +7,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace phasorama {
 namespace {
+
+// The languages of the catalogues, as the build found them.
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages;
+    const std::string_view listed = PHASORAMA_LANGUAGES;
+    std::size_t begin = 0;
+    while (begin < listed.size()) {
+        const std::size_t end = std::min(listed.find(',', begin), listed.size());
+        languages.emplace_back(listed.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return languages;
+}
 
 // The install check reads the build's list, which the build takes from the headers by their
 // text; held here to what the engine itself names, a row written so that the build misses it
@@ -26,12 +41,12 @@ TEST(DataFiles, TheBuildsListIsWhatTheProgramReads) {
     for (std::string line; std::getline(in, line);) {
         listed.push_back(line);
     }
-    EXPECT_EQ(listed, DataFiles());
+    EXPECT_EQ(listed, DataFiles(Languages()));
 }
 
 // Every file the program reads is shipped, and nothing is shipped that it does not read.
 TEST(DataFiles, AreTheFilesOfTheDataFolder) {
-    const std::vector<std::string> names = DataFiles();
+    const std::vector<std::string> names = DataFiles(Languages());
     const std::set<std::string> read(names.begin(), names.end());
     EXPECT_EQ(read.size(), names.size()) << "a name comes twice";
     for (const std::string& name : names) {

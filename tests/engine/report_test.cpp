@@ -133,8 +133,7 @@ TEST(SessionHistoryTest, ReportTellsACarriedForwardBoxFromAWrongOne) {
     }
     const double wrongXL = RoundResult(2 * shown[Q::XL]);
     entries[Q::XL] = FormatResult(wrongXL, kPoint);
-    entries[Q::Z] =
-        FormatResult(std::sqrt(shown[Q::R] * shown[Q::R] + wrongXL * wrongXL), kPoint);
+    entries[Q::Z] = FormatResult(std::sqrt(shown[Q::R] * shown[Q::R] + wrongXL * wrongXL), kPoint);
     const CheckOutcome outcome = session.Check(entries, exercise.phase, kPoint);
     ASSERT_TRUE(outcome.carried[Q::Z].has_value());
 
@@ -168,6 +167,7 @@ TEST(SessionCodeTest, ANewTestGetsACodeThatGivesItsExercisesAgain) {
     EXPECT_FALSE(code.kinds[CircuitKind::PureResistor]);
     EXPECT_FALSE(code.kinds[CircuitKind::ParallelRLC]);
     std::vector<PerQuantity<double>> drawn;
+    drawn.reserve(5);
     for (int i = 0; i < 5; ++i) {
         drawn.push_back(Next(session).solution);
     }

@@ -80,3 +80,16 @@ expect("worksheet without data" "${no_display}" 1 "circuits" --worksheet nodata.
 if(EXISTS ${OUT}/sheets/nodata.pdf)
     message(SEND_ERROR "worksheet without data: a file was left")
 endif()
+
+# In the interface language: German under a German locale, whatever else the environment says,
+# with Qt's own lines of the summary where its catalogue is installed.
+set(german --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM --unset=LANGUAGE
+    LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
+expect("--help in German" "${german}" 0
+    "\nÜbungsgenerator für Wechselstromschaltungen\n.*--help.*--version" --help)
+expect("stray argument in German" "${german};QT_QPA_PLATFORM=offscreen" 1
+    "phasorama: Unerwartetes Argument „help1\\.txt“\\." help1.txt)
+set(english --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM --unset=LANGUAGE
+    LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8)
+expect("--help without a catalogue" "${english}" 0
+    "\nExercise generator for alternating-current circuits\n" --help)

@@ -112,7 +112,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>&quot;%1&quot; ist keine gültige Zahl</translation>
+        <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>&lt;… %1 characters left out …&gt;</source>
@@ -124,11 +124,11 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Die Datei &quot;%1&quot; lässt sich nicht öffnen</translation>
+        <translation>Die Datei „%1“ lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>Unable to load picture &quot;%1&quot;</source>
-        <translation>Das Bild &quot;%1&quot; lässt sich nicht laden</translation>
+        <translation>Das Bild „%1“ lässt sich nicht laden</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -148,7 +148,11 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
-        <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
+        <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner „circuits“ gesucht:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not UTF-8 text and cannot be shown</source>
+        <translation>Die Datei „%1“ ist kein UTF-8-Text und lässt sich nicht anzeigen</translation>
     </message>
     <message>
         <source>In the box %1 (%2): %3</source>
@@ -160,7 +164,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Unable to save picture &quot;%1&quot;</source>
-        <translation>Bild &quot;%1&quot; kann nicht gespeichert werden</translation>
+        <translation>Bild „%1“ kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
@@ -601,7 +605,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Questions: %1, fully right: %2, success: %3</source>
-        <translation>Fragen: %1, ganz richtig: %2, Erfolg: %3</translation>
+        <translation>Aufgaben: %1, ganz richtig: %2, Erfolg: %3</translation>
     </message>
     <message>
         <source>Phasorama report %1</source>
@@ -665,7 +669,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation>Fragen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Fully right</source>
@@ -780,7 +784,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>All results: 4 decimals</source>
-        <translation>Alle Ergebnisse: 4 Dezimalen</translation>
+        <translation>Ergebnis: 4 Nachkommastellen</translation>
     </message>
     <message>
         <source>AC supply:</source>
@@ -872,7 +876,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>Total impedance (Ω)</source>
-        <translation>Gesamtimpedanz (Ω)</translation>
+        <translation>Scheinwiderstand (Ω)</translation>
     </message>
     <message>
         <source>G</source>
@@ -996,7 +1000,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation>Fragen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -1116,13 +1120,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>About &quot;Kelvane&quot;</source>
-        <translation>Über &quot;Kelvane&quot;</translation>
-    </message>
-    <message>
-        <source>Phasorama: Electronics exercice generator.
-Version 1.0, December 2026</source>
-        <translation>Phasorama: Übungsgenerator für Elektronik.
-Version 1.0, Dezember 2026</translation>
+        <translation>Über „Kelvane“</translation>
     </message>
     <message>
         <source>Phasorama - Electronics Help.</source>
@@ -1159,6 +1157,12 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>Formula: %1</source>
         <translation>Formel: %1</translation>
+    </message>
+    <message>
+        <source>Phasorama: Electronics exercice generator.
+Version %1</source>
+        <translation>Phasorama: Übungsgenerator für Elektronik.
+Version %1</translation>
     </message>
     <message>
         <source>New test with &amp;code...</source>
@@ -1258,11 +1262,11 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions: %1.</source>
-        <translation>Fragen: %1.</translation>
+        <translation>Aufgaben: %1.</translation>
     </message>
     <message>
         <source>Questions: %1, correct: %2, success: %3.</source>
-        <translation>Fragen: %1, richtig: %2, Erfolg: %3.</translation>
+        <translation>Aufgaben: %1, richtig: %2, Erfolg: %3.</translation>
     </message>
     <message>
         <source>%1 follows rightly from your %2 = %3; with the right %2 it is %4.</source>
@@ -1271,6 +1275,10 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
         <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
+    </message>
+    <message>
+        <source>Carried forward from a slip: %1.</source>
+        <translation>Als Folgefehler übernommen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1352,7 +1360,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions by circuit</source>
-        <translation>Fragen nach Schaltung</translation>
+        <translation>Aufgaben nach Schaltung</translation>
     </message>
     <message>
         <source>Circuit</source>
@@ -1360,7 +1368,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation>Fragen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Fully right</source>
@@ -1427,7 +1435,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>--worksheet needs the name of the PDF file to write.</source>
@@ -1439,7 +1447,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>--count takes a number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation>--count nimmt eine Zahl von 1 bis %1, nicht &apos;%2&apos;.</translation>
+        <translation>--count nimmt eine Zahl von 1 bis %1, nicht „%2“.</translation>
     </message>
 </context>
 </TS>

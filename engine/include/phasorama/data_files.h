@@ -9,7 +9,6 @@
 
 #include "phasorama/kinds.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,11 +27,10 @@ inline constexpr std::string_view kWrongPicture = "false.png";
 enum class HelpTopic : std::uint8_t { Electronics, Program };
 
 // A help text is its stem + kHelpExtension in English, and its stem + "_" + the language's
-// code + kHelpExtension in each language of kHelpLanguages.
+// code + kHelpExtension in each language the program has a catalogue for.
 inline constexpr std::string_view kElectronicsHelp = "help1";
 inline constexpr std::string_view kProgramHelp = "help2";
 inline constexpr std::string_view kHelpExtension = ".txt";
-inline constexpr std::array<std::string_view, 1> kHelpLanguages = {"de"};
 
 // Relative to the data folder, with "/" as separator: "circuits/RL.jpg".
 std::string DiagramFile(CircuitKind kind);
@@ -45,7 +43,7 @@ std::string_view EvaluationPicture(bool allRight);
 std::string HelpFile(HelpTopic topic, std::string_view language);
 
 // Every file above, relative to the data folder: the diagrams in kind order, the pictures, then
-// each help text in English and in every language of kHelpLanguages.
-std::vector<std::string> DataFiles();
+// each help text in English and in each of the languages, given by their codes ("de").
+std::vector<std::string> DataFiles(const std::vector<std::string>& languages);
 
 } // namespace phasorama
