@@ -86,7 +86,7 @@ QString Name(Quantity q) {
 }
 
 QString Unit(Quantity q) {
-    const std::string_view symbol = QuantityInfoOf(q).unitSymbol;
+    const std::string_view symbol = QuantityInfoOf(q).unit.symbol;
     return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
 }
 

@@ -37,7 +37,7 @@ QString TranslateTableText(const char* context, std::string_view text) {
 
 QString UnitWord(Quantity q) {
     // The quantity table marks its unit words for the window's context.
-    return TranslateTableText(kWindow, QuantityInfoOf(q).unitWords);
+    return TranslateTableText(kWindow, QuantityInfoOf(q).unit.words);
 }
 
 QString GivenValue(const QString& caption, const QString& value, const QString& unitWord) {

@@ -38,7 +38,8 @@ inline const PerQuantity<std::string> kQuantityDescriptions = [] {
     PerQuantity<std::string> descriptions;
     for (const QuantityInfo& row : kQuantities) {
         const std::string_view meaning = row.hint.substr(0, row.hint.rfind(" ("));
-        descriptions[row.quantity] = std::string(meaning) + " (" + std::string(row.unitWords) + ")";
+        descriptions[row.quantity] =
+            std::string(meaning) + " (" + std::string(row.unit.words) + ")";
     }
     return descriptions;
 }();

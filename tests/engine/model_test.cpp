@@ -199,8 +199,8 @@ TEST(Tables, EachQuantitysRow) {
         const QuantityInfo& info = QuantityInfoOf(row.quantity);
         EXPECT_EQ(info.quantity, row.quantity);
         EXPECT_EQ(info.caption, row.caption) << info.name;
-        EXPECT_EQ(info.unitSymbol, row.symbol) << info.name;
-        EXPECT_EQ(info.unitWords, row.words) << info.name;
+        EXPECT_EQ(info.unit.symbol, row.symbol) << info.name;
+        EXPECT_EQ(info.unit.words, row.words) << info.name;
         EXPECT_EQ(ComponentOf(row.quantity), row.component) << info.name;
         EXPECT_EQ(info.group, row.component ? QuantityGroup::Component : QuantityGroup::Common)
             << info.name;

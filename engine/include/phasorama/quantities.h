@@ -54,6 +54,13 @@ enum class QuantityGroup : std::uint8_t {
     Component, // brought into a circuit by its resistor, inductor or capacitor
 };
 
+// A unit as the eye reads it, ending a box's hint in brackets, and as a screen reader speaks it;
+// the words are translated by the window.
+struct Unit {
+    std::string_view symbol;
+    std::string_view words;
+};
+
 struct QuantityInfo {
     Quantity quantity;
     // As the controls are named: "VS", "F", ..., "P".
@@ -63,10 +70,7 @@ struct QuantityInfo {
     QuantityGroup group;
     // For a component quantity, the component that brings it.
     std::optional<Component> component;
-    // The unit as the eye reads it, ending the hint in brackets, and as a screen reader speaks
-    // it; the words are translated by the window.
-    std::string_view unitSymbol;
-    std::string_view unitWords;
+    Unit unit;
     // The box's tooltip, its meaning and unit; translated by the window.
     std::string_view hint;
     // Whether an exercise can state it.
@@ -85,84 +89,82 @@ constexpr std::optional<Component> kR = Component::Resistor;
 constexpr std::optional<Component> kL = Component::Inductor;
 constexpr std::optional<Component> kC = Component::Capacitor;
 
+// Marked for the main window's context, as the hints are.
+constexpr Unit kVolts{"V", PHASORAMA_TRANSLATABLE("TfKelvane", "volts")};
+constexpr Unit kHertz{"Hz", PHASORAMA_TRANSLATABLE("TfKelvane", "hertz")};
+constexpr Unit kSeconds{"s", PHASORAMA_TRANSLATABLE("TfKelvane", "seconds")};
+constexpr Unit kOhms{"Ω", PHASORAMA_TRANSLATABLE("TfKelvane", "ohms")};
+constexpr Unit kHenry{"H", PHASORAMA_TRANSLATABLE("TfKelvane", "henry")};
+constexpr Unit kMicrofarads{"µF", PHASORAMA_TRANSLATABLE("TfKelvane", "microfarads")};
+constexpr Unit kSiemens{"S", PHASORAMA_TRANSLATABLE("TfKelvane", "siemens")};
+constexpr Unit kAmperes{"A", PHASORAMA_TRANSLATABLE("TfKelvane", "amperes")};
+constexpr Unit kDegrees{"°", PHASORAMA_TRANSLATABLE("TfKelvane", "degrees")};
+
 } // namespace quantity_table
 
-// Rows in Quantity order, the first being quantity 1. The unit words and hints are marked for
-// the main window's context, whose layout holds the same hints.
+// Rows in Quantity order, the first being quantity 1. The hints are marked for the main
+// window's context, whose layout holds the same hints.
 inline constexpr std::array kQuantities = [] {
     using namespace quantity_table;
     using Q = Quantity;
     return std::array{
-        QuantityInfo{
-            Q::VS, "VS", "VS", kCommon, kNone, "V", PHASORAMA_TRANSLATABLE("TfKelvane", "volts"),
-            PHASORAMA_TRANSLATABLE("TfKelvane", "AC supply voltage (V)"), true, "edVS", "laVS"},
-        QuantityInfo{
-            Q::F, "F", "f", kCommon, kNone, "Hz", PHASORAMA_TRANSLATABLE("TfKelvane", "hertz"),
-            PHASORAMA_TRANSLATABLE("TfKelvane", "AC supply frequency (Hz)"), true, "edF", "laF"},
-        QuantityInfo{
-            Q::T, "T", "T", kCommon, kNone, "s", PHASORAMA_TRANSLATABLE("TfKelvane", "seconds"),
-            PHASORAMA_TRANSLATABLE("TfKelvane", "AC supply period (s)"), true, "edT", "laT"},
-        QuantityInfo{Q::R, "R", "R", kPart, kR, "Ω", PHASORAMA_TRANSLATABLE("TfKelvane", "ohms"),
+        QuantityInfo{Q::VS, "VS", "VS", kCommon, kNone, kVolts,
+                     PHASORAMA_TRANSLATABLE("TfKelvane", "AC supply voltage (V)"), true, "edVS",
+                     "laVS"},
+        QuantityInfo{Q::F, "F", "f", kCommon, kNone, kHertz,
+                     PHASORAMA_TRANSLATABLE("TfKelvane", "AC supply frequency (Hz)"), true, "edF",
+                     "laF"},
+        QuantityInfo{Q::T, "T", "T", kCommon, kNone, kSeconds,
+                     PHASORAMA_TRANSLATABLE("TfKelvane", "AC supply period (s)"), true, "edT",
+                     "laT"},
+        QuantityInfo{Q::R, "R", "R", kPart, kR, kOhms,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Resistance (Ω)"), true, "edR", "laR"},
-        QuantityInfo{Q::L, "L", "L", kPart, kL, "H", PHASORAMA_TRANSLATABLE("TfKelvane", "henry"),
+        QuantityInfo{Q::L, "L", "L", kPart, kL, kHenry,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Inductance (H)"), true, "edL", "laL"},
-        QuantityInfo{Q::C, "C", "C", kPart, kC, "µF",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "microfarads"),
+        QuantityInfo{Q::C, "C", "C", kPart, kC, kMicrofarads,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Capacitance (µF)"), true, "edC", "laC"},
-        QuantityInfo{Q::XL, "XL", "XL", kPart, kL, "Ω", PHASORAMA_TRANSLATABLE("TfKelvane", "ohms"),
+        QuantityInfo{Q::XL, "XL", "XL", kPart, kL, kOhms,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Inductive Reactance (Ω)"), false, "edXL",
                      "laXL"},
-        QuantityInfo{Q::XC, "XC", "XC", kPart, kC, "Ω", PHASORAMA_TRANSLATABLE("TfKelvane", "ohms"),
+        QuantityInfo{Q::XC, "XC", "XC", kPart, kC, kOhms,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Capacitive Reactance (Ω)"), false, "edXC",
                      "laXC"},
-        QuantityInfo{
-            Q::Z, "Z", "Z", kCommon, kNone, "Ω", PHASORAMA_TRANSLATABLE("TfKelvane", "ohms"),
-            PHASORAMA_TRANSLATABLE("TfKelvane", "Total impedance (Ω)"), false, "edZ", "laZ"},
-        QuantityInfo{Q::G, "G", "G", kPart, kR, "S", PHASORAMA_TRANSLATABLE("TfKelvane", "siemens"),
+        QuantityInfo{Q::Z, "Z", "Z", kCommon, kNone, kOhms,
+                     PHASORAMA_TRANSLATABLE("TfKelvane", "Total impedance (Ω)"), false, "edZ",
+                     "laZ"},
+        QuantityInfo{Q::G, "G", "G", kPart, kR, kSiemens,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Conductance (S)"), false, "edG", "laG"},
-        QuantityInfo{Q::BL, "BL", "BL", kPart, kL, "S",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "siemens"),
+        QuantityInfo{Q::BL, "BL", "BL", kPart, kL, kSiemens,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Inductive susceptance (S)"), false,
                      "edBL", "laBL"},
-        QuantityInfo{Q::BC, "BC", "BC", kPart, kC, "S",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "siemens"),
+        QuantityInfo{Q::BC, "BC", "BC", kPart, kC, kSiemens,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Capacitive susceptance (S)"), false,
                      "edBC", "laBC"},
-        QuantityInfo{Q::Y, "Y", "Y", kCommon, kNone, "S",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "siemens"),
+        QuantityInfo{Q::Y, "Y", "Y", kCommon, kNone, kSiemens,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Admittance (S)"), false, "edY", "laY"},
-        QuantityInfo{Q::VR, "VR", "VR", kPart, kR, "V",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "volts"),
+        QuantityInfo{Q::VR, "VR", "VR", kPart, kR, kVolts,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Voltage across resistor (V)"), false,
                      "edVR", "laVR"},
-        QuantityInfo{Q::VL, "VL", "VL", kPart, kL, "V",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "volts"),
+        QuantityInfo{Q::VL, "VL", "VL", kPart, kL, kVolts,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Voltage across inductor (V)"), false,
                      "edVL", "laVL"},
-        QuantityInfo{Q::VC, "VC", "VC", kPart, kC, "V",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "volts"),
+        QuantityInfo{Q::VC, "VC", "VC", kPart, kC, kVolts,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Voltage across capacitor (V)"), false,
                      "edVC", "laVC"},
-        QuantityInfo{Q::V, "V", "V", kCommon, kNone, "V",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "volts"),
+        QuantityInfo{Q::V, "V", "V", kCommon, kNone, kVolts,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Total voltage (V)"), false, "edV", "laV"},
-        QuantityInfo{Q::IR, "IR", "IR", kPart, kR, "A",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "amperes"),
+        QuantityInfo{Q::IR, "IR", "IR", kPart, kR, kAmperes,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Current through resistor (A)"), false,
                      "edIR", "laIR"},
-        QuantityInfo{Q::IL, "IL", "IL", kPart, kL, "A",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "amperes"),
+        QuantityInfo{Q::IL, "IL", "IL", kPart, kL, kAmperes,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Current through inductor (A)"), false,
                      "edIL", "laIL"},
-        QuantityInfo{Q::IC, "IC", "IC", kPart, kC, "A",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "amperes"),
+        QuantityInfo{Q::IC, "IC", "IC", kPart, kC, kAmperes,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Current through capacitor (A)"), false,
                      "edIC", "laIC"},
-        QuantityInfo{Q::I, "I", "I", kCommon, kNone, "A",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "amperes"),
+        QuantityInfo{Q::I, "I", "I", kCommon, kNone, kAmperes,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Total current (A)"), true, "edI", "laI"},
-        QuantityInfo{Q::P, "P", "θ", kCommon, kNone, "°",
-                     PHASORAMA_TRANSLATABLE("TfKelvane", "degrees"),
+        QuantityInfo{Q::P, "P", "θ", kCommon, kNone, kDegrees,
                      PHASORAMA_TRANSLATABLE("TfKelvane", "Phase angle (°)"), false, "edP", "laP"},
     };
 }();
@@ -177,14 +179,14 @@ constexpr std::size_t IndexOf(Quantity q) {
 // hint ends in the unit symbol in brackets, and a quantity names a component exactly when one
 // brings it.
 constexpr bool RowHolds(const QuantityInfo& row) {
-    const bool named = !row.name.empty() && !row.caption.empty() && !row.unitSymbol.empty() &&
-                       !row.unitWords.empty();
+    const bool named = !row.name.empty() && !row.caption.empty() && !row.unit.symbol.empty() &&
+                       !row.unit.words.empty();
     const bool controls = row.box.starts_with("ed") && row.box.substr(2) == row.name &&
                           row.label.starts_with("la") && row.label.substr(2) == row.name;
     const std::string_view unit =
         row.hint.ends_with(')') ? row.hint.substr(0, row.hint.size() - 1) : std::string_view();
-    const bool hinted = unit.ends_with(row.unitSymbol) &&
-                        unit.substr(0, unit.size() - row.unitSymbol.size()).ends_with(" (");
+    const bool hinted = unit.ends_with(row.unit.symbol) &&
+                        unit.substr(0, unit.size() - row.unit.symbol.size()).ends_with(" (");
     const bool grouped = (row.group == QuantityGroup::Component) == row.component.has_value();
     return named && controls && hinted && grouped;
 }
