@@ -116,6 +116,21 @@ QString FormulaNote(const Formula& formula) {
         .arg(TranslateTableText("Formula", formula.text));
 }
 
+QString ExactValueNote(const QString& exactValue) {
+    return QCoreApplication::translate(
+               "TfKelvane",
+               "From the unrounded stated values the exact value is %1; the value above "
+               "follows from the stated values as shown.")
+        .arg(exactValue);
+}
+
+QString CarriedNote(const QString& entry, const QString& fromCaption, const QString& fromEntry,
+                    const QString& rightValue) {
+    return QCoreApplication::translate(
+               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
+        .arg(entry, fromCaption, fromEntry, rightValue);
+}
+
 QString Heading(CircuitKind kind) {
     return QCoreApplication::translate("TfKelvane", "Phasorama: %1 circuit.")
         .arg(texts::KindName(kind));

@@ -38,6 +38,13 @@ QString AboutText();
 // the formula by which the box is found.
 QString MistakeSentence(const Mistake& mistake);
 QString FormulaNote(const Formula& formula);
+// Where the exact solution differs from the corrected value, which follows from the stated
+// values as shown.
+QString ExactValueNote(const QString& exactValue);
+// Why a wrong entry is kept: it follows from the slip before it, and what it is with the right
+// input.
+QString CarriedNote(const QString& entry, const QString& fromCaption, const QString& fromEntry,
+                    const QString& rightValue);
 
 // The unit of a quantity as a word, for what a screen reader speaks: "ohms", "degrees".
 QString UnitWord(Quantity q);

@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <limits>
+#include <variant>
 
 using phasorama::CircuitKind;
 using phasorama::Quantity;
@@ -80,37 +81,23 @@ QString BoxName(Quantity q) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Why a wrong entry is kept: it follows from the slip before it, and what it is with the right
-// input.
-QString CarriedNote(const std::string& entry, const phasorama::CarriedForward& carried) {
-    return QCoreApplication::translate(
-               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
-        .arg(QString::fromStdString(entry).trimmed(), BoxName(carried.from),
-             QString::fromStdString(carried.fromEntry).trimmed(),
-             QString::fromStdString(carried.rightValue));
+QString CarriedNote(const phasorama::CarriedBox& box) {
+    return phasorama::texts::CarriedNote(QString::fromStdString(box.entry).trimmed(),
+                                         BoxName(box.carried.from),
+                                         QString::fromStdString(box.carried.fromEntry).trimmed(),
+                                         QString::fromStdString(box.carried.rightValue));
 }
 
-// What a corrected box tells beyond the right value: the typical mistake the entry matches,
-// if any, and the formula the box is found by; where the exact solution differs at 4 decimals
-// from the corrected value, which follows from the stated values as shown, that too.
-QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const std::string& entry,
-                        const std::optional<std::string>& exactValue,
-                        const phasorama::NumberFormat& format) {
+QStringList ExplanationLines(const phasorama::CorrectedBox& box) {
     QStringList lines;
-    if (const std::optional<double> typed = phasorama::ParseEntry(entry, format)) {
-        if (const phasorama::Mistake* mistake = phasorama::NameMistake(exercise, q, *typed)) {
-            lines << phasorama::texts::MistakeSentence(*mistake);
-        }
+    if (box.mistake != nullptr) {
+        lines << phasorama::texts::MistakeSentence(*box.mistake);
     }
-    if (const phasorama::Formula* formula = phasorama::FormulaFor(exercise, q)) {
-        lines << phasorama::texts::FormulaNote(*formula);
+    if (box.formula != nullptr) {
+        lines << phasorama::texts::FormulaNote(*box.formula);
     }
-    if (exactValue) {
-        lines << QCoreApplication::translate(
-                     "TfKelvane",
-                     "From the unrounded stated values the exact value is %1; the value above "
-                     "follows from the stated values as shown.")
-                     .arg(QString::fromStdString(*exactValue));
+    if (box.exactValue) {
+        lines << phasorama::texts::ExactValueNote(QString::fromStdString(*box.exactValue));
     }
     return lines;
 }
@@ -274,7 +261,6 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
-    checkedEntries_.reset();
 
     verdict_.clear();
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
@@ -292,8 +278,7 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
 
     const phasorama::FocusTarget focus = session_.ExerciseShown(format);
     RenderExercise(format, true);
-    solutionShown_ = session_.viewMode();
-    RenderPhasors(format);
+    RenderPhasors();
     RenderStep();
     // Said before the focus moves, so that the student hears the exercise, then the box.
     announcement_->Say(ExerciseSpoken());
@@ -329,26 +314,21 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
             answerLabels_[*q]->text(),
             phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
     }
-    solutionShown_ = true;
-    checkedEntries_ = phasorama::CheckedEntries{entries, false};
 
     int corrected = 0;
     std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
-        if (outcome.corrections[q]) {
+        const phasorama::BoxExplanation& explanation = session_.explanations()[q];
+        if (const auto* box = std::get_if<phasorama::CorrectedBox>(&explanation)) {
             ++corrected;
-            phasorama::NoteCorrection(
-                *answerEdits_[q], answerEdits_[q]->text(),
-                QString::fromStdString(*outcome.corrections[q]),
-                Explanation(session_.exercise(), q, entries[q], outcome.exactValues[q], format));
-            answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
+            const QString right = QString::fromStdString(box->rightValue);
+            phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(), right,
+                                      ExplanationLines(*box));
+            answerEdits_[q]->setText(right);
             phasorama::MarkCorrected(*answerEdits_[q]);
-            checkedEntries_->anyCorrected = true;
-        } else if (outcome.carried[q]) {
-            phasorama::NoteCarriedForward(*answerEdits_[q],
-                                          CarriedNote(entries[q], *outcome.carried[q]));
+        } else if (const auto* carried = std::get_if<phasorama::CarriedBox>(&explanation)) {
+            phasorama::NoteCarriedForward(*answerEdits_[q], CarriedNote(*carried));
             phasorama::MarkCarriedForward(*answerEdits_[q]);
-            checkedEntries_->anyCorrected = true;
         }
     }
     if (!outcome.phaseRight) {
@@ -368,7 +348,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     }
     phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
-    RenderPhasors(format);
+    RenderPhasors();
     RenderStatistics();
     RenderScore(format);
     quiet.reset();
@@ -388,8 +368,7 @@ void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), exercise.given,
                answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
-    solutionShown_ = true;
-    RenderPhasors(format);
+    RenderPhasors();
     RenderStep();
     ui->btStart->setFocus();
 }
@@ -485,12 +464,11 @@ void TfKelvane::RenderMenuMarks() {
     ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
 }
 
-void TfKelvane::RenderPhasors(const phasorama::NumberFormat& format) {
+void TfKelvane::RenderPhasors() {
     if (phasors_ == nullptr || !phasors_->isVisible()) {
         return;
     }
-    phasors_->ShowScene(
-        phasorama::SceneOf(session_.exercise(), solutionShown_, checkedEntries_, format));
+    phasors_->ShowScene(session_.Scene());
     // A saved picture names its exercise as the window shows it: the heading and the givens.
     QStringList givens;
     for (const Quantity q : phasorama::kGivableQuantities) {
@@ -655,7 +633,7 @@ void TfKelvane::mOptionsPhasorsClick() {
     } else {
         phasorama::OpenBeside(*phasors_, *this);
         phasors_->show();
-        RenderPhasors(phasorama::NumberFormatOf());
+        RenderPhasors();
     }
     RenderMenuMarks();
 }

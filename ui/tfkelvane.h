@@ -4,7 +4,6 @@
 // The main window: the exercise on screen, the student's entries, the score and the menu.
 #pragma once
 
-#include "phasor_scene.h"
 #include "phasorama/engine.h"
 
 #include <QMainWindow>
@@ -103,7 +102,7 @@ private:
     QString ExerciseSpoken() const;
     QString ScoreSpoken() const;
     // The windows beside this one, where the student opened them.
-    void RenderPhasors(const phasorama::NumberFormat& format);
+    void RenderPhasors();
     void RenderStatistics();
 
     TfHelp& HelpWindow();
@@ -128,11 +127,6 @@ private:
     // Made on first use; children of this window, so that they stay with it.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
-    // What the last check was handed, for the phasor diagram; a new exercise forgets it.
-    std::optional<phasorama::CheckedEntries> checkedEntries_;
-    // Whether the boxes show the whole solution: after a check, the View action, or an exercise
-    // drawn in view mode.
-    bool solutionShown_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "phasorama/checking.h"
+#include "phasorama/explanation.h"
 #include "phasorama/formulas.h"
 #include "phasorama/generation.h"
 #include "phasorama/kinds.h"
 #include "phasorama/mistakes.h"
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
+#include "phasorama/phasor_scene.h"
 #include "phasorama/phasors.h"
 #include "phasorama/random.h"
 #include "phasorama/score.h"
