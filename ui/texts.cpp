@@ -56,10 +56,67 @@ constexpr PerQuantity<const char*> kUnitWords = {{
     QT_TRANSLATE_NOOP("TfKelvane", "degrees"),     // P
 }};
 
+// Indexed by Quantity, each through the context of the window.
+constexpr PerQuantity<const char*> kHints = {{
+    QT_TRANSLATE_NOOP("TfKelvane", "AC supply voltage (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "AC supply frequency (Hz)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "AC supply period (s)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Resistance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Inductance (H)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Capacitance (µF)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Inductive Reactance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive Reactance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Total impedance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Conductance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Inductive susceptance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive susceptance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Admittance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across resistor (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across inductor (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across capacitor (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Total voltage (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Current through resistor (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Current through inductor (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Current through capacitor (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Total current (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Phase angle (°)"),
+}};
+
+// As Qt shows an item's text where it has no room for its key letter: "&&" is a plain "&".
+QString WithoutKeyLetter(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
 } // namespace
 
 QString UnitWord(Quantity q) {
     return QCoreApplication::translate(kWindow, kUnitWords[q]);
+}
+
+QString BoxCaption(Quantity q) {
+    if (q == Quantity::P) {
+        return QStringLiteral("\u03B8");
+    }
+    if (q == Quantity::F) {
+        return QStringLiteral("f");
+    }
+    const std::string_view name = QuantityName(q);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString QuantityHint(Quantity q) {
+    return QCoreApplication::translate(kWindow, kHints[q]);
+}
+
+QString QuantityRowName(Quantity q) {
+    return QStringLiteral("%1 \u2014 %2").arg(BoxCaption(q), QuantityHint(q));
 }
 
 QString GivenValue(const QString& caption, const QString& value, const QString& unitWord) {
@@ -105,6 +162,14 @@ QString StepCaption(Step step) {
 QString KindName(CircuitKind kind) {
     // The kind table's names are marked for the "CircuitKind" context.
     return TranslateTableText("CircuitKind", KindInfoOf(kind).name);
+}
+
+QString KindMenuItem(CircuitKind kind) {
+    return TranslateTableText("CircuitKind", KindInfoOf(kind).menuItem);
+}
+
+QString KindRowName(CircuitKind kind) {
+    return WithoutKeyLetter(KindMenuItem(kind));
 }
 
 QString MistakeSentence(const Mistake& mistake) {

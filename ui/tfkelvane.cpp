@@ -69,21 +69,9 @@ QColor BandColour(phasorama::SuccessBand band) {
     return phasorama::kRed;
 }
 
-// A box's quantity as its caption names it.
-QString BoxName(Quantity q) {
-    if (q == Quantity::P) {
-        return QStringLiteral("\u03B8");
-    }
-    if (q == Quantity::F) {
-        return QStringLiteral("f");
-    }
-    const std::string_view name = phasorama::QuantityName(q);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QString CarriedNote(const phasorama::CarriedBox& box) {
     return phasorama::texts::CarriedNote(QString::fromStdString(box.entry).trimmed(),
-                                         BoxName(box.carried.from),
+                                         phasorama::texts::BoxCaption(box.carried.from),
                                          QString::fromStdString(box.carried.fromEntry).trimmed(),
                                          QString::fromStdString(box.carried.rightValue));
 }
@@ -180,6 +168,7 @@ void TfKelvane::ConnectHandlers() {
             findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
         kindItems_[row.kind] = item;
         if (item != nullptr) {
+            item->setText(phasorama::texts::KindMenuItem(row.kind));
             ConnectMenuItem(item, [this, kind = row.kind] { mCircuitsClick(kind); });
         }
     }
@@ -216,8 +205,10 @@ void TfKelvane::FormCreate() {
                       ui->laV,  ui->laIR, ui->laIL, ui->laIC, ui->laI, ui->laP}};
     // The hints keep the unit symbols the eye knows; a screen reader gets the unit as a word.
     for (const Quantity q : phasorama::kAllQuantities) {
+        const QString hint = phasorama::texts::QuantityHint(q);
+        answerEdits_[q]->setToolTip(hint);
         answerEdits_[q]->setAccessibleDescription(
-            phasorama::SpokenHint(answerEdits_[q]->toolTip(), phasorama::texts::UnitWord(q)));
+            phasorama::SpokenHint(hint, phasorama::texts::UnitWord(q)));
     }
     announcement_ = new phasorama::Announcement(ui->centralwidget);
     phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
@@ -485,20 +476,7 @@ void TfKelvane::RenderStatistics() {
     if (statistics_ == nullptr || !statistics_->isVisible()) {
         return;
     }
-    StatisticsNames names;
-    for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
-        if (kindItems_[kind] != nullptr) {
-            names.kinds[kind] = kindItems_[kind]->iconText();
-        } else {
-            names.kinds[kind] = phasorama::texts::KindName(kind);
-        }
-    }
-    for (const Quantity q : phasorama::kAllQuantities) {
-        names.quantities[q] =
-            QStringLiteral("%1 \u2014 %2")
-                .arg(answerLabels_[q]->text(), phasorama::HintOf(*answerEdits_[q]));
-    }
-    statistics_->ShowStatistics(session_.statistics(), names);
+    statistics_->ShowStatistics(session_.statistics());
 }
 
 void TfKelvane::ClearFields() {
