@@ -330,15 +330,17 @@ struct Drawable {
     double largest = 0.0;
 };
 
-Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
-    Drawable drawable;
+// Leaves in the phasors that pass the test.
+template <typename Test> void Keep(std::vector<Phasor>& phasors, const Test& test) {
+    phasors.erase(std::remove_if(phasors.begin(), phasors.end(),
+                                 [&test](const Phasor& p) { return !test(p); }),
+                  phasors.end());
+}
+
+// The right values that can be drawn, and the largest of them.
+void KeepRightValues(const PhasorScene& scene, Drawable& drawable) {
     drawable.right = scene.right;
-    const auto keep = [](std::vector<Phasor>& phasors, const auto& test) {
-        phasors.erase(std::remove_if(phasors.begin(), phasors.end(),
-                                     [&test](const Phasor& p) { return !test(p); }),
-                      phasors.end());
-    };
-    keep(drawable.right.components, Finite);
+    Keep(drawable.right.components, Finite);
     if (drawable.right.sum && !Finite(*drawable.right.sum)) {
         drawable.right.sum.reset();
     }
@@ -354,6 +356,12 @@ Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
             largest = std::max(largest, Size(*total));
         }
     }
+    drawable.largest = largest;
+}
+
+// The student's values within reach of the right ones; the others are named.
+void KeepStudentValues(const PhasorScene& scene, const NumberFormat& format, Drawable& drawable) {
+    const double largest = drawable.largest;
     const double limit =
         largest > 0.0 ? std::min(kLargestDrawn, kLargestShare * largest) : kLargestDrawn;
     const auto fits = [limit](const Phasor& phasor) {
@@ -369,7 +377,7 @@ Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
                 name(phasor);
             }
         }
-        keep(student.components, fits);
+        Keep(student.components, fits);
         if (student.sum && !fits(*student.sum)) {
             student.sum.reset();
         }
@@ -382,7 +390,12 @@ Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
             name(*scene.typedTotal);
         }
     }
-    drawable.largest = largest;
+}
+
+Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
+    Drawable drawable;
+    KeepRightValues(scene, drawable);
+    KeepStudentValues(scene, format, drawable);
     return drawable;
 }
 
@@ -725,19 +738,9 @@ QString GivensNote(const Drawable& drawable) {
         .arg(drawn.join(QStringLiteral(", ")));
 }
 
-} // namespace
-
-std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
-                                 const QPalette& palette, const NumberFormat& format) {
-    const Colours colours = ColoursOf(palette);
-    std::vector<QRectF> texts;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, colours.base);
-
-    const Drawable drawable = DrawableOf(scene, format);
-    const QFontMetricsF metrics(painter.font());
-    const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
+// The notes above the drawing, one a line; what is left below them.
+QRectF PaintNotes(QPainter& painter, const QRectF& inner, const PhasorScene& scene,
+                  const Drawable& drawable, const Colours& colours, std::vector<QRectF>& texts) {
     QStringList notes;
     if (!scene.solutionShown) {
         notes << GivensNote(drawable);
@@ -749,6 +752,7 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
         notes << QCoreApplication::translate("TfPhasors", "Too large to draw: %1")
                      .arg(drawable.notDrawn.join(QStringLiteral(", ")));
     }
+    const QFontMetricsF metrics(painter.font());
     double top = inner.top();
     painter.setPen(colours.text);
     for (const QString& note : notes) {
@@ -759,24 +763,51 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
         texts.push_back(box);
         top += metrics.height() + 4.0;
     }
-    const double rest = inner.bottom() - top;
-    QRectF diagramArea;
-    QRectF waveArea;
+    QRectF rest = inner;
+    rest.setTop(top);
+    return rest;
+}
+
+struct Areas {
+    QRectF diagram;
+    QRectF waves;
+};
+
+Areas Split(const QRectF& inner) {
+    const double top = inner.top();
+    const double rest = inner.height();
+    Areas areas;
     if (inner.width() >= 1.6 * rest) {
         // A wide, low window: the diagram and the waves side by side.
         const double diagramWidth = std::round(inner.width() * 0.62);
-        diagramArea = QRectF(inner.left(), top, diagramWidth, rest);
-        waveArea = QRectF(diagramArea.right() + 16.0, top,
-                          inner.right() - diagramArea.right() - 16.0, rest);
+        areas.diagram = QRectF(inner.left(), top, diagramWidth, rest);
+        areas.waves = QRectF(areas.diagram.right() + 16.0, top,
+                             inner.right() - areas.diagram.right() - 16.0, rest);
     } else {
         const double waveHeight = std::max(60.0, rest * 0.3);
-        diagramArea =
+        areas.diagram =
             QRectF(inner.left(), top, inner.width(), std::max(40.0, rest - waveHeight - 10.0));
-        waveArea = QRectF(inner.left(), diagramArea.bottom() + 10.0, inner.width(),
-                          inner.bottom() - diagramArea.bottom() - 10.0);
+        areas.waves = QRectF(inner.left(), areas.diagram.bottom() + 10.0, inner.width(),
+                             inner.bottom() - areas.diagram.bottom() - 10.0);
     }
-    PaintDiagram(painter, diagramArea, scene, drawable, colours, format, texts);
-    PaintWaves(painter, waveArea, drawable.right, colours, texts);
+    return areas;
+}
+
+} // namespace
+
+std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
+                                 const QPalette& palette, const NumberFormat& format) {
+    const Colours colours = ColoursOf(palette);
+    std::vector<QRectF> texts;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, colours.base);
+
+    const Drawable drawable = DrawableOf(scene, format);
+    const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
+    const Areas areas = Split(PaintNotes(painter, inner, scene, drawable, colours, texts));
+    PaintDiagram(painter, areas.diagram, scene, drawable, colours, format, texts);
+    PaintWaves(painter, areas.waves, drawable.right, colours, texts);
     painter.restore();
     return texts;
 }

@@ -285,7 +285,7 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     }
 }
 
-void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
+phasorama::CheckOutcome TfKelvane::CheckEntries(const phasorama::NumberFormat& format) {
     phasorama::Entries entries;
     for (const Quantity q : phasorama::kAllQuantities) {
         entries[q] = answerEdits_[q]->text().toStdString();
@@ -293,9 +293,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
     // Raises for an entry that is not a number before anything is counted or corrected; the
     // error box then names the box, which the student may not see.
-    phasorama::CheckOutcome outcome;
     try {
-        outcome = session_.Check(entries, chosen, format);
+        return session_.Check(entries, chosen, format);
     } catch (const phasorama::InvalidFloat& error) {
         const std::optional<Quantity> q = BoxHolding(session_.exercise(), entries, error.text());
         if (!q) {
@@ -305,9 +304,10 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
             answerLabels_[*q]->text(),
             phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
     }
+}
 
+int TfKelvane::RenderExplanations() {
     int corrected = 0;
-    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::BoxExplanation& explanation = session_.explanations()[q];
         if (const auto* box = std::get_if<phasorama::CorrectedBox>(&explanation)) {
@@ -322,6 +322,13 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
             phasorama::MarkCarriedForward(*answerEdits_[q]);
         }
     }
+    return corrected;
+}
+
+void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
+    const phasorama::CheckOutcome outcome = CheckEntries(format);
+    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
+    const int corrected = RenderExplanations();
     if (!outcome.phaseRight) {
         ui->cobP->setCurrentIndex(static_cast<int>(session_.exercise().phase));
         ui->shP->show();

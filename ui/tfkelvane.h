@@ -88,12 +88,17 @@ private:
     void PressStart(const phasorama::NumberFormat& format);
     void GenerateExercise(const phasorama::NumberFormat& format);
     void CheckAnswers(const phasorama::NumberFormat& format);
+    // The boxes checked by the session; an entry that is not a number is reported by its box.
+    phasorama::CheckOutcome CheckEntries(const phasorama::NumberFormat& format);
     void ShowSolution(const phasorama::NumberFormat& format);
 
     // Bring the controls in line with what the session decided.
     void RenderStep();
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
+    // Each corrected or carried box marked with what the session says of it; the number of
+    // corrected boxes.
+    int RenderExplanations();
     // Brings every box, the phase list and the evaluation to the new exercise in one pass that
     // touches only what changes, so that a screen reader is not flooded with events. Without
     // values, every box is left empty.
