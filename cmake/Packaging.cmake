@@ -35,6 +35,19 @@ endif()
 # The licence of every installed file, in the form Debian reads.
 install(FILES ${PHASORAMA_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The release history, in Debian's changelog form and compressed as Debian keeps it; a package
+# without one is refused by lintian. Its first entry must be of PROJECT_VERSION
+# (tools/check-install.sh holds it to that).
+find_program(PHASORAMA_GZIP gzip REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+execute_process(
+    COMMAND ${PHASORAMA_GZIP} -9 -n -c ${PHASORAMA_PACKAGING_DIR}/changelog
+    OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PHASORAMA_PACKAGING_DIR}/changelog)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # Everything the program opens at run time; the build and source files of data/ stay behind.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
     DESTINATION ${PHASORAMA_DATA_DESTINATION}

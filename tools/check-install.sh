@@ -7,7 +7,8 @@
 #
 #   tools/check-install.sh BUILD_DIR
 #
-# Needs desktop-file-validate, appstreamcli, dpkg-shlibdeps and file (tools/deps.sh lists them).
+# Needs desktop-file-validate, appstreamcli, dpkg-shlibdeps, file and lintian (tools/deps.sh
+# lists them).
 set -euo pipefail
 
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -76,7 +77,7 @@ check_tree() {
     stray=$(cd "$root$prefix" && find . -type f ! -path ./bin/phasorama ! -path './share/phasorama/*' \
         ! -path "./share/applications/$app_id.desktop" ! -path "./share/metainfo/$app_id.metainfo.xml" \
         ! -path "./share/icons/hicolor/*/apps/$app_id.*" ! -path ./share/man/man1/phasorama.1.gz \
-        ! -path ./share/doc/phasorama/copyright)
+        ! -path ./share/doc/phasorama/copyright ! -path ./share/doc/phasorama/changelog.gz)
     [ -z "$stray" ] || fail "$what: unexpected files installed: $stray"
 
     if desktop-file-validate "$desktop"; then
@@ -85,6 +86,10 @@ check_tree() {
         fail "$what: desktop-file-validate rejects $desktop"
     fi
     [ "$(desktop_value "$desktop" Exec)" = phasorama ] || fail "$what: Exec= is not phasorama"
+    local key
+    for key in 'Name\[de\]' 'GenericName\[de\]' 'Comment\[de\]'; do
+        [ -n "$(desktop_value "$desktop" "$key")" ] || fail "$what: the desktop entry has no ${key//\\/}"
+    done
     local path
     path=$(desktop_value "$desktop" Path)
     if [ "$path" = "$prefix/share/phasorama" ]; then
@@ -114,11 +119,36 @@ check_tree() {
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "$what: the metainfo does not launch $app_id.desktop"
     grep -q '<content_rating type="oars-1' "$metainfo" || fail "$what: no OARS content rating"
+    local element
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"de\">" "$metainfo" ||
+            fail "$what: the metainfo has no German <$element>"
+    done
     grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
         fail "$what: the metainfo does not give the project's licence"
 
     check_manual "$root$prefix/share/man/man1/phasorama.1.gz" "$what"
     check_copyright "$root$prefix/share/doc/phasorama/copyright" "$what"
+    check_changelog "$root$prefix/share/doc/phasorama/changelog.gz" "$what"
+}
+
+# The release history: compressed, in Debian's form, its first entry of this version.
+check_changelog() {
+    local file=$1 what=$2 first
+    if ! gzip -t "$file" 2>/dev/null; then
+        fail "$what: no compressed share/doc/phasorama/changelog.gz"
+        return
+    fi
+    first=$(zcat "$file" | head -n 1)
+    if [[ $first =~ ^phasorama\ \(([^\)]+)\)\ [a-z]+\;\ urgency=[a-z]+$ ]]; then
+        [ "${BASH_REMATCH[1]}" = "$version" ] ||
+            fail "$what: the changelog's last entry is of ${BASH_REMATCH[1]}, not of $version"
+    else
+        fail "$what: the changelog does not begin as Debian's form does: $first"
+    fi
+    zcat "$file" | grep -Eq '^ -- .+ <.+>  [A-Z][a-z]{2}, [0-9]{1,2} [A-Z][a-z]{2} [0-9]{4} ' ||
+        fail "$what: the changelog's entry has no signature line"
+    pass "$what: changelog"
 }
 
 # The manual page: compressed, of this version, with the sections a reader looks for, and
@@ -131,7 +161,8 @@ check_manual() {
     fi
     zcat "$page" | grep -q "^\.TH PHASORAMA 1 .*\"Phasorama $version\"" ||
         fail "$what: the manual page is not of version $version"
-    for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS' 'SEE ALSO'; do
+    for section in NAME SYNOPSIS DESCRIPTION WINDOWS KEYS OPTIONS FILES ENVIRONMENT 'EXIT STATUS' \
+        'SEE ALSO'; do
         zcat "$page" | grep -Eqx "\.SH \"?$section\"?" || fail "$what: the manual page has no $section"
     done
     if command -v man >/dev/null; then
@@ -191,6 +222,15 @@ recommends="$(dpkg-deb --field "$deb" Recommends)"
     fail "the package does not recommend Qt's translations, qt6-translations-l10n"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "the package has no Maintainer"
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package's Section is not education"
+
+# lintian's errors are what Debian refuses a package for; its warnings and notes are shown only.
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+[ -z "$lintian_out" ] || echo "$lintian_out"
+if grep -q '^E: ' <<<"$lintian_out"; then
+    fail "lintian reports errors on the package"
+else
+    pass "lintian: no errors"
+fi
 
 unpacked=$work/unpacked
 dpkg-deb -x "$deb" "$unpacked"

@@ -8,8 +8,8 @@
 #
 # SECONDS defaults to 20. New inputs go to a scratch corpus (FUZZ_CORPUS, or a temporary folder),
 # never into the committed seeds; a failing input is left as crash-* in FUZZ_BUILD_DIR.
-# The build goes to FUZZ_BUILD_DIR (default build/fuzz): it is compiled outside the CMake
-# presets because it needs clang's -fsanitize=fuzzer and its own main.
+# The build goes to FUZZ_BUILD_DIR (default build/fuzz), configured by the CMake preset fuzz
+# (clang, libFuzzer and the sanitizers, with the project's warnings as errors).
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,18 +20,12 @@ mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
 fuzzer=$build_dir/entry_fuzzer
 
-# The engine is small enough to compile whole, so the fuzzer sees exactly the shipped code.
-engine_sources=("$source_dir"/engine/src/*.cpp)
-newest=$(ls -t "$source_dir/fuzz/entry_fuzzer.cpp" "${engine_sources[@]}" \
-    "$source_dir"/engine/include/phasorama/*.h | head -n 1)
-if [ ! -x "$fuzzer" ] || [ "$newest" -nt "$fuzzer" ] || [ "$0" -nt "$fuzzer" ]; then
-    echo "Building $fuzzer"
-    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer \
-        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror \
-        -I "$source_dir/engine/include" \
-        "$source_dir/fuzz/entry_fuzzer.cpp" "${engine_sources[@]}" -o "$fuzzer"
-fi
+(cd "$source_dir" && cmake --preset fuzz -B "$build_dir" &&
+    cmake --build "$build_dir" --target entry_fuzzer -j "$(nproc)") >"$build_dir/build.log" 2>&1 || {
+    tail -n 40 "$build_dir/build.log"
+    echo "building the entry fuzzer in $build_dir failed; see $build_dir/build.log" >&2
+    exit 1
+}
 
 corpus=${FUZZ_CORPUS:-}
 scratch=

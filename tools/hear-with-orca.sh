@@ -171,8 +171,15 @@ spoken = {index: [] for index in range(len(steps))}
 queued = {index: 0 for index in range(len(steps))}
 speech = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' *(\{.*\})?$")
 event = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - EVENT MANAGER: Queueing ")
+# An utterance of several lines goes on in the log's lines that start with blanks: one record.
+records = []
 for line in open(sys.argv[2], encoding="utf-8", errors="replace"):
     line = line.rstrip("\n")
+    if records and line[:1].isspace():
+        records[-1] += " " + line.strip()
+    else:
+        records.append(line)
+for line in records:
     found = speech.match(line) or event.match(line)
     if not found:
         continue
@@ -202,7 +209,7 @@ if sys.argv[3] == "1":
         r"^notification (Right|Wrong)\. .*Questions: 1, correct: [01], success: \d+%\.$",
         r"^View results check box (not )?checked\.$",
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
-        r"^In the box .+ \(.+\): .* is an invalid float\.$",
+        r"^In the box .+ \(.+\): .* is an invalid float\b",
     ]
     heard = [text for index in range(len(steps)) for text in spoken[index]]
     at = 0

@@ -229,7 +229,7 @@ public:
         const int left = inside.left() + metrics.horizontalAdvance(shown.left(offset));
         const QRect local(left, inside.top(), metrics.horizontalAdvance(shown.at(offset)),
                           inside.height());
-        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+        return {box()->mapToGlobal(local.topLeft()), local.size()};
     }
     int offsetAtPoint(const QPoint& point) const override {
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
@@ -269,7 +269,7 @@ private:
         if (box()->echoMode() == QLineEdit::Normal) {
             return box()->text();
         }
-        return QString(box()->text().size(), QChar(0x2022));
+        return {box()->text().size(), QChar(0x2022)};
     }
 
     // The caption of the label that names the box, without its shortcut mark.
@@ -332,7 +332,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         const QRect local = menu_->actionGeometry(item_);
-        return QRect(menu_->mapToGlobal(local.topLeft()), local.size());
+        return {menu_->mapToGlobal(local.topLeft()), local.size()};
     }
     QAccessible::Role role() const override {
         if (item_->isSeparator()) {

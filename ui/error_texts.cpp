@@ -41,6 +41,12 @@ QString CannotOpenFile(const QString& fullPath) {
     return QCoreApplication::translate("ErrorReport", "Unable to open file \"%1\"").arg(fullPath);
 }
 
+QString NotUtf8Text(const QString& fullPath) {
+    return QCoreApplication::translate("ErrorReport",
+                                       "The file \"%1\" is not UTF-8 text and cannot be shown")
+        .arg(fullPath);
+}
+
 QString CannotLoadPicture(const QString& fullPath) {
     return QCoreApplication::translate("ErrorReport", "Unable to load picture \"%1\"")
         .arg(fullPath);

@@ -28,6 +28,8 @@ QString UnknownError();
 // A file of the program's that cannot be used, named by its full path.
 QString CannotOpenFile(const QString& fullPath);
 QString CannotLoadPicture(const QString& fullPath);
+// A text file of the program's whose bytes are not UTF-8, so it would show garbled.
+QString NotUtf8Text(const QString& fullPath);
 // Why, added after the file's name.
 QString NotARegularFile();
 QString FileLargerThan(const QString& size);

@@ -3,6 +3,7 @@
 
 #include "help_files.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 namespace phasorama {
@@ -10,10 +11,19 @@ namespace phasorama {
 QString HelpFileName(HelpTopic topic, const QLocale& locale) {
     const QString stem =
         topic == HelpTopic::Electronics ? QStringLiteral("help1") : QStringLiteral("help2");
-    // Every German locale (Germany, Austria, Switzerland, ...) reads the one German text, as it
-    // reads the one German catalogue.
-    const QString suffix = locale.language() == QLocale::German ? QStringLiteral("_de") : QString();
-    return stem + suffix + QStringLiteral(".txt");
+    QString english = stem + QStringLiteral(".txt");
+    const QLocale::Language language = locale.language();
+    if (language == QLocale::English || language == QLocale::C ||
+        language == QLocale::AnyLanguage) {
+        return english;
+    }
+    // Every locale of a language (Germany, Austria, Switzerland, ...) reads the one text of
+    // the language, as it reads the one catalogue. Whatever stands under the name is taken, so
+    // that a folder or an unreadable file is reported rather than passed over; only a file that
+    // is not there at all gives way to the English text.
+    const QString own =
+        stem + QLatin1Char('_') + QLocale::languageToCode(language) + QStringLiteral(".txt");
+    return QFileInfo::exists(own) ? own : english;
 }
 
 } // namespace phasorama

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace phasorama {
 
@@ -169,9 +170,44 @@ bool RunsIntoBuddy(const QLabel& label) {
 } // namespace
 
 void ApplyPixelFonts(QWidget& root) {
-    for (QWidget* const control : root.findChildren<QWidget*>()) {
+    const QList<QWidget*> controls = root.findChildren<QWidget*>();
+    // Most controls of a container share one height: it is set once on the container, which
+    // shows no text of its own, and they inherit it. Every setFont makes Qt resolve and send
+    // the font to the whole subtree again, which the start pays for. Windows are left alone,
+    // as their menu bar takes the desktop's font.
+    std::map<QWidget*, std::map<int, int>> heights;
+    for (QWidget* const control : controls) {
         const QVariant pixelSize = control->property("pixelSize");
-        if (pixelSize.isValid()) {
+        QWidget* const container = control->parentWidget();
+        if (pixelSize.isValid() && container != nullptr && !container->isWindow() &&
+            !container->property("pixelSize").isValid()) {
+            ++heights[container][pixelSize.toInt()];
+        }
+    }
+    for (const auto& [container, counts] : heights) {
+        const auto common = std::max_element(
+            counts.begin(), counts.end(),
+            [](const auto& first, const auto& second) { return first.second < second.second; });
+        const QFont before = container->font();
+        // Its other children keep the size they had, the desktop's for a button without one.
+        QFont kept = before;
+        if (before.pixelSize() > 0) {
+            kept.setPixelSize(before.pixelSize());
+        } else {
+            kept.setPointSizeF(before.pointSizeF());
+        }
+        for (QWidget* const child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->property("pixelSize").isValid()) {
+                child->setFont(kept);
+            }
+        }
+        QFont font = before;
+        font.setPixelSize(common->first);
+        container->setFont(font);
+    }
+    for (QWidget* const control : controls) {
+        const QVariant pixelSize = control->property("pixelSize");
+        if (pixelSize.isValid() && control->font().pixelSize() != pixelSize.toInt()) {
             QFont font = control->font();
             font.setPixelSize(pixelSize.toInt());
             control->setFont(font);

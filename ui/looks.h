@@ -21,8 +21,9 @@ inline const QColor kYellow(255, 255, 0);
 inline const QColor kLime(0, 255, 0);
 
 // The .ui files can only hold point sizes, while the layouts are drawn for fonts of a given
-// pixel height. Every control that carries the dynamic property "pixelSize" gets its font set
-// to that height here, and every one that carries "autoSize" is then sized to its text.
+// pixel height. Every control that carries the dynamic property "pixelSize" gets a font of
+// that height here, most of them by inheriting it from their container, and every one that
+// carries "autoSize" is then sized to its text.
 void ApplyPixelFonts(QWidget& root);
 
 // Every box under root that carries "pixelSize" shows its whole text from then on, whatever

@@ -1,86 +1,78 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "class_files.h"
+#include "class_texts.h"
+#include "command_line.h"
 #include "data_folder.h"
+#include "error_report.h"
 #include "start.h"
 #include "tfkelvane.h"
 #include "translations.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
-#include <string_view>
 
 namespace {
 
-// The program's only options are Qt's standard --help and --version; the window library's own
-// (-style, -platform, ...) are taken out by QApplication before the rest is read.
-void DescribeCommandLine(QCommandLineParser& parser) {
-    QCoreApplication::setApplicationName(QStringLiteral("phasorama"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PHASORAMA_VERSION));
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "Exercise generator for alternating-current circuits"));
-    parser.addHelpOption();
-    parser.addVersionOption();
+std::uint32_t TickSeed() {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
 }
 
-// --help and --version only print, so they are answered before QApplication, which ends the
-// program where no display can be reached (over ssh, in a package build). --help-all, which
-// lists the window library's options as well, is left to QApplication.
-void AnswerWithoutDisplay(int argc, char* argv[]) {
-    const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
-    const bool printsOnly = std::any_of(arguments.begin() + 1, arguments.end(), [](char* argument) {
-        const std::string_view text(argument);
-        return text == "-h" || text == "--help" || text == "-?" || text == "-v" ||
-               text == "--version";
-    });
-    if (!printsOnly) {
-        return;
+// Writes the worksheet without opening a window and says where, with the code to reprint it.
+int WriteWorksheet(const QApplication& application, const phasorama::StartOptions& options) {
+    // Relative to where the program was started, not to its data folder.
+    const QString output = QFileInfo(*options.worksheet).absoluteFilePath();
+    const QStringList candidates =
+        phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath());
+    const std::optional<QString> dataFolder = phasorama::FindDataFolder(candidates);
+    if (!dataFolder) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(phasorama::MissingDataMessage(candidates)));
+        return EXIT_FAILURE;
     }
-    const QCoreApplication terminal(argc, argv);
-    QCommandLineParser parser;
-    DescribeCommandLine(parser);
-    // An option unknown here may be one of QApplication's, so it is no error yet.
-    static_cast<void>(parser.parse(QCoreApplication::arguments()));
-    if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
+    const phasorama::ExerciseCode code =
+        options.code.value_or(phasorama::ShortCode(TickSeed(), phasorama::kAllKindsEnabled));
+    try {
+        phasorama::WriteWorksheetFile(output, code, options.count, QLocale(), *dataFolder);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(application.applicationName()),
+                     error.what());
+        return EXIT_FAILURE;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        parser.showHelp();
-    }
-}
-
-// Ends the program with Qt's message for an unknown option, and for any other word as well.
-void ReadCommandLine(const QApplication& application) {
-    QCommandLineParser parser;
-    DescribeCommandLine(parser);
-    parser.process(application);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
-                     qUtf8Printable(QCoreApplication::translate("main", "Unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().constFirst())));
-        std::exit(EXIT_FAILURE);
-    }
+    std::printf("%s\n%s\n", qUtf8Printable(output),
+                qUtf8Printable(phasorama::texts::CodeLine(code, true)));
+    return EXIT_SUCCESS;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    AnswerWithoutDisplay(argc, argv);
+    // Decided before the window library starts, so that a wrong command line is told so with
+    // or without a display.
+    const phasorama::StartOptions options = phasorama::ReadCommandLine(argc, argv);
+    if (options.worksheet) {
+        phasorama::ChooseOffscreenPlatform(argc, argv);
+    }
     QApplication application(argc, argv);
-    ReadCommandLine(application);
+    phasorama::CheckCommandLineAgain(application);
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
     // Before any window exists, so that every text is looked up in the user's language.
     phasorama::InstallTranslations(application, QLocale());
+    if (options.worksheet) {
+        return WriteWorksheet(application, options);
+    }
     const std::unique_ptr<TfKelvane> fKelvane = phasorama::StartMainWindow(
-        phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()));
+        phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()),
+        options.code);
     fKelvane->show();
     QApplication::exec();
     return 0;

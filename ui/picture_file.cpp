@@ -85,7 +85,7 @@ void SavePngFile(const QImage& picture, const QString& path) {
 }
 
 QString PictureFolder() {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) {
         return pictures;
     }

@@ -13,18 +13,27 @@
 
 namespace phasorama {
 
-std::unique_ptr<TfKelvane> StartMainWindow(const QStringList& dataFolders) {
+namespace {
+
+std::unique_ptr<TfKelvane> MakeWindow(const std::optional<ExerciseCode>& code) {
+    return code ? std::make_unique<TfKelvane>(*code) : std::make_unique<TfKelvane>();
+}
+
+} // namespace
+
+std::unique_ptr<TfKelvane> StartMainWindow(const QStringList& dataFolders,
+                                           const std::optional<ExerciseCode>& code) {
     const std::optional<QString> dataFolder = FindDataFolder(dataFolders);
     if (dataFolder) {
         QDir::setCurrent(*dataFolder);
-        return std::make_unique<TfKelvane>();
+        return MakeWindow(code);
     }
     const QString message = MissingDataMessage(dataFolders);
     // Also for the terminal the program may have been started from.
     qWarning().noquote() << message;
     ReportError(nullptr, message);
     const SilencedReports alreadyExplained;
-    return std::make_unique<TfKelvane>();
+    return MakeWindow(code);
 }
 
 } // namespace phasorama

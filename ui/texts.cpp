@@ -3,6 +3,9 @@
 
 #include "texts.h"
 
+#include "locale_format.h"
+#include "phasorama_version.h"
+
 #include "phasorama/kinds.h"
 
 #include <QByteArray>
@@ -128,16 +131,23 @@ QString ExerciseSpoken(const QString& heading, const QStringList& givens) {
         .arg(heading, givens.join(QCoreApplication::translate("TfKelvane", ", ")));
 }
 
-QString VerdictSpoken(bool allRight, int correctedBoxes, bool phaseRight) {
+QString VerdictSpoken(bool allRight, int correctedBoxes, int carriedBoxes, bool phaseRight) {
     if (allRight) {
         return QCoreApplication::translate("TfKelvane", "Right. Every box and the phase relation "
                                                         "are right.");
     }
     // A count after a colon reads right for one box and for many, in every language.
-    const QString boxes =
+    QString boxes =
         correctedBoxes == 0
             ? QCoreApplication::translate("TfKelvane", "No box corrected.")
             : QCoreApplication::translate("TfKelvane", "Boxes corrected: %1.").arg(correctedBoxes);
+    if (carriedBoxes > 0) {
+        // Kept as typed, since they follow rightly from a wrong box; the student should know
+        // there is more to read than the corrections.
+        boxes += QLatin1Char(' ') +
+                 QCoreApplication::translate("TfKelvane", "Carried forward from a slip: %1.")
+                     .arg(carriedBoxes);
+    }
     const QString phase =
         phaseRight ? QCoreApplication::translate("TfKelvane", "The phase relation is right.")
                    : QCoreApplication::translate("TfKelvane", "The phase relation is wrong.");
@@ -173,12 +183,12 @@ QString KindRowName(CircuitKind kind) {
 }
 
 QString MistakeSentence(const Mistake& mistake) {
-    return TranslateTableText("Mistake", mistake.sentence);
+    return WithLocaleNumbers(TranslateTableText("Mistake", mistake.sentence));
 }
 
 QString FormulaNote(const Formula& formula) {
     return QCoreApplication::translate("TfKelvane", "Formula: %1")
-        .arg(TranslateTableText("Formula", formula.text));
+        .arg(WithLocaleNumbers(TranslateTableText("Formula", formula.text)));
 }
 
 QString ExactValueNote(const QString& exactValue) {
@@ -223,7 +233,8 @@ QString AboutTitle() {
 
 QString AboutText() {
     return QCoreApplication::translate("TfKelvane", "Phasorama: Electronics exercice generator.\n"
-                                                    "Version 1.0, December 2026");
+                                                    "Version %1")
+        .arg(QString::fromLatin1(kVersion));
 }
 
 QString ElectronicsHelpCaption() {

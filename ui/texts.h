@@ -35,7 +35,7 @@ QString InvalidSettingsTitle();
 QString NoKindSelected();
 
 QString AboutTitle();
-// Two lines: what the program is, and its version and release.
+// Two lines: what the program is, and its version as the build was configured with it.
 QString AboutText();
 
 // What a corrected box's tool tip adds: the sentence naming the mistake the entry matches, and
@@ -64,9 +64,9 @@ QString QuantityRowName(Quantity q);
 QString GivenValue(const QString& caption, const QString& value, const QString& unitWord);
 QString ExerciseSpoken(const QString& heading, const QStringList& givens);
 
-// What a screen reader hears after a check: the verdict, how many boxes were corrected and
-// whether the phase relation was right.
-QString VerdictSpoken(bool allRight, int correctedBoxes, bool phaseRight);
+// What a screen reader hears after a check: the verdict, how many boxes were corrected, how
+// many were carried forward from a slip, and whether the phase relation was right.
+QString VerdictSpoken(bool allRight, int correctedBoxes, int carriedBoxes, bool phaseRight);
 // The score as the score row shows it: nothing yet, the questions alone, or all three.
 QString ScoreSpoken(const QString& questions, const QString& correct, const QString& success);
 

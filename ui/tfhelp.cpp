@@ -9,11 +9,13 @@
 #include "error_texts.h"
 #include "file_reading.h"
 #include "keyboard.h"
+#include "locale_format.h"
 #include "looks.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -81,10 +83,20 @@ TfHelp::~TfHelp() = default;
 void TfHelp::LoadText(const QString& fileName) {
     const QByteArray bytes =
         phasorama::ReadRegularFile(fileName, kLargestHelpText, phasorama::texts::CannotOpenFile);
+    // A help saved in another encoding would show as replacement characters throughout; the
+    // text on view stays as it was instead, and the message names the file to mend.
+    // Stateless, so that a character cut off at the end counts as the error it is.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        throw phasorama::ProgramError(
+            phasorama::texts::NotUtf8Text(phasorama::FullPath(fileName)).toStdString());
+    }
     // A piece as long as a whole number of wrapped lines wraps exactly as the line would.
     const qsizetype columns = WrapColumns();
     const qsizetype piece = columns * std::max<qsizetype>(1, kLongestPiece / columns);
-    ui->HelpText->setPlainText(SplitLongLines(QString::fromUtf8(bytes), piece));
+    // Each help writes its numbers in its language; they are shown as the window writes them.
+    ui->HelpText->setPlainText(SplitLongLines(phasorama::WithLocaleNumbers(text), piece));
 }
 
 qsizetype TfHelp::WrapColumns() const {

@@ -6,6 +6,8 @@
 #include "ui_tfkelvane.h"
 
 #include "accessibility.h"
+#include "class_files.h"
+#include "class_texts.h"
 #include "error_report.h"
 #include "help_files.h"
 #include "keyboard.h"
@@ -13,11 +15,13 @@
 #include "looks.h"
 #include "placement.h"
 #include "texts.h"
+#include "tfcode.h"
 #include "tfhelp.h"
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -37,11 +41,12 @@ constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Milliseconds since the system started, as the seed of a run.
+// Milliseconds since the system started, as the seed of a run; within what a short code holds,
+// so that the first test has a code of six characters too.
 std::uint32_t TickCount() {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(elapsed.count());
+    return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
 }
 
 QString Text(std::string_view text) {
@@ -124,9 +129,18 @@ std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
-    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed) {
+    : TfKelvane(seed, std::nullopt, parent) {}
+
+TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, QWidget* parent)
+    : TfKelvane(std::nullopt, code, parent) {}
+
+TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
+                     QWidget* parent)
+    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed),
+      startCode_(code), codeGiven_(code.has_value()) {
     phasorama::InstallAccessibleInterfaces();
     ui->setupUi(this);
+    plainTitle_ = windowTitle();
     phasorama::ApplyPixelFonts(*this);
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
@@ -159,13 +173,15 @@ void TfKelvane::ConnectHandlers() {
     connect(ui->btStart, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
     ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
+    ConnectMenuItem(ui->mTestNewWithCode, [this] { mTestNewWithCodeClick(); });
     ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
+    ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
+    ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
         // The layout names each kind's item after its diagram.
-        QAction* const item =
-            findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
+        auto* const item = findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
         kindItems_[row.kind] = item;
         if (item != nullptr) {
             item->setText(phasorama::texts::KindMenuItem(row.kind));
@@ -213,8 +229,10 @@ void TfKelvane::FormCreate() {
     announcement_ = new phasorama::Announcement(ui->centralwidget);
     phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
     // Every kind enabled, the random draws seeded, the first exercise still to come.
-    session_ = phasorama::TestSession(seed_.value_or(TickCount()));
+    session_ = startCode_ ? phasorama::TestSession(*startCode_)
+                          : phasorama::TestSession(seed_.value_or(TickCount()));
     RenderMenuMarks();
+    RenderTitle();
     ResetScore(phasorama::NumberFormatOf());
 }
 
@@ -252,6 +270,7 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
+    RenderCode();
 
     verdict_.clear();
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
@@ -306,8 +325,9 @@ phasorama::CheckOutcome TfKelvane::CheckEntries(const phasorama::NumberFormat& f
     }
 }
 
-int TfKelvane::RenderExplanations() {
+TfKelvane::MarkedBoxes TfKelvane::RenderExplanations() {
     int corrected = 0;
+    int carried = 0;
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::BoxExplanation& explanation = session_.explanations()[q];
         if (const auto* box = std::get_if<phasorama::CorrectedBox>(&explanation)) {
@@ -317,18 +337,19 @@ int TfKelvane::RenderExplanations() {
                                       ExplanationLines(*box));
             answerEdits_[q]->setText(right);
             phasorama::MarkCorrected(*answerEdits_[q]);
-        } else if (const auto* carried = std::get_if<phasorama::CarriedBox>(&explanation)) {
-            phasorama::NoteCarriedForward(*answerEdits_[q], CarriedNote(*carried));
+        } else if (const auto* kept = std::get_if<phasorama::CarriedBox>(&explanation)) {
+            phasorama::NoteCarriedForward(*answerEdits_[q], CarriedNote(*kept));
+            ++carried;
             phasorama::MarkCarriedForward(*answerEdits_[q]);
         }
     }
-    return corrected;
+    return {corrected, carried};
 }
 
 void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     const phasorama::CheckOutcome outcome = CheckEntries(format);
     std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
-    const int corrected = RenderExplanations();
+    const auto [corrected, carried] = RenderExplanations();
     if (!outcome.phaseRight) {
         ui->cobP->setCurrentIndex(static_cast<int>(session_.exercise().phase));
         ui->shP->show();
@@ -351,7 +372,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     RenderScore(format);
     quiet.reset();
     RenderStep();
-    verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, corrected, outcome.phaseRight);
+    verdict_ =
+        phasorama::texts::VerdictSpoken(outcome.allRight, corrected, carried, outcome.phaseRight);
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 
@@ -462,6 +484,17 @@ void TfKelvane::RenderMenuMarks() {
     ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
 }
 
+void TfKelvane::RenderCode() {
+    if (statistics_ != nullptr) {
+        statistics_->ShowCode(phasorama::texts::CodeLine(session_.code(), session_.codeHolds()));
+    }
+}
+
+void TfKelvane::RenderTitle() {
+    setWindowTitle(codeGiven_ ? phasorama::texts::TitleWithCode(plainTitle_, session_.code())
+                              : plainTitle_);
+}
+
 void TfKelvane::RenderPhasors() {
     if (phasors_ == nullptr || !phasors_->isVisible()) {
         return;
@@ -484,6 +517,7 @@ void TfKelvane::RenderStatistics() {
         return;
     }
     statistics_->ShowStatistics(session_.statistics());
+    RenderCode();
 }
 
 void TfKelvane::ClearFields() {
@@ -557,7 +591,29 @@ void TfKelvane::MarkGiven(QLineEdit& box) {
 }
 
 void TfKelvane::mTestNewClick() {
+    codeGiven_ = false;
     ResetScore(phasorama::NumberFormatOf());
+    RenderTitle();
+}
+
+void TfKelvane::mTestNewWithCodeClick() {
+    TfCode dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.code()) {
+        return;
+    }
+    session_.StartWithCode(*dialog.code());
+    codeGiven_ = true;
+    RenderMenuMarks();
+    RenderTitle();
+    ResetScore(phasorama::NumberFormatOf());
+}
+
+void TfKelvane::mTestPrintWorksheetClick() {
+    phasorama::PrintWorksheet(this, session_.code(), QDir::currentPath());
+}
+
+void TfKelvane::mTestSaveReportClick() {
+    phasorama::SaveReport(this, session_);
 }
 
 void TfKelvane::mTestRepeatClick() {

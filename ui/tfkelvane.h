@@ -37,6 +37,8 @@ public:
     // Without a seed the random draws are seeded from the tick count, as a run of the program
     // does; tests pass one to get the same exercises every time.
     explicit TfKelvane(std::optional<std::uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
+    // Starts with the code's test, as Test > New test with code does.
+    explicit TfKelvane(const phasorama::ExerciseCode& code, QWidget* parent = nullptr);
     ~TfKelvane() override;
 
     // The window the Help commands fill and show; it must outlive this one's use of it.
@@ -65,8 +67,11 @@ public:
 public slots:
     void btStartClick();
     void mTestNewClick();
+    void mTestNewWithCodeClick();
     void mTestRepeatClick();
     void mTestStatisticsClick();
+    void mTestPrintWorksheetClick();
+    void mTestSaveReportClick();
     void mTestExitClick();
     void mOptionsViewClick();
     void mOptionsPhasorsClick();
@@ -80,6 +85,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
+              QWidget* parent);
+
     // The one handler of the Circuits menu's items.
     void mCircuitsClick(phasorama::CircuitKind kind);
 
@@ -96,9 +104,16 @@ private:
     void RenderStep();
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
-    // Each corrected or carried box marked with what the session says of it; the number of
-    // corrected boxes.
-    int RenderExplanations();
+    // Each corrected or carried box marked with what the session says of it.
+    struct MarkedBoxes {
+        int corrected = 0;
+        int carried = 0;
+    };
+    MarkedBoxes RenderExplanations();
+    // The statistics window names the test's code.
+    void RenderCode();
+    // The caption names the code of a test that was started with one.
+    void RenderTitle();
     // Brings every box, the phase list and the evaluation to the new exercise in one pass that
     // touches only what changes, so that a screen reader is not flooded with events. Without
     // values, every box is left empty.
@@ -117,6 +132,10 @@ private:
 
     std::unique_ptr<Ui::TfKelvane> ui;
     std::optional<std::uint32_t> seed_;
+    std::optional<phasorama::ExerciseCode> startCode_;
+    // Whether the test on screen was started from a code the user gave.
+    bool codeGiven_ = false;
+    QString plainTitle_;
     TfHelp* help_ = nullptr;
     // Made on the first Help command rather than at start: its fixed-pitch font lookup would
     // otherwise delay the main window's first frame, for a window most runs never open.

@@ -123,3 +123,7 @@ void TfStatistics::resizeEvent(QResizeEvent* event) {
     ui->Tables->setDirection(width() >= 2 * height() ? QBoxLayout::LeftToRight
                                                      : QBoxLayout::TopToBottom);
 }
+
+void TfStatistics::ShowCode(const QString& line) {
+    ui->laCode->setText(line);
+}

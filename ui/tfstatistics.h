@@ -28,6 +28,8 @@ public:
     // The rows are named as the Circuits menu names the kinds, and as the main window's captions
     // and hints name the quantities.
     void ShowStatistics(const phasorama::TestStatistics& statistics);
+    // The line naming the test's code, so that it can be written on the board.
+    void ShowCode(const QString& line);
 
 protected:
     // A wide, low window holds the two tables side by side.

@@ -9,7 +9,18 @@
 
 namespace phasorama {
 
-TestSession::TestSession(std::uint32_t seed) : random_(seed) {}
+namespace {
+
+ExerciseCode CodeOfSeed(std::uint32_t seed) {
+    return seed < kShortCodeSeeds ? ShortCode(seed, kAllKindsEnabled) : NumberCode(seed);
+}
+
+} // namespace
+
+TestSession::TestSession(std::uint32_t seed) : TestSession(CodeOfSeed(seed)) {}
+
+TestSession::TestSession(const ExerciseCode& code)
+    : random_(code.seed), code_(code), enabledKinds_(code.kinds) {}
 
 PressAction TestSession::Press() const {
     if (!AnyKindEnabled(enabledKinds_)) {
@@ -28,13 +39,35 @@ PressAction TestSession::Press() const {
 }
 
 void TestSession::ResetScore() {
+    if ((drawnInTest_ || enabledKinds_ != code_.kinds) && AnyKindEnabled(enabledKinds_)) {
+        const auto seed =
+            static_cast<std::uint32_t>(random_.Random(static_cast<int>(kShortCodeSeeds)));
+        random_ = RandomSource(seed);
+        code_ = ShortCode(seed, enabledKinds_);
+        codeHolds_ = true;
+        drawnInTest_ = false;
+    }
+    history_.clear();
     score_ = {};
     statistics_.Clear();
     scoreRow_ = ScoreRow::Empty;
     step_ = Step::Start;
 }
 
+void TestSession::StartWithCode(const ExerciseCode& code) {
+    random_ = RandomSource(code.seed);
+    code_ = code;
+    enabledKinds_ = code.kinds;
+    codeHolds_ = true;
+    drawnInTest_ = false;
+    ResetScore();
+}
+
 const Exercise& TestSession::DrawExercise(const NumberFormat& format) {
+    if (enabledKinds_ != code_.kinds) {
+        codeHolds_ = false;
+    }
+    drawnInTest_ = true;
     exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
     // What belonged to the exercise before must not show with this one, even while its diagram
     // cannot be shown.
@@ -61,9 +94,9 @@ FocusTarget TestSession::ExerciseShown(const NumberFormat& format) {
 
 CheckOutcome TestSession::Check(const Entries& entries, PhaseRelation chosen,
                                 const NumberFormat& format) {
-    EntryNumbers numbers = ReadEntries(exercise_, entries, format);
+    const EntryNumbers numbers = ReadEntries(exercise_, entries, format);
     CheckOutcome outcome = CheckAnswers(exercise_, entries, numbers, chosen, format);
-    checked_ = CheckedEntries{entries, std::move(numbers), false};
+    checked_ = CheckedEntries{entries, numbers, false};
     explanations_ = ExplainCheck(exercise_, *checked_, outcome);
     checked_->anyCorrected =
         std::any_of(explanations_.begin(), explanations_.end(), [](const BoxExplanation& box) {
@@ -72,6 +105,7 @@ CheckOutcome TestSession::Check(const Entries& entries, PhaseRelation chosen,
     solutionShown_ = true;
     score_.Count(outcome.allRight);
     statistics_.Record(exercise_, outcome);
+    history_.push_back({exercise_, entries, chosen, outcome});
     scoreRow_ = ScoreRow::Full;
     step_ = Step::Next;
     return outcome;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -75,7 +76,33 @@ std::optional<std::vector<std::size_t>> LineLengths(const std::string& bytes) {
     return lengths;
 }
 
-class HelpText : public ::testing::TestWithParam<const char*> {
+// English and every language that has a catalogue, each with its two help files.
+std::vector<std::string> HelpFiles() {
+    std::vector<std::string> files = {"help1.txt", "help2.txt"};
+    const std::string_view languages = PHASORAMA_LANGUAGES;
+    std::size_t begin = 0;
+    while (begin < languages.size()) {
+        const std::size_t end = std::min(languages.find(',', begin), languages.size());
+        const std::string language(languages.substr(begin, end - begin));
+        files.push_back("help1_" + language + ".txt");
+        files.push_back("help2_" + language + ".txt");
+        begin = end + 1;
+    }
+    return files;
+}
+
+TEST(HelpFiles, EveryLanguageOfACatalogueHasBoth) {
+    const std::vector<std::string> files = HelpFiles();
+    // German at least, so that a lost list of languages cannot pass for English alone.
+    EXPECT_NE(std::find(files.begin(), files.end(), "help2_de.txt"), files.end());
+    for (const std::string& file : files) {
+        std::string bytes;
+        EXPECT_TRUE(ReadBytes(DataPath(file), bytes))
+            << file << " is missing: a language with a catalogue needs its two help files";
+    }
+}
+
+class HelpText : public ::testing::TestWithParam<std::string> {
 protected:
     std::string bytes;
     void SetUp() override {
@@ -94,10 +121,8 @@ TEST_P(HelpText, IsUtf8ThatFitsTheHelpWindow) {
     EXPECT_EQ(bytes.find('\t'), std::string::npos) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, HelpText,
-                         ::testing::Values("help1.txt", "help2.txt", "help1_de.txt",
-                                           "help2_de.txt"),
-                         [](const ::testing::TestParamInfo<const char*>& p) {
+INSTANTIATE_TEST_SUITE_P(EveryFile, HelpText, ::testing::ValuesIn(HelpFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& p) {
                              const std::string name(p.param);
                              return name.substr(0, name.find('.'));
                          });
@@ -122,6 +147,9 @@ TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
     std::vector<std::string> names = {
         "Test > New",
         "Test > Exit",
+        "Test > New test with code...",
+        "Test > Print worksheet...",
+        "Test > Save report...",
         "Options > View results",
         "Help > Electronics help",
         "Help > Program help",
@@ -187,6 +215,7 @@ void ExpectKeys(const char* file, const std::vector<KeyRow>& keys,
 
 TEST(ProgramHelp, GivesEveryKeyAsTheMenusShowIt) {
     std::vector<KeyRow> keys;
+    keys.reserve(testing::kMenuKeys.size());
     for (const testing::MenuKey& row : testing::kMenuKeys) {
         keys.push_back({row.key, row.command});
     }
@@ -219,16 +248,16 @@ TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {
         "Hilfe > Elektronik-Hilfe",
         "Hilfe > Programmhilfe",
         "Hilfe > \u00DCber",
-        "\"Ungültige Einstellungen\"",
-        "\"Kein Schaltungstyp ausgewählt!\"",
-        "\"Start\"",
-        "\"Prüfen\"",
-        "\"Weiter\"",
-        "\"Lösung\"",
-        "Fragen",
+        "„Ungültige Einstellungen“",
+        "„Kein Schaltungstyp ausgewählt!“",
+        "„Start“",
+        "„Prüfen“",
+        "„Weiter“",
+        "„Lösung“",
+        "Aufgaben, Richtig",
         "Richtig",
         "Erfolg",
-        "\"Strom/Spannung\"",
+        "„Strom/Spannung“",
         "R-Schaltungen",
         "L-Schaltungen",
         "C-Schaltungen",
@@ -236,13 +265,37 @@ TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {
         "RC-Schaltungen",
         "Reihen-RLC",
         "Parallel-RLC",
-        "\"in Phase\"",
-        "\"eilt vor\"",
-        "\"eilt nach\"",
-        "\"abc\" ist keine gültige Zahl",
+        "„in Phase“",
+        "„eilt vor“",
+        "„eilt nach“",
+        "„abc“ ist keine gültige Zahl",
     };
     for (const std::string& name : names) {
         EXPECT_NE(text.find(name), std::string::npos) << "help2_de.txt does not mention " << name;
+    }
+}
+
+// The German help in the window's words and with German quotation marks; where the help and
+// the window disagree, a student looks for a word that is not there.
+TEST(GermanHelp, UsesTheSchoolsWordsAndGermanQuotes) {
+    struct Wording {
+        std::string_view wrong;
+        std::string_view right;
+    };
+    const Wording wording[] = {
+        {"Dezimalen", "Nachkommastellen"},
+        {"Gesamtimpedanz", "Scheinwiderstand"},
+        {"Impedanz", "Scheinwiderstand"},
+        {"Fragen", "Aufgaben"},
+        {"\"", "„…“"},
+    };
+    for (const char* file : {"help1_de.txt", "help2_de.txt"}) {
+        std::string text;
+        ASSERT_TRUE(ReadBytes(DataPath(file), text)) << file;
+        for (const Wording& word : wording) {
+            EXPECT_EQ(text.find(word.wrong), std::string::npos)
+                << file << " says " << word.wrong << " where the window says " << word.right;
+        }
     }
 }
 

@@ -112,8 +112,8 @@ TEST_P(EvaluationPicture, IsA28PixelPngOfItsColour) {
     for (int y = 0; y < loaded.image.height(); ++y) {
         for (int x = 0; x < loaded.image.width(); ++x) {
             const QColor c = loaded.image.pixelColor(x, y);
-            red += c.red() * c.alpha();
-            green += c.green() * c.alpha();
+            red += static_cast<long>(c.red()) * c.alpha();
+            green += static_cast<long>(c.green()) * c.alpha();
         }
     }
     if (GetParam().green) {

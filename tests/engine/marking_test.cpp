@@ -73,6 +73,7 @@ Entries Typed(const Exercise& exercise, const PerQuantity<double>& values,
 std::vector<Exercise> SeededExercises(std::uint32_t seed, int count) {
     RandomSource random(seed);
     std::vector<Exercise> exercises;
+    exercises.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         exercises.push_back(GenerateExercise(random, kAllKindsEnabled, kPoint).exercise);
     }

@@ -87,7 +87,7 @@ TEST(RandomSource, DrawsUniformlyBelowTheBound) {
     }
     for (const int count : counts) {
         // About ten thousand each; five standard deviations either way.
-        EXPECT_NEAR(count, kSamples / 7, 460);
+        EXPECT_NEAR(count, kSamples / 7.0, 460);
     }
     EXPECT_EQ(random.Random(1), 0);
     EXPECT_THROW(random.Random(0), std::invalid_argument);

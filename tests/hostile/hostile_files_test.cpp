@@ -265,45 +265,40 @@ void HostileFilesTest::brokenEvaluationPicture() {
 
 void HostileFilesTest::helpFileNotUtf8_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("lone continuation byte") << QByteArray("Ohm \x80 law") << "Ohm "
-                                            << " law";
+    QTest::newRow("lone continuation byte") << QByteArray("Ohm \x80 law");
     QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF"
-                                                  "b")
-                                    << "a"
-                                    << "b";
+                                                  "b");
     QTest::newRow("encoded surrogate") << QByteArray("a\xED\xA0\x80"
-                                                     "b")
-                                       << "a"
-                                       << "b";
+                                                     "b");
     QTest::newRow("beyond U+10FFFF") << QByteArray("a\xF4\x90\x80\x80"
-                                                   "b")
-                                     << "a"
-                                     << "b";
-    QTest::newRow("cut at the end of the file") << QByteArray("Z in \xE2\x84") << "Z in "
-                                                << "";
-    QTest::newRow("Latin-1 text") << QByteArray("caf\xE9 au lait") << "caf"
-                                  << " au lait";
+                                                   "b");
+    QTest::newRow("cut at the end of the file") << QByteArray("Z in \xE2\x84");
+    QTest::newRow("Latin-1 text") << QByteArray("caf\xE9 au lait");
 }
 
+// A help in another encoding would show replacement characters all through; instead a message
+// names the file, the help window keeps the text it had, and the program goes on.
 void HostileFilesTest::helpFileNotUtf8() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
     TfKelvane window(44);
     TfHelp help;
     window.SetHelpWindow(help);
+    Item(window, "mHelpProgram")->trigger();
+    const QString before = HelpText(help)->toPlainText();
     data_->writeText(QStringLiteral("help1.txt"), bytes);
 
+    const std::vector<SeenBox> boxes =
+        AnswerBoxes([&] { Item(window, "mHelpElectronics")->trigger(); });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].text, QStringLiteral("The file \"%1\" is not UTF-8 text and cannot be shown")
+                                .arg(data_->path(QStringLiteral("help1.txt"))));
+    QCOMPARE(HelpText(help)->toPlainText(), before);
+    QVERIFY(!before.contains(QChar(0xFFFD)));
+    // Mended, it shows.
+    data_->writeText(QStringLiteral("help1.txt"), "caf\xC3\xA9\n");
     QVERIFY(AnswerBoxes([&] { Item(window, "mHelpElectronics")->trigger(); }).empty());
-    QVERIFY(help.isVisible());
-    // Every bad sequence stands as replacement characters; the good text around it survives.
-    const QString shown = HelpText(help)->toPlainText();
-    const QRegularExpression expected(
-        QStringLiteral("^%1\uFFFD+%2$")
-            .arg(QRegularExpression::escape(before), QRegularExpression::escape(after)));
-    QVERIFY2(expected.match(shown).hasMatch(), qPrintable(shown.toUtf8().toHex(' ')));
+    QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("caf\u00E9\n"));
 }
 
 QTEST_MAIN(HostileFilesTest)

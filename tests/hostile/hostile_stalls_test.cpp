@@ -257,7 +257,7 @@ void HostileStallsTest::Run(Case c) {
         QColor shown;
         const auto checkRight = [&] {
             EnterRightAnswers(window);
-            const Timed timed = Time([&] { Press(window); });
+            Timed timed = Time([&] { Press(window); });
             Took(timed.milliseconds);
             shown = ShownColour(window);
             Press(window); // Next

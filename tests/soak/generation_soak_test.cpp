@@ -269,8 +269,8 @@ TEST(GenerationSoak, EveryExerciseKeepsTheRulesAndItsShownValuesTypeBack) {
     constexpr unsigned kSetCount = (1U << kKindCount) - 1;
     constexpr unsigned kSeedsPerSet = 8;
     const long wanted = GenerationsWanted();
-    const long perSeed = std::max(1L, (wanted + kSetCount * kSeedsPerSet - 1) /
-                                          static_cast<long>(kSetCount * kSeedsPerSet));
+    const long perSeed = std::max(1L, (wanted + static_cast<long>(kSetCount) * kSeedsPerSet - 1) /
+                                          (static_cast<long>(kSetCount) * kSeedsPerSet));
 
     PerKind<KindFigures> figures{};
     long generations = 0;

@@ -134,4 +134,30 @@ TEST_F(GermanCatalogue, KeepsNoTextTheSourcesNoLongerHave) {
     }
 }
 
+// Words a German physics teacher reads as wrong or foreign in a school's AC exercises, with the
+// ones used instead; and German quotation marks instead of typewriter quotes.
+struct Wording {
+    const char* wrong;
+    const char* right;
+};
+constexpr Wording kGermanWording[] = {
+    {"Dezimalen", "Nachkommastellen"},
+    {"Gesamtimpedanz", "Scheinwiderstand"},
+    {"Fragen", "Aufgaben"},
+    {"\"", "„…“"},
+    {"'%", "„%1“"},
+};
+
+TEST(GermanWording, EveryTranslationUsesTheSchoolsWordsAndGermanQuotes) {
+    const ReadCatalogue committed = Read(QStringLiteral(PHASORAMA_GERMAN_CATALOGUE));
+    ASSERT_TRUE(committed.error.isEmpty()) << committed.error.toStdString();
+    for (const auto& [key, message] : committed.messages) {
+        for (const Wording& word : kGermanWording) {
+            EXPECT_FALSE(message.translation.contains(QString::fromUtf8(word.wrong)))
+                << Name(key) << " is translated \"" << message.translation.toStdString()
+                << "\": " << word.right << ", not " << word.wrong;
+        }
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 // itself has French strings.
 #include "data_folder.h"
 #include "help_files.h"
+#include "texts.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
 #include "tfphasors.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -131,6 +133,9 @@ const QSet<QString> kSameInGerman = {
     QStringLiteral("\u03B8"),
     QStringLiteral("π = 3,14"),
     QStringLiteral("1 / √2 = 0,707"),
+    // As Swiss German writes them.
+    QStringLiteral("π = 3.14"),
+    QStringLiteral("1 / √2 = 0.707"),
     QStringLiteral("Phasorama"),
     QStringLiteral("Phasorama."),
     QStringLiteral("Start"),
@@ -289,6 +294,8 @@ private slots:
     void helpFollowsTheLocale();
     void helpFileNames_data();
     void helpFileNames();
+    void helpOfALanguageComesFromItsFiles();
+    void numbersInTextsFollowTheNumberFormat();
     void textsFitTheirPlaces();
     void mnemonicsAreUniqueInEachMenu();
     void keysAreTheSameInEveryLanguage();
@@ -355,7 +362,7 @@ void TranslatedWindowTest::windowTextsFollowTheLocale() {
         {QStringLiteral("cobP.item1"), QStringLiteral("eilt vor")},
         {QStringLiteral("cobP.item2"), QStringLiteral("eilt nach")},
         {QStringLiteral("laP2.text"), QStringLiteral("Strom/Spannung")},
-        {QStringLiteral("Label12.text"), QStringLiteral("Fragen")},
+        {QStringLiteral("Label12.text"), QStringLiteral("Aufgaben")},
         {QStringLiteral("Label10.text"), QStringLiteral("Richtig")},
         {QStringLiteral("Label11.text"), QStringLiteral("Erfolg")},
         {QStringLiteral("mCircuits.title"), QStringLiteral("&Schaltungen")},
@@ -391,7 +398,7 @@ void TranslatedWindowTest::textsSetByTheCode() {
         return;
     }
     QCOMPARE(Caption(window), QStringLiteral("Prüfen"));
-    QCOMPARE(about[0].title, QStringLiteral("Über \"Kelvane\""));
+    QCOMPARE(about[0].title, QStringLiteral("Über „Kelvane“"));
     QCOMPARE(refusal[0].title, QStringLiteral("Ungültige Einstellungen"));
     QCOMPARE(refusal[0].text, QStringLiteral("Kein Schaltungstyp ausgewählt!"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
@@ -443,7 +450,7 @@ void TranslatedWindowTest::invalidEntryIsReportedInTheLanguage() {
     QCOMPARE(
         boxes[0].text,
         GermanLocale()
-            ? QStringLiteral("Im Feld %1: \"\u206812a\u2069\" ist keine gültige Zahl").arg(box)
+            ? QStringLiteral("Im Feld %1: „\u206812a\u2069“ ist keine gültige Zahl").arg(box)
             : QStringLiteral("In the box %1: \"\u206812a\u2069\" is an invalid float").arg(box));
 }
 
@@ -452,16 +459,20 @@ void TranslatedWindowTest::fileFailures_data() {
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("german");
-    const QString program = HelpFileName(HelpTopic::Program, QLocale());
-    QTest::newRow("missing help") << program << false
+    // Named here, as no data folder stands in the working directory while rows are made.
+    const QString program =
+        GermanLocale() ? QStringLiteral("help2_de.txt") : QStringLiteral("help2.txt");
+    // Where the language's own help is missing the English one is read, so this is the file
+    // named when both are missing.
+    QTest::newRow("missing help") << QStringLiteral("help2.txt") << false
                                   << QStringLiteral("Unable to open file \"%1\"")
-                                  << QStringLiteral("Die Datei \"%1\" lässt sich nicht öffnen");
+                                  << QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen");
     QTest::newRow("help that is a folder")
         << program << true << QStringLiteral("Unable to open file \"%1\": not a regular file")
-        << QStringLiteral("Die Datei \"%1\" lässt sich nicht öffnen: keine gewöhnliche Datei");
+        << QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen: keine gewöhnliche Datei");
     QTest::newRow("missing picture")
         << QStringLiteral("correct.png") << false << QStringLiteral("Unable to load picture \"%1\"")
-        << QStringLiteral("Das Bild \"%1\" lässt sich nicht laden");
+        << QStringLiteral("Das Bild „%1“ lässt sich nicht laden");
 }
 
 void TranslatedWindowTest::fileFailures() {
@@ -473,6 +484,9 @@ void TranslatedWindowTest::fileFailures() {
     TfHelp help;
     window.SetHelpWindow(help);
     data_->remove(file);
+    if (!folder && file.startsWith(QStringLiteral("help"))) {
+        data_->remove(HelpFileName(HelpTopic::Program, QLocale()));
+    }
     if (folder) {
         QVERIFY(QDir().mkdir(file));
     }
@@ -494,7 +508,7 @@ void TranslatedWindowTest::missingDataIsReportedInTheLanguage() {
     QCOMPARE(MissingDataMessage(folders),
              GermanLocale() ? QStringLiteral("Die Schaltbilder wurden nicht gefunden. Phasorama "
                                              "hat in diesen Ordnern nach einem Ordner "
-                                             "\"circuits\" gesucht:\n/nowhere/a\n/nowhere/b")
+                                             "„circuits“ gesucht:\n/nowhere/a\n/nowhere/b")
                             : QStringLiteral("The circuit diagrams were not found. Phasorama "
                                              "looked for a folder \"circuits\" in:\n/nowhere/a\n"
                                              "/nowhere/b"));
@@ -515,10 +529,49 @@ void TranslatedWindowTest::numbersUseTheLocaleSeparator() {
         }
     }
     QVERIFY(sawDecimal);
-    // French writes the comma too, though its interface stays English.
-    const bool english =
-        QLocale().language() == QLocale::English || QLocale().language() == QLocale::C;
-    QCOMPARE(own, english ? QLatin1Char('.') : QLatin1Char(','));
+    // French writes the comma too, though its interface stays English; Swiss German writes the
+    // point, though its interface is German.
+    const QString name = QLocale().name();
+    const bool point = QLocale().language() == QLocale::English ||
+                       QLocale().language() == QLocale::C || name == QStringLiteral("de_CH");
+    QCOMPARE(own, point ? QLatin1Char('.') : QLatin1Char(','));
+}
+
+// The numbers inside texts (the notes, the formulas and mistakes of the tool tips, the help)
+// are written as the boxes write theirs, by the locale's number format, whichever language the
+// text comes in.
+void TranslatedWindowTest::numbersInTextsFollowTheNumberFormat() {
+    const QChar own = QLocale().decimalPoint().front();
+    const QRegularExpression foreign(
+        QStringLiteral("[0-9][%1][0-9]")
+            .arg(own == QLatin1Char(',') ? QStringLiteral(".") : QStringLiteral(",")));
+    const QRegularExpression ownDecimal(QStringLiteral("[0-9]\\%1[0-9]").arg(own));
+    QStringList texts;
+    for (const Formula& formula : FormulaTable()) {
+        texts << texts::FormulaNote(formula);
+    }
+    for (const Mistake& mistake : MistakeTable()) {
+        texts << texts::MistakeSentence(mistake);
+    }
+    const TfKelvane window(13);
+    texts << window.findChild<QLabel*>(QStringLiteral("Label1"))->text()
+          << window.findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    TfHelp help;
+    for (const char* file : {"help1.txt", "help1_de.txt"}) {
+        data_->writeText(QString::fromLatin1(file), "2\u03c0 = 6.28, 1/\u221a2 = 0,707\n");
+    }
+    help.LoadText(HelpFileName(HelpTopic::Electronics, QLocale()));
+    texts << HelpText(help)->toPlainText();
+    int decimals = 0;
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains(foreign), qPrintable(text));
+        decimals += static_cast<int>(text.count(ownDecimal));
+    }
+    QVERIFY(decimals > 10);
+    const QString point(own);
+    QCOMPARE(texts.last(), QStringLiteral("2\u03c0 = 6") + point +
+                               QStringLiteral("28, 1/\u221a2 = 0") + point +
+                               QStringLiteral("707\n"));
 }
 
 void TranslatedWindowTest::helpFollowsTheLocale() {
@@ -556,6 +609,25 @@ void TranslatedWindowTest::helpFileNames() {
     QFETCH(QString, program);
     QCOMPARE(HelpFileName(HelpTopic::Electronics, locale), electronics);
     QCOMPARE(HelpFileName(HelpTopic::Program, locale), program);
+}
+
+// A language's help is its two files: where one is missing the English one is shown, with no
+// message, and a language the program has never heard of is shown once its files are there.
+void TranslatedWindowTest::helpOfALanguageComesFromItsFiles() {
+    const QLocale swiss(QLocale::German, QLocale::Switzerland);
+    const QLocale french(QLocale::French, QLocale::France);
+    data_->remove(QStringLiteral("help1_de.txt"));
+    data_->writeText(QStringLiteral("help2_fr.txt"), "Aide du programme\n");
+    QCOMPARE(HelpFileName(HelpTopic::Electronics, swiss), QStringLiteral("help1.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Program, swiss), QStringLiteral("help2_de.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Electronics, french), QStringLiteral("help1.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Program, french), QStringLiteral("help2_fr.txt"));
+
+    TfKelvane window(3);
+    TfHelp help;
+    window.SetHelpWindow(help);
+    QVERIFY(AnswerBoxes([&] { Item(window, "mHelpElectronics")->trigger(); }).empty());
+    QCOMPARE(HelpText(help)->toPlainText(), QStringLiteral("Electronics help\n"));
 }
 
 void TranslatedWindowTest::textsFitTheirPlaces() {

@@ -172,6 +172,7 @@ private slots:
     void nextTouchesOnlyWhatChanges();
     void verdictIsHeardBeforeTheFocusMoves_data();
     void verdictIsHeardBeforeTheFocusMoves();
+    void verdictCountsTheBoxesCarriedForward();
     void newExerciseIsHeardBeforeItsFirstBox();
     void repeatKeySaysItAllAgain();
     void boxIsReadWhole_data();
@@ -352,6 +353,30 @@ void AccessibilityTest::verdictIsHeardBeforeTheFocusMoves() {
     const qsizetype focus = PositionOf(events, QEvent::FocusIn, StartButton(window));
     QVERIFY(shown >= 0);
     QVERIFY(focus > shown);
+}
+
+// A wrong I and IR typed as that same current: I is corrected, IR is carried forward from it,
+// and the verdict says both, so that a student who cannot see the blue box knows to read it.
+void AccessibilityTest::verdictCountsTheBoxesCarriedForward() {
+    std::unique_ptr<TfKelvane> window;
+    for (std::uint32_t seed = 1; seed < 200; ++seed) {
+        window = std::make_unique<TfKelvane>(seed);
+        const Exercise& e = window->exercise();
+        if (e.kind != CircuitKind::ParallelRLC && IsAsked(e, Quantity::I) &&
+            IsAsked(e, Quantity::IR)) {
+            break;
+        }
+    }
+    QVERIFY(IsAsked(window->exercise(), Quantity::IR));
+    ShowAndActivate(*window);
+    EnterRightAnswers(*window);
+    PhaseList(*window)->setCurrentIndex(static_cast<int>(window->exercise().phase));
+    Box(*window, Quantity::I)->setText(QStringLiteral("9.8765"));
+    Box(*window, Quantity::IR)->setText(QStringLiteral("9.8765"));
+    Press(*window);
+    QCOMPARE(Notification(*window),
+             QStringLiteral("Wrong. Boxes corrected: 1. Carried forward from a slip: 1. The phase "
+                            "relation is right. Questions: 1, correct: 0, success: 0%."));
 }
 
 void AccessibilityTest::newExerciseIsHeardBeforeItsFirstBox() {

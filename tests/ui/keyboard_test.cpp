@@ -93,6 +93,8 @@ void KeyboardTest::wholeExercisesByKeysAlone() {
     ShowAndActivate(window);
     QVERIFY(window.exercise().phase != PhaseRelation::InPhase);
     for (int round = 1; round <= 4; ++round) {
+        // A copy: the presses at the end of the round draw the next exercise.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const Exercise exercise = window.exercise();
         for (const Quantity q : AskedQuantities(exercise)) {
             QCOMPARE(QApplication::focusWidget(), Box(window, q));
@@ -277,7 +279,7 @@ void KeyboardTest::menuCaptionsAndKeys() {
     QFETCH(QString, caption);
     QFETCH(QString, key);
     const TfKelvane window(35);
-    QAction* action = window.findChild<QAction*>(item);
+    auto* action = window.findChild<QAction*>(item);
     if (action == nullptr) {
         action = window.findChild<QMenu*>(item)->menuAction();
     }

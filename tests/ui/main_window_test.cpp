@@ -239,6 +239,8 @@ void MainWindowTest::keyboardCycleWithRightAnswers() {
     TfKelvane window(3);
     ShowAndActivate(window);
     for (int round = 0; round < 2; ++round) {
+        // A copy: the presses at the end of the round draw the next exercise.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const Exercise exercise = window.exercise();
         const std::vector<Quantity> asked = AskedQuantities(exercise);
         // The cursor stands in the first box to fill, and Tab walks the asked boxes in order.
@@ -737,7 +739,7 @@ void MainWindowTest::aboutBox() {
     const QStringList lines = boxes[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Phasorama: Electronics exercice generator."));
-    QVERIFY(lines[1].contains(QStringLiteral("1.0")));
+    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION));
     QCOMPARE(Caption(window), QStringLiteral("Check"));
 }
 

@@ -61,6 +61,78 @@
     </message>
 </context>
 <context>
+    <name>ClassFiles</name>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Phasorama worksheet %1</source>
+        <translation>Phasorama-Arbeitsblatt %1</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet table (*.csv)</source>
+        <translation>Tabelle für Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTexts</name>
+    <message>
+        <source>No code was typed.</source>
+        <translation>Es wurde kein Code eingegeben.</translation>
+    </message>
+    <message>
+        <source>A code has six characters.</source>
+        <translation>Ein Code hat sechs Zeichen.</translation>
+    </message>
+    <message>
+        <source>A code holds only the digits 2 to 9 and the letters other than I and O.</source>
+        <translation>Ein Code enthält nur die Ziffern 2 bis 9 und die Buchstaben außer I und O.</translation>
+    </message>
+    <message>
+        <source>A character is mistyped, or two are swapped.</source>
+        <translation>Ein Zeichen ist falsch getippt, oder zwei sind vertauscht.</translation>
+    </message>
+    <message>
+        <source>The code enables no circuit.</source>
+        <translation>Der Code schaltet keine Schaltung frei.</translation>
+    </message>
+    <message>
+        <source>A number code is at most 4294967295.</source>
+        <translation>Ein Zahlencode ist höchstens 4294967295.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an exercise code. %2
+Type the six characters, such as K7M2QL, or a number.</source>
+        <translation>„%1“ ist kein Aufgabencode. %2
+Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1 (circuits changed since)</source>
+        <translation>Code: %1 (Schaltungen seitdem geändert)</translation>
+    </message>
+    <message>
+        <source>%1 - code %2</source>
+        <translation>%1 - Code %2</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Error</source>
@@ -68,7 +140,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>&quot;%1&quot; ist keine gültige Zahl</translation>
+        <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>&lt;… %1 characters left out …&gt;</source>
@@ -80,11 +152,11 @@
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Die Datei &quot;%1&quot; lässt sich nicht öffnen</translation>
+        <translation>Die Datei „%1“ lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>Unable to load picture &quot;%1&quot;</source>
-        <translation>Das Bild &quot;%1&quot; lässt sich nicht laden</translation>
+        <translation>Das Bild „%1“ lässt sich nicht laden</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -104,7 +176,11 @@
     </message>
     <message>
         <source>The circuit diagrams were not found. Phasorama looked for a folder &quot;circuits&quot; in:</source>
-        <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner &quot;circuits&quot; gesucht:</translation>
+        <translation>Die Schaltbilder wurden nicht gefunden. Phasorama hat in diesen Ordnern nach einem Ordner „circuits“ gesucht:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not UTF-8 text and cannot be shown</source>
+        <translation>Die Datei „%1“ ist kein UTF-8-Text und lässt sich nicht anzeigen</translation>
     </message>
     <message>
         <source>In the box %1 (%2): %3</source>
@@ -116,7 +192,7 @@
     </message>
     <message>
         <source>Unable to save picture &quot;%1&quot;</source>
-        <translation>Bild &quot;%1&quot; kann nicht gespeichert werden</translation>
+        <translation>Bild „%1“ kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
@@ -498,6 +574,202 @@
     </message>
 </context>
 <context>
+    <name>Paper</name>
+    <message>
+        <source>Phasorama — %1 — %2 — page %3</source>
+        <translation>Phasorama — %1 — %2 — Seite %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Phase relation of the current:</source>
+        <translation>Phasenlage des Stroms:</translation>
+    </message>
+    <message>
+        <source>Phase relation of the current: %1</source>
+        <translation>Phasenlage des Stroms: %1</translation>
+    </message>
+    <message>
+        <source>answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Name: ______________________   Date: ______________</source>
+        <translation>Name: ______________________   Datum: ______________</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Phasorama worksheet %1</source>
+        <translation>Phasorama-Arbeitsblatt %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>gegeben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>Questions: %1, fully right: %2, success: %3</source>
+        <translation>Aufgaben: %1, ganz richtig: %2, Erfolg: %3</translation>
+    </message>
+    <message>
+        <source>Phasorama report %1</source>
+        <translation>Phasorama-Bericht %1</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Report of a test</source>
+        <translation>Bericht über einen Test</translation>
+    </message>
+    <message>
+        <source>Date and time: %1</source>
+        <translation>Datum und Uhrzeit: %1</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 — %3</source>
+        <translation>Frage %1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>fully right</source>
+        <translation>ganz richtig</translation>
+    </message>
+    <message>
+        <source>not fully right</source>
+        <translation>nicht ganz richtig</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Right value</source>
+        <translation>Richtiger Wert</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Phase relation</source>
+        <translation>Phasenlage</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Schaltung</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Fully right</source>
+        <translation>Ganz richtig</translation>
+    </message>
+    <message>
+        <source>All circuits</source>
+        <translation>Alle Schaltungen</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gefragt</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>circuits changed since</source>
+        <translation>Schaltungen seitdem geändert</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>carried forward</source>
+        <translation>Folgefehler</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>Folgefehler</translation>
+    </message>
+    <message>
+        <source>The pages cannot be printed or written.</source>
+        <translation>Die Seiten können nicht gedruckt oder geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCode</name>
+    <message>
+        <source>Phasorama - New test with code</source>
+        <translation>Phasorama - Neuer Test mit Code</translation>
+    </message>
+    <message>
+        <source>&amp;Code of the test:</source>
+        <translation>&amp;Code des Tests:</translation>
+    </message>
+    <message>
+        <source>Code of the test</source>
+        <translation>Code des Tests</translation>
+    </message>
+    <message>
+        <source>Six characters, such as K7M2QL, or a number such as 4711.
+Everyone with the same code gets the same exercises.</source>
+        <translation>Sechs Zeichen, etwa K7M2QL, oder eine Zahl wie 4711.
+Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Phasorama</source>
@@ -540,7 +812,7 @@
     </message>
     <message>
         <source>All results: 4 decimals</source>
-        <translation>Alle Ergebnisse: 4 Dezimalen</translation>
+        <translation>Ergebnis: 4 Nachkommastellen</translation>
     </message>
     <message>
         <source>AC supply:</source>
@@ -632,7 +904,7 @@
     </message>
     <message>
         <source>Total impedance (Ω)</source>
-        <translation>Gesamtimpedanz (Ω)</translation>
+        <translation>Scheinwiderstand (Ω)</translation>
     </message>
     <message>
         <source>G</source>
@@ -756,7 +1028,7 @@
     </message>
     <message>
         <source>Questions</source>
-        <translation>Fragen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -848,13 +1120,7 @@
     </message>
     <message>
         <source>About &quot;Kelvane&quot;</source>
-        <translation>Über &quot;Kelvane&quot;</translation>
-    </message>
-    <message>
-        <source>Phasorama: Electronics exercice generator.
-Version 1.0, December 2026</source>
-        <translation>Phasorama: Übungsgenerator für Elektronik.
-Version 1.0, Dezember 2026</translation>
+        <translation>Über „Kelvane“</translation>
     </message>
     <message>
         <source>Phasorama - Electronics Help.</source>
@@ -891,6 +1157,24 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>Formula: %1</source>
         <translation>Formel: %1</translation>
+    </message>
+    <message>
+        <source>Phasorama: Electronics exercice generator.
+Version %1</source>
+        <translation>Phasorama: Übungsgenerator für Elektronik.
+Version %1</translation>
+    </message>
+    <message>
+        <source>New test with &amp;code...</source>
+        <translation>Neuer Test mit &amp;Code...</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet...</source>
+        <translation>Arbeitsblatt &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Be&amp;richt speichern...</translation>
     </message>
     <message>
         <source>Phase angle (°)</source>
@@ -978,11 +1262,11 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions: %1.</source>
-        <translation>Fragen: %1.</translation>
+        <translation>Aufgaben: %1.</translation>
     </message>
     <message>
         <source>Questions: %1, correct: %2, success: %3.</source>
-        <translation>Fragen: %1, richtig: %2, Erfolg: %3.</translation>
+        <translation>Aufgaben: %1, richtig: %2, Erfolg: %3.</translation>
     </message>
     <message>
         <source>%1 follows rightly from your %2 = %3; with the right %2 it is %4.</source>
@@ -991,6 +1275,10 @@ Version 1.0, Dezember 2026</translation>
     <message>
         <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
         <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
+    </message>
+    <message>
+        <source>Carried forward from a slip: %1.</source>
+        <translation>Als Folgefehler übernommen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1072,7 +1360,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions by circuit</source>
-        <translation>Fragen nach Schaltung</translation>
+        <translation>Aufgaben nach Schaltung</translation>
     </message>
     <message>
         <source>Circuit</source>
@@ -1080,7 +1368,7 @@ Version 1.0, Dezember 2026</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation>Fragen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Fully right</source>
@@ -1122,8 +1410,44 @@ Version 1.0, Dezember 2026</translation>
         <translation>Übungsgenerator für Wechselstromschaltungen</translation>
     </message>
     <message>
+        <source>Start with the test of this code, six characters or a number: everyone with the same code gets the same exercises.</source>
+        <translation>Mit dem Test dieses Codes beginnen, sechs Zeichen oder eine Zahl: alle mit demselben Code bekommen dieselben Aufgaben.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of the test, with its answer key, to this PDF file and exit, without opening a window.</source>
+        <translation>Ein Arbeitsblatt des Tests mit seinen Lösungen in diese PDF-Datei schreiben und beenden, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The number of exercises on the worksheet, 10 unless given.</source>
+        <translation>Die Zahl der Aufgaben auf dem Arbeitsblatt, ohne Angabe 10.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs the name of the PDF file to write.</source>
+        <translation>--worksheet braucht den Namen der PDF-Datei, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>--count is the number of exercises of a --worksheet.</source>
+        <translation>--count ist die Zahl der Aufgaben eines --worksheet.</translation>
+    </message>
+    <message>
+        <source>--count takes a number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--count nimmt eine Zahl von 1 bis %1, nicht „%2“.</translation>
     </message>
 </context>
 </TS>

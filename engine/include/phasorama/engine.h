@@ -4,6 +4,7 @@
 #pragma once
 
 #include "phasorama/checking.h"
+#include "phasorama/exercise_code.h"
 #include "phasorama/explanation.h"
 #include "phasorama/formulas.h"
 #include "phasorama/generation.h"
@@ -14,6 +15,7 @@
 #include "phasorama/phasor_scene.h"
 #include "phasorama/phasors.h"
 #include "phasorama/random.h"
+#include "phasorama/report.h"
 #include "phasorama/score.h"
 #include "phasorama/session.h"
 #include "phasorama/solvers.h"

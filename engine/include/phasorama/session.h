@@ -8,6 +8,7 @@
 #pragma once
 
 #include "phasorama/checking.h"
+#include "phasorama/exercise_code.h"
 #include "phasorama/explanation.h"
 #include "phasorama/generation.h"
 #include "phasorama/kinds.h"
@@ -21,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace phasorama {
 
@@ -51,11 +53,22 @@ enum class ScoreRow : std::uint8_t {
     Full,          // the counts and the success with its colour
 };
 
+// A question as it was checked: the exercise, what the student entered and chose, and the verdict.
+struct CheckedAnswer {
+    Exercise exercise;
+    Entries entries;
+    PhaseRelation chosen = PhaseRelation::InPhase;
+    CheckOutcome outcome;
+};
+
 class TestSession {
 public:
     // Every kind enabled, view mode off, the first exercise still to come, and the random
     // draws seeded once for the whole run.
+    // The test's code is the seed's: a short code while the seed fits one, else the number.
     explicit TestSession(std::uint32_t seed);
+    // The test of the code: its kinds enabled, its draws from its seed.
+    explicit TestSession(const ExerciseCode& code);
 
     Step step() const { return step_; }
     const Exercise& exercise() const { return exercise_; }
@@ -75,13 +88,25 @@ public:
     const PerQuantity<BoxExplanation>& explanations() const { return explanations_; }
     // What the phasor diagram shows of the exercise now.
     PhasorScene Scene() const { return SceneOf(exercise_, solutionShown_, checked_); }
+    // Every question checked since the last ResetScore, in order.
+    const std::vector<CheckedAnswer>& history() const { return history_; }
+    // The code that gives this test's exercises again.
+    const ExerciseCode& code() const { return code_; }
+    // False once an exercise was drawn with other kinds than the code's: the code then gives
+    // the test as it began, not as it went on.
+    bool codeHolds() const { return codeHolds_; }
 
     // What a press of the main button runs now.
     PressAction Press() const;
 
-    // A new test: the score and the statistics zeroed and the score row emptied, the step Start.
-    // The window presses the main button right after.
+    // A new test: the score, the statistics and the history zeroed and the score row emptied,
+    // the step Start. Once the test has drawn an exercise, or the kinds differ from its code's,
+    // the new test gets a code of its own, drawn from the running stream, for the kinds enabled
+    // now. The window presses the main button right after.
     void ResetScore();
+
+    // A new test with the code's kinds and draws, as ResetScore begins one; view mode stays.
+    void StartWithCode(const ExerciseCode& code);
 
     // Draws the next exercise among the enabled kinds and makes it the current one, with no
     // solution shown and no check. The step stays until ExerciseShown, so a diagram that cannot
@@ -111,6 +136,10 @@ public:
 
 private:
     RandomSource random_;
+    ExerciseCode code_;
+    bool codeHolds_ = true;
+    bool drawnInTest_ = false;
+    std::vector<CheckedAnswer> history_;
     Step step_ = Step::Start;
     Exercise exercise_;
     Score score_;

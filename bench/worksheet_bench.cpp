@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How long a teacher waits for a worksheet: ten exercises with their diagrams and the answer
+// key, drawn into a PDF in memory and, as --worksheet does, into a file through QSaveFile, with
+// the shipped diagrams, under the offscreen platform. It must stay well under a second.
+#include "class_files.h"
+#include "paper.h"
+
+#include "phasorama/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace phasorama;
+
+const QString kData = QStringLiteral(PHASORAMA_DATA_DIR);
+
+void InMemory(benchmark::State& state) {
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteWorksheetPdf(buffer, ShortCode(++seed, kAllKindsEnabled), kWorksheetExercises,
+                          QLocale(), kData);
+        benchmark::DoNotOptimize(buffer.data().size());
+    }
+}
+
+void ToFile(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        WriteWorksheetFile(path, ShortCode(++seed, kAllKindsEnabled), kWorksheetExercises,
+                           QLocale(), kData);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RegisterBenchmark("Worksheet/TenExercises/InMemory", InMemory)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Worksheet/TenExercises/ToFile", ToFile)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

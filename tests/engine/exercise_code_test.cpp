@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "phasorama/exercise_code.h"
+#include "phasorama/report.h"
+#include "phasorama/session.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace phasorama {
+namespace {
+
+using Q = Quantity;
+using K = CircuitKind;
+
+KindSet Kinds(std::initializer_list<CircuitKind> kinds) {
+    KindSet set{};
+    for (const CircuitKind kind : kinds) {
+        set[kind] = true;
+    }
+    return set;
+}
+
+TEST(ExerciseCodeTest, EveryShortCodeReadsBackAsItsSeedAndKinds) {
+    const std::vector<KindSet> kindSets = {kAllKindsEnabled, Kinds({K::PureResistor}),
+                                           Kinds({K::ParallelRLC}),
+                                           Kinds({K::ResistorInductor, K::SeriesRLC})};
+    for (const std::uint32_t seed : {0U, 1U, 4711U, 99999U, kShortCodeSeeds - 1}) {
+        for (const KindSet& kinds : kindSets) {
+            const ExerciseCode code = ShortCode(seed, kinds);
+            const std::string text = CodeText(code);
+            ASSERT_EQ(text.size(), 6U) << text;
+            const CodeReading reading = ReadCode(text);
+            ASSERT_TRUE(reading.code) << text;
+            EXPECT_EQ(*reading.code, code) << text;
+            EXPECT_EQ(ReadCode(" " + text.substr(0, 3) + "-" + text.substr(3) + " ").code, code);
+        }
+    }
+}
+
+TEST(ExerciseCodeTest, AllSeedsAndKindSetsGiveDistinctCodes) {
+    // Every one of the 2^25 payloads cannot be tried here; a stripe across seeds and all 127
+    // kind sets shows that neither part of the payload overwrites the other.
+    std::set<std::string> seen;
+    for (std::uint32_t seed = 0; seed < kShortCodeSeeds; seed += 4099) {
+        for (unsigned bits = 1; bits < 128; ++bits) {
+            KindSet kinds{};
+            for (std::size_t i = 0; i < kKindCount; ++i) {
+                kinds[kAllKinds.at(i)] = ((bits >> i) & 1U) != 0;
+            }
+            const std::string text = CodeText(ShortCode(seed, kinds));
+            EXPECT_TRUE(seen.insert(text).second) << text;
+            EXPECT_NE(text.find_first_not_of("0123456789"), std::string::npos) << text;
+            EXPECT_EQ(text.find_first_of("01IO"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST(ExerciseCodeTest, PlainNumbersAreThatNumbersTestWithEveryKind) {
+    struct Case {
+        const char* text;
+        std::uint32_t seed;
+    };
+    for (const Case& c : {Case{"4711", 4711U}, Case{"0", 0U}, Case{" 007 ", 7U},
+                          Case{"4294967295", 4294967295U}, Case{"234567", 234567U}}) {
+        const CodeReading reading = ReadCode(c.text);
+        ASSERT_TRUE(reading.code) << c.text;
+        EXPECT_EQ(reading.code->seed, c.seed) << c.text;
+        EXPECT_EQ(reading.code->kinds, kAllKindsEnabled) << c.text;
+        EXPECT_TRUE(reading.code->plainNumber);
+        EXPECT_EQ(ReadCode(CodeText(*reading.code)).code, reading.code) << c.text;
+    }
+    EXPECT_EQ(CodeText(NumberCode(4711)), "4711");
+}
+
+TEST(ExerciseCodeTest, RefusesWhatIsNoCode) {
+    const std::string valid = CodeText(ShortCode(4711, Kinds({K::SeriesRLC, K::PureCapacitor})));
+    std::string changed = valid;
+    changed[2] = changed[2] == 'A' ? 'B' : 'A';
+    std::string swapped = valid;
+    std::swap(swapped[1], swapped[2]);
+    ASSERT_NE(swapped, valid);
+    // Five characters of zero value (all kinds off) with their check letter.
+    const std::string noKinds = "22222A";
+    struct Case {
+        std::string text;
+        CodeProblem problem;
+    };
+    const std::vector<Case> cases = {
+        {"", CodeProblem::Empty},
+        {" - ", CodeProblem::Empty},
+        {"ABCDE", CodeProblem::WrongLength},
+        {valid + "A", CodeProblem::WrongLength},
+        {"4711X", CodeProblem::WrongLength},
+        {"ABCD0E", CodeProblem::UnknownCharacter},
+        {"ABCDOE", CodeProblem::UnknownCharacter},
+        {"AB\xC3\x84"
+         "CD",
+         CodeProblem::UnknownCharacter},
+        {"ABCDE!", CodeProblem::UnknownCharacter},
+        {changed, CodeProblem::CheckFails},
+        {noKinds, CodeProblem::NoKinds},
+        {"4294967296", CodeProblem::NumberTooLarge},
+        {"99999999999999999999999", CodeProblem::NumberTooLarge},
+    };
+    for (const Case& c : cases) {
+        const CodeReading reading = ReadCode(c.text);
+        EXPECT_FALSE(reading.code) << c.text;
+        EXPECT_EQ(reading.problem, c.problem) << c.text;
+    }
+    EXPECT_FALSE(ReadCode(swapped).code) << swapped;
+}
+
+TEST(ExerciseCodeTest, CatchesEverySingleChangedCharacterOfManyCodes) {
+    constexpr std::string_view kAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    int missed = 0;
+    int tried = 0;
+    for (std::uint32_t seed = 1; seed < kShortCodeSeeds; seed += 7919) {
+        const std::string text = CodeText(ShortCode(seed, kAllKindsEnabled));
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            for (const char c : kAlphabet) {
+                if (c == text[at]) {
+                    continue;
+                }
+                std::string typo = text;
+                typo[at] = c;
+                ++tried;
+                missed += ReadCode(typo).code ? 1 : 0;
+            }
+        }
+    }
+    // Only a change by exactly 23 places of the alphabet slips through the check.
+    EXPECT_LT(missed * 20, tried) << missed << " of " << tried;
+}
+
+TEST(ExerciseCodeTest, ShortCodeNeedsAKind) {
+    EXPECT_THROW(ShortCode(1, KindSet{}), std::invalid_argument);
+}
+
+// The first three exercises of three codes: their kind, what they state and the impedance.
+// Written down once; any change of generator, distribution or order of draws shows here.
+struct GoldenExercise {
+    CircuitKind kind;
+    std::vector<std::pair<Quantity, double>> givens;
+    double impedance;
+    PhaseRelation phase;
+};
+
+struct GoldenTest {
+    ExerciseCode code;
+    std::string text;
+    std::vector<GoldenExercise> exercises;
+};
+
+std::vector<GoldenTest> GoldenTests() {
+    using P = PhaseRelation;
+    return {
+        {NumberCode(4711),
+         "4711",
+         {{K::PureInductor, {{Q::VS, 110}, {Q::F, 100}, {Q::L, 0.5}}, 314, P::Lags},
+          {K::PureInductor, {{Q::VS, 240}, {Q::F, 90}, {Q::L, 0.7}}, 395.64, P::Lags},
+          {K::PureResistor, {{Q::VS, 140}, {Q::I, 0.6}}, 164.9667, P::InPhase}}},
+        {ShortCode(12345, kAllKindsEnabled),
+         "3J99ZH",
+         {{K::PureInductor, {{Q::VS, 170}, {Q::I, 0.85}}, 141.4, P::Lags},
+          {K::PureResistor, {{Q::VS, 140}, {Q::I, 0.6}}, 164.9667, P::InPhase},
+          {K::PureCapacitor, {{Q::VS, 150}, {Q::T, 0.0125}, {Q::I, 0.3}}, 500, P::Leads}}},
+        {ShortCode(200000, Kinds({K::ResistorInductor, K::SeriesRLC, K::ParallelRLC})),
+         "SFA5AM",
+         {{K::ResistorInductor, {{Q::VS, 150}, {Q::R, 602}, {Q::L, 0.4}}, 652.3078, P::Lags},
+          {K::SeriesRLC,
+           {{Q::VS, 150}, {Q::F, 80}, {Q::L, 0.2}, {Q::C, 423}, {Q::I, 0.5}},
+           300,
+           P::Lags},
+          {K::ParallelRLC,
+           {{Q::VS, 100}, {Q::F, 60}, {Q::R, 299}, {Q::L, 0.1}, {Q::C, 15}},
+           47.2739,
+           P::Lags}}},
+    };
+}
+
+void ExpectGolden(const char* localeName) {
+    SCOPED_TRACE(localeName);
+    for (const GoldenTest& golden : GoldenTests()) {
+        SCOPED_TRACE(golden.text);
+        EXPECT_EQ(CodeText(golden.code), golden.text);
+        ASSERT_EQ(ReadCode(golden.text).code, golden.code);
+        TestSession session(golden.code);
+        for (const GoldenExercise& expected : golden.exercises) {
+            const Exercise& exercise = session.DrawExercise(NumberFormat{",", "."});
+            EXPECT_EQ(exercise.kind, expected.kind);
+            std::vector<std::pair<Quantity, double>> givens;
+            for (const Quantity q : kGivableQuantities) {
+                if (exercise.given[q]) {
+                    givens.emplace_back(q, RoundResult(exercise.solution[q]));
+                }
+            }
+            EXPECT_EQ(givens, expected.givens);
+            EXPECT_EQ(RoundResult(exercise.solution[Q::Z]), expected.impedance);
+            EXPECT_EQ(exercise.phase, expected.phase);
+        }
+    }
+}
+
+TEST(ExerciseCodeTest, CodesGiveTheSameExercisesUnderEveryLocale) {
+    // The C library's and the C++ library's locales must not reach the draws or the values;
+    // only the locales this machine has can be switched to.
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"C", "C.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8",
+                             "ar_EG.UTF-8", "tr_TR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) == nullptr) {
+            continue;
+        }
+        std::locale::global(std::locale(name));
+        ExpectGolden(name);
+    }
+    std::setlocale(LC_ALL, before.c_str());
+    std::locale::global(std::locale::classic());
+}
+
+TEST(ExerciseCodeTest, AWorksheetHoldsTheExercisesOfTheCodesTest) {
+    const ExerciseCode code = ShortCode(12345, kAllKindsEnabled);
+    const NumberFormat comma{",", "."};
+    const std::vector<SheetExercise> sheet = WorksheetExercises(code, 3, comma);
+    ASSERT_EQ(sheet.size(), 3U);
+    EXPECT_EQ(sheet[2].kind, K::PureCapacitor);
+    EXPECT_EQ(sheet[2].number, 3);
+    ASSERT_EQ(sheet[2].givens.size(), 3U);
+    EXPECT_EQ(sheet[2].givens[1].quantity, Q::T);
+    EXPECT_EQ(sheet[2].givens[1].value, "0,0125");
+    EXPECT_EQ(sheet[0].givens[0].value, "170\u00B7sin(314t)");
+    EXPECT_EQ(sheet[2].phase, PhaseRelation::Leads);
+    // Asked: everything of the kind that is not stated, with the key's value.
+    for (const SheetExercise& item : sheet) {
+        for (const SheetValue& asked : item.asked) {
+            EXPECT_TRUE(KindHasQuantity(item.kind, asked.quantity));
+            for (const SheetValue& given : item.givens) {
+                EXPECT_NE(given.quantity, asked.quantity);
+            }
+        }
+    }
+    const auto z = std::find_if(sheet[0].asked.begin(), sheet[0].asked.end(),
+                                [](const SheetValue& v) { return v.quantity == Q::Z; });
+    ASSERT_NE(z, sheet[0].asked.end());
+    EXPECT_EQ(z->value, "141,4");
+}
+
+} // namespace
+} // namespace phasorama

@@ -1,0 +1,589 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a class uses beside the window, run for real: a test started from a code in its dialog,
+// the code in the caption and the statistics, the worksheet and the report written to files in
+// a temporary folder and read back as a reader of them sees them (pdftotext, a CSV parser),
+// under American English and German.
+#include "class_files.h"
+#include "class_texts.h"
+#include "error_report.h"
+#include "locale_format.h"
+#include "texts.h"
+#include "tfcode.h"
+#include "tfkelvane.h"
+#include "tfstatistics.h"
+#include "translations.h"
+#include "ui_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+using namespace phasorama;
+using namespace phasorama::testing;
+
+namespace {
+
+const ExerciseCode kCode = ShortCode(12345, kAllKindsEnabled); // 3J99ZH
+
+// The German catalogue for as long as it lives, as the program installs it under de_DE.
+class GermanTexts {
+public:
+    GermanTexts() {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QLocale::setDefault(german);
+        installed_ = InstallTranslations(*QCoreApplication::instance(), german);
+    }
+    ~GermanTexts() {
+        for (QTranslator* const translator :
+             QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    GermanTexts(const GermanTexts&) = delete;
+    GermanTexts& operator=(const GermanTexts&) = delete;
+    bool installed() const { return installed_; }
+
+private:
+    bool installed_ = false;
+};
+
+// The text of a PDF as pdftotext reads it, one string per page.
+QStringList PdfPages(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        qFatal("pdftotext is missing: install poppler-utils (tools/deps.sh)");
+    }
+    QProcess process;
+    process.start(tool,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput())
+                            .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    // The last form feed is followed by nothing but a line break, or nothing.
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    return pages;
+}
+
+QString PdfInfo(const QString& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A CSV as a spreadsheet reads it: quoted fields may hold the separator, quotes and breaks.
+QList<QStringList> ParseCsv(const QByteArray& bytes, QChar separator) {
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r')) {
+            continue;
+        } else if (c == QLatin1Char('\n')) {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Answers the dialogs the action opens: the code dialog with each typed text in turn (then
+// Cancel), every message box with OK, recording their texts.
+struct DialogScript {
+    QStringList typed;
+    QStringList boxTexts;
+    int dialogsSeen = 0;
+};
+
+void RunWithDialogs(DialogScript& script, const std::function<void()>& action) {
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&script] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            script.boxTexts << box->text();
+            box->done(QMessageBox::Ok);
+        } else if (auto* const dialog = qobject_cast<TfCode*>(modal)) {
+            if (script.dialogsSeen < script.typed.size()) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("edCode"))
+                    ->setText(script.typed.at(script.dialogsSeen++));
+                // Queued, so that the error box it may open is answered by this timer too.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                dialog->reject();
+            }
+        }
+    });
+    answerer.start(5);
+    action();
+    answerer.stop();
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Checks the current exercise the way the student does, right or with every box wrong.
+void CheckExercise(TfKelvane& window, bool right) {
+    if (right) {
+        EnterRightAnswers(window);
+    } else {
+        for (const Quantity q : AskedQuantities(window.exercise())) {
+            Box(window, q)->setText(QStringLiteral("7"));
+        }
+    }
+    Press(window); // Check
+    Press(window); // Next
+}
+
+} // namespace
+
+class ClassTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    // The file dialog keeps the folders it visited in Qt's settings; in test mode they go to a
+    // folder of the tests' own instead of the user's, and are dropped at the end.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanupTestCase() {
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/QtProject.conf"));
+    }
+    void codeDialogStartsTheCodesTest();
+    void invalidCodeChangesNothing();
+    void statisticsNameTheCode();
+    void worksheetHoldsEveryGivenAndTheKey_data();
+    void worksheetHoldsEveryGivenAndTheKey();
+    void worksheetNeedsItsDiagrams();
+    void printingThroughTheMenu();
+    void reportCsvMatchesTheSession_data();
+    void reportCsvMatchesTheSession();
+    void reportPdfHoldsTheQuestions();
+    void savingThroughTheMenu();
+    void failedWriteLeavesTheOldFile();
+};
+
+void ClassTest::codeDialogStartsTheCodesTest() {
+    TfKelvane window(5);
+    const QString plainTitle = window.windowTitle();
+    CheckExercise(window, true);
+    DialogScript script{{QStringLiteral(" 3j9-9zh ")}, {}, 0};
+    RunWithDialogs(script, [&] { Item(window, "mTestNewWithCode")->trigger(); });
+    QVERIFY(script.boxTexts.isEmpty());
+
+    QCOMPARE(window.session().code(), kCode);
+    QCOMPARE(window.windowTitle(), plainTitle + QStringLiteral(" - code 3J99ZH"));
+    QCOMPARE(window.score(), Score{});
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+    TestSession expected(kCode);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(window.exercise().solution, expected.DrawExercise(NumberFormatOf()).solution);
+        CheckExercise(window, false);
+    }
+
+    // The same test from the command line's start, and Test > New leaves the code's test.
+    TfKelvane started(kCode);
+    QCOMPARE(started.exercise().solution,
+             TestSession(kCode).DrawExercise(NumberFormatOf()).solution);
+    QCOMPARE(started.windowTitle(), window.windowTitle());
+    Item(started, "mTestNew")->trigger();
+    QCOMPARE(started.windowTitle(), plainTitle);
+    QVERIFY(started.session().code() != kCode);
+
+    // A code with some kinds takes their check marks.
+    KindSet onlyRc{};
+    onlyRc[CircuitKind::ResistorCapacitor] = true;
+    TfKelvane rc(ShortCode(4, onlyRc));
+    for (const CircuitKind kind : kAllKinds) {
+        QCOMPARE(KindItem(rc, kind)->isChecked(), kind == CircuitKind::ResistorCapacitor);
+    }
+    QCOMPARE(rc.exercise().kind, CircuitKind::ResistorCapacitor);
+}
+
+void ClassTest::invalidCodeChangesNothing() {
+    TfKelvane window(6);
+    CheckExercise(window, false);
+    const Exercise before = window.exercise();
+    const Score score = window.score();
+    const ExerciseCode code = window.session().code();
+    const QString title = window.windowTitle();
+    // A mistyped check letter, a character outside the alphabet, then Cancel.
+    DialogScript script{{QStringLiteral("3J99ZX"), QStringLiteral("3J99Z0")}, {}, 0};
+    RunWithDialogs(script, [&] { Item(window, "mTestNewWithCode")->trigger(); });
+    QCOMPARE(script.dialogsSeen, 2);
+    QCOMPARE(script.boxTexts.size(), 2);
+    QVERIFY2(script.boxTexts[0].contains(QStringLiteral("\"3J99ZX\" is not an exercise code")),
+             qPrintable(script.boxTexts[0]));
+    QVERIFY(script.boxTexts[0].contains(QStringLiteral("mistyped")));
+    QVERIFY(script.boxTexts[1].contains(QStringLiteral("letters other than I and O")));
+    QCOMPARE(window.exercise().solution, before.solution);
+    QCOMPARE(window.score(), score);
+    QCOMPARE(window.session().code(), code);
+    QCOMPARE(window.windowTitle(), title);
+}
+
+void ClassTest::statisticsNameTheCode() {
+    TfKelvane window(kCode);
+    Item(window, "mTestStatistics")->trigger();
+    const auto* const line =
+        window.statisticsWindow()->findChild<QLabel*>(QStringLiteral("laCode"));
+    QCOMPARE(line->text(), QStringLiteral("Code: 3J99ZH"));
+    // Once another kind set is drawn from, the code no longer gives the test as it went on.
+    KindItem(window, CircuitKind::PureResistor)->trigger();
+    CheckExercise(window, true);
+    QCOMPARE(line->text(), QStringLiteral("Code: 3J99ZH (circuits changed since)"));
+    Item(window, "mTestNew")->trigger();
+    QCOMPARE(line->text(), QStringLiteral("Code: ") + Text(CodeText(window.session().code())));
+    QVERIFY(!window.session().code().kinds[CircuitKind::PureResistor]);
+}
+
+void ClassTest::worksheetHoldsEveryGivenAndTheKey_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("count");
+    QTest::newRow("en_US, 10") << false << 10;
+    QTest::newRow("de_DE, 4") << true << 4;
+}
+
+void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
+    QFETCH(bool, german);
+    QFETCH(int, count);
+    std::unique_ptr<GermanTexts> texts;
+    if (german) {
+        texts = std::make_unique<GermanTexts>();
+        QVERIFY(texts->installed());
+    }
+    const QLocale locale;
+    const QString path = data_->path(QStringLiteral("sheet.pdf"));
+    WriteWorksheetFile(path, kCode, count, locale, QDir::currentPath());
+
+    const QStringList pages = PdfPages(path);
+    QVERIFY(pages.size() >= 2);
+    for (const QString& page : pages) {
+        QVERIFY2(page.contains(QStringLiteral("3J99ZH")), qPrintable(page));
+    }
+    const QString exerciseWord = german ? QStringLiteral("Aufgabe") : QStringLiteral("Exercise");
+    const QString keyTitle = german ? QStringLiteral("Lösungen") : QStringLiteral("Answer key");
+    const QString all = pages.join(QLatin1Char('\f'));
+    const qsizetype keyAt = all.indexOf(QLatin1Char('\n') + keyTitle + QLatin1Char('\n'));
+    QVERIFY2(keyAt > 0, qPrintable(all));
+    const QString sheet = all.left(keyAt);
+    // pdftotext may close up the blanks of a short "P = 0"; the key is read without them.
+    QString key = all.mid(keyAt);
+    key.remove(QLatin1Char(' '));
+
+    const std::vector<SheetExercise> exercises =
+        WorksheetExercises(kCode, count, NumberFormatOf(locale));
+    QCOMPARE(exercises.size(), static_cast<std::size_t>(count));
+    for (const SheetExercise& item : exercises) {
+        const QString heading = QStringLiteral("%1 %2: %3")
+                                    .arg(exerciseWord)
+                                    .arg(item.number)
+                                    .arg(texts::Heading(item.kind));
+        QVERIFY2(sheet.contains(heading), qPrintable(heading));
+        QVERIFY2(key.contains(QString(heading).remove(QLatin1Char(' '))), qPrintable(heading));
+        for (const SheetValue& given : item.givens) {
+            const QString line = QStringLiteral("%1 = %2").arg(texts::QuantityLabel(given.quantity),
+                                                               Text(given.value));
+            QVERIFY2(sheet.contains(line), qPrintable(line));
+        }
+        for (const SheetValue& asked : item.asked) {
+            // The grid names the box, empty; the key gives the value.
+            QVERIFY(sheet.contains(texts::QuantityLabel(asked.quantity)));
+            const QString value = QStringLiteral("%1=%2").arg(texts::QuantitySymbol(asked.quantity),
+                                                              Text(asked.value));
+            QVERIFY2(key.contains(value), qPrintable(value));
+            QVERIFY2(!QString(sheet).remove(QLatin1Char(' ')).contains(value), qPrintable(value));
+        }
+        QVERIFY(key.contains(QString(texts::PhaseName(item.phase)).remove(QLatin1Char(' '))));
+    }
+    if (german) {
+        QVERIFY(sheet.contains(QStringLiteral("0,0125")));
+        QVERIFY(!sheet.contains(QStringLiteral("0.0125")));
+        QVERIFY(sheet.contains(QStringLiteral("Gegeben:")));
+    }
+    // American paper in the US, A4 in Germany.
+    const QString info = PdfInfo(path);
+    QVERIFY2(info.contains(german ? QStringLiteral("(A4)") : QStringLiteral("(letter)")),
+             qPrintable(info));
+}
+
+void ClassTest::worksheetNeedsItsDiagrams() {
+    data_->remove(QStringLiteral("circuits/L.jpg"));
+    const QString path = data_->path(QStringLiteral("sheet.pdf"));
+    // The first exercise of the code is an L circuit.
+    try {
+        WriteWorksheetFile(path, kCode, 3, QLocale(), QDir::currentPath());
+        QFAIL("a worksheet without its diagram was written");
+    } catch (const ProgramError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("L.jpg")), error.what());
+    }
+    QVERIFY(!QFile::exists(path));
+}
+
+void ClassTest::printingThroughTheMenu() {
+    TfKelvane window(kCode);
+    // Qt's print dialog, told to print into a PDF file, as a user picks "Print to File".
+    const QString path = data_->path(QStringLiteral("printed.pdf"));
+    bool asked = false;
+    QString offered;
+    QStringList boxes;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+            asked = true;
+            auto* const fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            offered = fileName->text();
+            fileName->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestPrintWorksheet")->trigger();
+    answerer.stop();
+    QVERIFY(asked);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    // Printing to a file offers one named by the code.
+    QVERIFY2(QFileInfo(offered).fileName().startsWith(QStringLiteral("phasorama-3J99ZH")),
+             qPrintable(offered));
+    const QString all = PdfPages(path).join(QLatin1Char('\n'));
+    for (const SheetExercise& item :
+         WorksheetExercises(kCode, kWorksheetExercises, NumberFormatOf())) {
+        QVERIFY(all.contains(
+            QStringLiteral("Exercise %1: %2").arg(item.number).arg(texts::Heading(item.kind))));
+    }
+    QVERIFY(!all.contains(QStringLiteral("Exercise 11:")));
+    QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
+
+    // A printer that cannot be opened is reported, not taken for printed.
+    boxes.clear();
+    answerer.disconnect();
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QDir::currentPath());
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestPrintWorksheet")->trigger();
+    answerer.stop();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("cannot be printed")), qPrintable(boxes[0]));
+}
+
+void ClassTest::reportCsvMatchesTheSession_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("en_US") << false;
+    QTest::newRow("de_DE") << true;
+}
+
+void ClassTest::reportCsvMatchesTheSession() {
+    QFETCH(bool, german);
+    std::unique_ptr<GermanTexts> texts;
+    if (german) {
+        texts = std::make_unique<GermanTexts>();
+    }
+    TfKelvane window(kCode);
+    CheckExercise(window, true);
+    CheckExercise(window, false);
+    // Partly right: the first asked box empty, the rest right.
+    EnterRightAnswers(window);
+    Box(window, AskedQuantities(window.exercise()).front())->clear();
+    Press(window);
+
+    const QString path = data_->path(QStringLiteral("report.csv"));
+    const QDateTime when(QDate(2026, 12, 24), QTime(9, 30));
+    WriteReportFile(path, window.session(), when, QLocale());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QChar separator = german ? QLatin1Char(';') : QLatin1Char(',');
+    const QList<QStringList> rows = ParseCsv(file.readAll(), separator);
+
+    const NumberFormat format = NumberFormatOf();
+    QCOMPARE(rows.at(0).at(1),
+             german ? QStringLiteral("24.12.2026 09:30") : QStringLiteral("12/24/2026 9:30 AM"));
+    QCOMPARE(rows.at(1).at(1), QStringLiteral("3J99ZH"));
+    QCOMPARE(rows.at(2).at(1), QStringLiteral("3"));
+    QCOMPARE(rows.at(3).at(1), QStringLiteral("1"));
+    QCOMPARE(rows.at(4).at(1), Text(window.score().PercentageText(format)));
+    const QString right = german ? QStringLiteral("richtig") : QStringLiteral("right");
+    const QString wrong = german ? QStringLiteral("falsch") : QStringLiteral("wrong");
+    const QString given = german ? QStringLiteral("gegeben") : QStringLiteral("given");
+    const QString carried =
+        german ? QStringLiteral("Folgefehler") : QStringLiteral("carried forward");
+
+    qsizetype at = 7; // after the header rows, the empty row and the table's own header
+    int boxes = 0;
+    for (const ReportQuestion& question : ReportQuestions(window.session(), format)) {
+        for (const ReportBox& box : question.boxes) {
+            const QStringList& row = rows.at(at++);
+            QCOMPARE(row.size(), 7);
+            QCOMPARE(row[0], QString::number(question.number));
+            QCOMPARE(row[1], texts::KindName(question.kind));
+            QCOMPARE(row[2], texts::QuantitySymbol(box.quantity));
+            QCOMPARE(row[3], Text(box.entry));
+            QCOMPARE(row[4], Text(box.rightValue));
+            QCOMPARE(row[5], box.verdict == BoxVerdict::Given            ? given
+                             : box.verdict == BoxVerdict::Right          ? right
+                             : box.verdict == BoxVerdict::CarriedForward ? carried
+                                                                         : wrong);
+            QCOMPARE(row[6].isEmpty(), box.mistake == nullptr);
+            ++boxes;
+        }
+        const QStringList& phase = rows.at(at++);
+        QCOMPARE(phase[4], texts::PhaseName(question.rightPhase));
+        QCOMPARE(phase[5], question.phaseRight ? right : wrong);
+    }
+    QVERIFY(boxes > 10);
+    // What the window showed, as numbers of the locale, stands in the file.
+    const Exercise& last = window.session().history().back().exercise;
+    const Quantity emptied = AskedQuantities(last).front();
+    const QStringList emptiedRow = {QStringLiteral("3"),
+                                    texts::KindName(last.kind),
+                                    texts::QuantitySymbol(emptied),
+                                    QString(),
+                                    Text(FormatResult(last.solution[emptied], format)),
+                                    wrong,
+                                    QString()};
+    QVERIFY(rows.contains(emptiedRow));
+    // The statistics: a row per kind, then the total.
+    const qsizetype kindsAt = at + 1;
+    QCOMPARE(rows.at(kindsAt + 1 + static_cast<qsizetype>(kKindCount)).at(1), QStringLiteral("3"));
+}
+
+void ClassTest::reportPdfHoldsTheQuestions() {
+    TfKelvane window(kCode);
+    CheckExercise(window, true);
+    CheckExercise(window, false);
+    const QString path = data_->path(QStringLiteral("report.pdf"));
+    WriteReportFile(path, window.session(), QDateTime(QDate(2026, 12, 24), QTime(9, 30)),
+                    QLocale());
+    const QStringList pages = PdfPages(path);
+    QVERIFY(!pages.isEmpty());
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (const QString& page : pages) {
+        QVERIFY(page.contains(QStringLiteral("Code: 3J99ZH")));
+    }
+    QVERIFY(all.contains(QStringLiteral("Report of a test")));
+    QVERIFY(all.contains(QStringLiteral("Questions: 2, fully right: 1, success: 50%")));
+    for (const ReportQuestion& question : ReportQuestions(window.session(), NumberFormatOf())) {
+        QVERIFY(all.contains(QStringLiteral("Question %1: %2")
+                                 .arg(question.number)
+                                 .arg(texts::Heading(question.kind))));
+        for (const ReportBox& box : question.boxes) {
+            QVERIFY2(all.contains(Text(box.rightValue)), box.rightValue.c_str());
+        }
+    }
+    QVERIFY(all.contains(QStringLiteral("wrong")));
+    QVERIFY(all.contains(QStringLiteral("Statistics")));
+}
+
+void ClassTest::savingThroughTheMenu() {
+    TfKelvane window(kCode);
+    CheckExercise(window, false);
+    // The dialog starts in the Documents folder with a PDF named by the code.
+    const QString suggested = DefaultReportPath(kCode, QDateTime::currentDateTime());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(QFileInfo(suggested).absolutePath(),
+             QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()).absolutePath());
+    QVERIFY(QFileInfo(suggested).fileName().startsWith(QStringLiteral("phasorama-3J99ZH-")));
+
+    // A name without suffix under the CSV filter becomes a CSV file.
+    const QString chosen = data_->path(QStringLiteral("for-the-teacher"));
+    QString offered;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->selectNameFilter(dialog->nameFilters().at(1));
+            emit dialog->filterSelected(dialog->nameFilters().at(1));
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestSaveReport")->trigger();
+    answerer.stop();
+    QVERIFY(offered.endsWith(QStringLiteral(".pdf")));
+    QVERIFY(QFile::exists(chosen + QStringLiteral(".csv")));
+}
+
+void ClassTest::failedWriteLeavesTheOldFile() {
+    TfKelvane window(kCode);
+    CheckExercise(window, true);
+    // A folder where the file should be: nothing can be written.
+    QVERIFY(QDir(QDir::currentPath()).mkdir(QStringLiteral("taken.csv")));
+    const QString folderPath = data_->path(QStringLiteral("taken.csv"));
+    try {
+        WriteReportFile(folderPath, window.session(), QDateTime::currentDateTime(), QLocale());
+        QFAIL("writing over a folder reported success");
+    } catch (const ProgramError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("taken.csv")),
+                 error.what());
+    }
+    QVERIFY(QFileInfo(folderPath).isDir());
+
+    // As the menu runs it, the failure reaches the error box, and the program goes on.
+    const std::vector<SeenBox> boxes = AnswerBoxes([&] {
+        RunReported(&window, [&] {
+            WriteReportFile(folderPath, window.session(), QDateTime::currentDateTime(), QLocale());
+        });
+    });
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("cannot be written")),
+             qPrintable(boxes[0].text));
+    QCOMPARE(Caption(window), QStringLiteral("Check"));
+}
+
+QTEST_MAIN(ClassTest)
+#include "class_test.moc"

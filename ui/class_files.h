@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet and the report as files and on the printer. Every failure raises ProgramError
+// with a message in the user's language; a file is replaced only once it is whole.
+#pragma once
+
+#include "phasorama/engine.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+class QWidget;
+
+namespace phasorama {
+
+inline constexpr int kWorksheetExercises = 10;
+
+// Writes the worksheet PDF to the path.
+void WriteWorksheetFile(const QString& path, const ExerciseCode& code, int count,
+                        const QLocale& locale, const QString& dataFolder);
+
+// Asks for a printer in Qt's print dialog, a PDF file among them, and prints the worksheet of
+// the code there. Cancelling prints nothing.
+void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder);
+
+// Whether a path names a spreadsheet file rather than a PDF.
+bool IsCsvPath(const QString& path);
+
+// Writes the report of the test so far: CSV for a path ending in .csv, else PDF.
+void WriteReportFile(const QString& path, const TestSession& session, const QDateTime& when,
+                     const QLocale& locale);
+
+// The file the save dialog offers first: in the user's Documents folder (the home folder where
+// there is none), named by the code and the time.
+QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when);
+
+// Asks where to save the report, offering PDF and CSV, and writes it there.
+void SaveReport(QWidget* parent, const TestSession& session);
+
+} // namespace phasorama

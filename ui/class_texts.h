@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The texts of what a class uses beside the window: the test's code, the worksheet on paper and
+// the report of a test, each through Qt's translation.
+#pragma once
+
+#include "phasorama/exercise_code.h"
+#include "phasorama/model.h"
+
+#include <QString>
+
+namespace phasorama::texts {
+
+// Why a typed code is refused, and what to type instead.
+QString CodeProblemText(CodeProblem problem, const QString& typed);
+
+// "Code: K7M2QL", with a note when the circuits were changed after the test began.
+QString CodeLine(const ExerciseCode& code, bool holds);
+
+// The main window's caption for a test that was started with a code.
+QString TitleWithCode(const QString& title, const ExerciseCode& code);
+
+// The quantity's symbol as the main window's label writes it: "VS", "f", ..., "θ".
+QString QuantitySymbol(Quantity q);
+// The quantity as the worksheet and the report name it: "Z — Total impedance (Ω)".
+QString QuantityLabel(Quantity q);
+// As the phase list names it: "in phase", "leads", "lags".
+QString PhaseName(PhaseRelation phase);
+
+} // namespace phasorama::texts
