@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,23 @@ public:
     QRectF Place(QPointF at, QPointF direction, const QString& text, const QColor& colour) {
         const QFontMetricsF metrics(painter_.font());
         const QSizeF size(metrics.horizontalAdvance(text) + 2.0, metrics.height());
+        const QPointF wanted = Wanted(at, direction, size);
+        std::optional<QRectF> box = FreeNear(wanted, size);
+        if (!box) {
+            box = FreeAnywhere(wanted, size);
+        }
+        const QRectF placed = box.value_or(Clamped(QRectF(wanted, size)));
+        taken_.push_back(placed);
+        painter_.setPen(colour);
+        painter_.drawText(placed, Qt::AlignCenter, text);
+        return placed;
+    }
+
+    const std::vector<QRectF>& taken() const { return taken_; }
+
+private:
+    // The label's corner beside the point, on the side the direction points to.
+    static QPointF Wanted(QPointF at, QPointF direction, QSizeF size) {
         QPointF wanted;
         if (std::abs(direction.x()) < 0.3) {
             wanted.setX(at.x() - size.width() / 2.0);
@@ -216,49 +234,42 @@ public:
         } else {
             wanted.setY(at.y() - 4.0 - size.height());
         }
-        const QRectF first = Clamped(QRectF(wanted, size));
-        QRectF box = first;
-        bool found = false;
+        return wanted;
+    }
+
+    // The first free place among the steps around the wanted one.
+    std::optional<QRectF> FreeNear(QPointF wanted, QSizeF size) const {
         for (const QPointF& shift : Shifts()) {
             const QRectF candidate =
                 Clamped(QRectF(wanted + QPointF(shift.x() * (size.width() / 2.0 + 1.0),
                                                 shift.y() * (size.height() + 1.0)),
                                size));
             if (IsFree(candidate)) {
-                box = candidate;
-                found = true;
-                break;
+                return candidate;
             }
         }
-        if (!found) {
-            // Crowded near the point: the free place nearest to it anywhere in the area.
-            double nearest = std::numeric_limits<double>::infinity();
-            for (double y = area_.top(); y + size.height() <= area_.bottom() + 0.5;
-                 y += size.height() / 2.0) {
-                for (double x = area_.left(); x + size.width() <= area_.right() + 0.5; x += 4.0) {
-                    const QRectF candidate(QPointF(x, y), size);
-                    const QPointF away = candidate.topLeft() - wanted;
-                    const double distance = away.x() * away.x() + away.y() * away.y();
-                    if (distance < nearest && IsFree(candidate)) {
-                        nearest = distance;
-                        box = candidate;
-                        found = true;
-                    }
+        return std::nullopt;
+    }
+
+    // Crowded near the point: the free place nearest to it anywhere in the area.
+    std::optional<QRectF> FreeAnywhere(QPointF wanted, QSizeF size) const {
+        std::optional<QRectF> box;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (double y = area_.top(); y + size.height() <= area_.bottom() + 0.5;
+             y += size.height() / 2.0) {
+            for (double x = area_.left(); x + size.width() <= area_.right() + 0.5; x += 4.0) {
+                const QRectF candidate(QPointF(x, y), size);
+                const QPointF away = candidate.topLeft() - wanted;
+                const double distance = away.x() * away.x() + away.y() * away.y();
+                if (distance < nearest && IsFree(candidate)) {
+                    nearest = distance;
+                    box = candidate;
                 }
             }
         }
-        if (!found) {
-            box = first;
-        }
-        taken_.push_back(box);
-        painter_.setPen(colour);
-        painter_.drawText(box, Qt::AlignCenter, text);
         return box;
     }
 
-    const std::vector<QRectF>& taken() const { return taken_; }
-
-private:
     // Steps of half a label's width and of a line, nearest first.
     static const std::vector<QPointF>& Shifts() {
         static const std::vector<QPointF> shifts = [] {
