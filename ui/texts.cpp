@@ -59,10 +59,67 @@ constexpr PerQuantity<const char*> kUnitWords = {{
     QT_TRANSLATE_NOOP("TfKelvane", "degrees"),     // P
 }};
 
+// Indexed by Quantity, each through the context of the window.
+constexpr PerQuantity<const char*> kHints = {{
+    QT_TRANSLATE_NOOP("TfKelvane", "AC supply voltage (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "AC supply frequency (Hz)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "AC supply period (s)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Resistance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Inductance (H)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Capacitance (µF)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Inductive Reactance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive Reactance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Total impedance (Ω)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Conductance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Inductive susceptance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive susceptance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Admittance (S)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across resistor (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across inductor (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across capacitor (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Total voltage (V)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Current through resistor (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Current through inductor (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Current through capacitor (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Total current (A)"),
+    QT_TRANSLATE_NOOP("TfKelvane", "Phase angle (°)"),
+}};
+
+// As Qt shows an item's text where it has no room for its key letter: "&&" is a plain "&".
+QString WithoutKeyLetter(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
 } // namespace
 
 QString UnitWord(Quantity q) {
     return QCoreApplication::translate(kWindow, kUnitWords[q]);
+}
+
+QString BoxCaption(Quantity q) {
+    if (q == Quantity::P) {
+        return QStringLiteral("\u03B8");
+    }
+    if (q == Quantity::F) {
+        return QStringLiteral("f");
+    }
+    const std::string_view name = QuantityName(q);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString QuantityHint(Quantity q) {
+    return QCoreApplication::translate(kWindow, kHints[q]);
+}
+
+QString QuantityRowName(Quantity q) {
+    return QStringLiteral("%1 \u2014 %2").arg(BoxCaption(q), QuantityHint(q));
 }
 
 QString GivenValue(const QString& caption, const QString& value, const QString& unitWord) {
@@ -117,6 +174,14 @@ QString KindName(CircuitKind kind) {
     return TranslateTableText("CircuitKind", KindInfoOf(kind).name);
 }
 
+QString KindMenuItem(CircuitKind kind) {
+    return TranslateTableText("CircuitKind", KindInfoOf(kind).menuItem);
+}
+
+QString KindRowName(CircuitKind kind) {
+    return WithoutKeyLetter(KindMenuItem(kind));
+}
+
 QString MistakeSentence(const Mistake& mistake) {
     return WithLocaleNumbers(TranslateTableText("Mistake", mistake.sentence));
 }
@@ -124,6 +189,21 @@ QString MistakeSentence(const Mistake& mistake) {
 QString FormulaNote(const Formula& formula) {
     return QCoreApplication::translate("TfKelvane", "Formula: %1")
         .arg(WithLocaleNumbers(TranslateTableText("Formula", formula.text)));
+}
+
+QString ExactValueNote(const QString& exactValue) {
+    return QCoreApplication::translate(
+               "TfKelvane",
+               "From the unrounded stated values the exact value is %1; the value above "
+               "follows from the stated values as shown.")
+        .arg(exactValue);
+}
+
+QString CarriedNote(const QString& entry, const QString& fromCaption, const QString& fromEntry,
+                    const QString& rightValue) {
+    return QCoreApplication::translate(
+               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
+        .arg(entry, fromCaption, fromEntry, rightValue);
 }
 
 QString Heading(CircuitKind kind) {
