@@ -213,7 +213,7 @@ void PaintPhasorDiagram(benchmark::State& state) {
     TfKelvane window(kSeed);
     EnterRightAnswers(window);
     Press(window);
-    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt, NumberFormatOf());
+    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt);
     QImage image(1100, 457, QImage::Format_ARGB32_Premultiplied);
     const QPalette palette;
     const NumberFormat format = NumberFormatOf();

@@ -27,10 +27,13 @@ _phasorama_name(kElectronicsHelp _electronics)
 _phasorama_name(kProgramHelp _program)
 _phasorama_name(kHelpExtension _help_extension)
 
-# Each row starts with its kind, its translatable name and its picture name.
+# Each row starts with its kind and its translatable texts; the first plain text after them is
+# the picture name. A row written otherwise is missed, and the data tests say so.
 file(READ "${_kinds_header}" _kinds)
+set(_blank "[ \t\r\n]*")
+set(_text "\"[^\"]*\"")
 string(REGEX MATCHALL
-    "KindInfo{[ \t\r\n]*CircuitKind::[A-Za-z]+,[ \t\r\n]*PHASORAMA_TRANSLATABLE\\(\"CircuitKind\",[ \t\r\n]*\"[^\"]*\"\\),[ \t\r\n]*\"[^\"]+\""
+    "KindInfo{${_blank}CircuitKind::[A-Za-z]+,(${_blank}PHASORAMA_TRANSLATABLE\\(${_text},${_blank}${_text}\\),)*${_blank}\"[^\"]+\""
     _rows "${_kinds}")
 if(NOT _rows)
     message(FATAL_ERROR "no rows found in kinds.h")

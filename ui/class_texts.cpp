@@ -3,7 +3,6 @@
 
 #include "class_texts.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 
 #include <array>
@@ -11,10 +10,6 @@
 namespace phasorama::texts {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr std::array<const char*, 3> kPhases = {
     QT_TRANSLATE_NOOP("TfKelvane", "in phase"),
@@ -65,17 +60,6 @@ QString CodeLine(const ExerciseCode& code, bool holds) {
 QString TitleWithCode(const QString& title, const ExerciseCode& code) {
     return QCoreApplication::translate("ClassTexts", "%1 - code %2")
         .arg(title, QString::fromStdString(CodeText(code)));
-}
-
-QString QuantitySymbol(Quantity q) {
-    return Text(QuantityInfoOf(q).caption);
-}
-
-QString QuantityLabel(Quantity q) {
-    // The quantity table marks its hints for the main window's context, whose layout shows them.
-    const QByteArray hint = Text(QuantityInfoOf(q).hint).toUtf8();
-    return QStringLiteral("%1 \u2014 %2")
-        .arg(QuantitySymbol(q), QCoreApplication::translate("TfKelvane", hint.constData()));
 }
 
 QString PhaseName(PhaseRelation phase) {

@@ -196,6 +196,23 @@ public:
     QRectF Place(QPointF at, QPointF direction, const QString& text, const QColor& colour) {
         const QFontMetricsF metrics(painter_.font());
         const QSizeF size(metrics.horizontalAdvance(text) + 2.0, metrics.height());
+        const QPointF wanted = Wanted(at, direction, size);
+        std::optional<QRectF> box = FreeNear(wanted, size);
+        if (!box) {
+            box = FreeAnywhere(wanted, size);
+        }
+        const QRectF placed = box.value_or(Clamped(QRectF(wanted, size)));
+        taken_.push_back(placed);
+        painter_.setPen(colour);
+        painter_.drawText(placed, Qt::AlignCenter, text);
+        return placed;
+    }
+
+    const std::vector<QRectF>& taken() const { return taken_; }
+
+private:
+    // The label's corner beside the point, on the side the direction points to.
+    static QPointF Wanted(QPointF at, QPointF direction, QSizeF size) {
         QPointF wanted;
         if (std::abs(direction.x()) < 0.3) {
             wanted.setX(at.x() - size.width() / 2.0);
@@ -211,49 +228,42 @@ public:
         } else {
             wanted.setY(at.y() - 4.0 - size.height());
         }
-        const QRectF first = Clamped(QRectF(wanted, size));
-        QRectF box = first;
-        bool found = false;
+        return wanted;
+    }
+
+    // The first free place among the steps around the wanted one.
+    std::optional<QRectF> FreeNear(QPointF wanted, QSizeF size) const {
         for (const QPointF& shift : Shifts()) {
             const QRectF candidate =
                 Clamped(QRectF(wanted + QPointF(shift.x() * (size.width() / 2.0 + 1.0),
                                                 shift.y() * (size.height() + 1.0)),
                                size));
             if (IsFree(candidate)) {
-                box = candidate;
-                found = true;
-                break;
+                return candidate;
             }
         }
-        if (!found) {
-            // Crowded near the point: the free place nearest to it anywhere in the area.
-            double nearest = std::numeric_limits<double>::infinity();
-            for (double y = area_.top(); y + size.height() <= area_.bottom() + 0.5;
-                 y += size.height() / 2.0) {
-                for (double x = area_.left(); x + size.width() <= area_.right() + 0.5; x += 4.0) {
-                    const QRectF candidate(QPointF(x, y), size);
-                    const QPointF away = candidate.topLeft() - wanted;
-                    const double distance = away.x() * away.x() + away.y() * away.y();
-                    if (distance < nearest && IsFree(candidate)) {
-                        nearest = distance;
-                        box = candidate;
-                        found = true;
-                    }
+        return std::nullopt;
+    }
+
+    // Crowded near the point: the free place nearest to it anywhere in the area.
+    std::optional<QRectF> FreeAnywhere(QPointF wanted, QSizeF size) const {
+        std::optional<QRectF> box;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (double y = area_.top(); y + size.height() <= area_.bottom() + 0.5;
+             y += size.height() / 2.0) {
+            for (double x = area_.left(); x + size.width() <= area_.right() + 0.5; x += 4.0) {
+                const QRectF candidate(QPointF(x, y), size);
+                const QPointF away = candidate.topLeft() - wanted;
+                const double distance = away.x() * away.x() + away.y() * away.y();
+                if (distance < nearest && IsFree(candidate)) {
+                    nearest = distance;
+                    box = candidate;
                 }
             }
         }
-        if (!found) {
-            box = first;
-        }
-        taken_.push_back(box);
-        painter_.setPen(colour);
-        painter_.drawText(box, Qt::AlignCenter, text);
         return box;
     }
 
-    const std::vector<QRectF>& taken() const { return taken_; }
-
-private:
     // Steps of half a label's width and of a line, nearest first.
     static const std::vector<QPointF>& Shifts() {
         static const std::vector<QPointF> shifts = [] {
@@ -325,15 +335,17 @@ struct Drawable {
     double largest = 0.0;
 };
 
-Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
-    Drawable drawable;
+// Leaves in the phasors that pass the test.
+template <typename Test> void Keep(std::vector<Phasor>& phasors, const Test& test) {
+    phasors.erase(std::remove_if(phasors.begin(), phasors.end(),
+                                 [&test](const Phasor& p) { return !test(p); }),
+                  phasors.end());
+}
+
+// The right values that can be drawn, and the largest of them.
+void KeepRightValues(const PhasorScene& scene, Drawable& drawable) {
     drawable.right = scene.right;
-    const auto keep = [](std::vector<Phasor>& phasors, const auto& test) {
-        phasors.erase(std::remove_if(phasors.begin(), phasors.end(),
-                                     [&test](const Phasor& p) { return !test(p); }),
-                      phasors.end());
-    };
-    keep(drawable.right.components, Finite);
+    Keep(drawable.right.components, Finite);
     if (drawable.right.sum && !Finite(*drawable.right.sum)) {
         drawable.right.sum.reset();
     }
@@ -349,6 +361,12 @@ Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
             largest = std::max(largest, Size(*total));
         }
     }
+    drawable.largest = largest;
+}
+
+// The student's values within reach of the right ones; the others are named.
+void KeepStudentValues(const PhasorScene& scene, const NumberFormat& format, Drawable& drawable) {
+    const double largest = drawable.largest;
     const double limit =
         largest > 0.0 ? std::min(kLargestDrawn, kLargestShare * largest) : kLargestDrawn;
     const auto fits = [limit](const Phasor& phasor) {
@@ -364,7 +382,7 @@ Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
                 name(phasor);
             }
         }
-        keep(student.components, fits);
+        Keep(student.components, fits);
         if (student.sum && !fits(*student.sum)) {
             student.sum.reset();
         }
@@ -377,7 +395,12 @@ Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
             name(*scene.typedTotal);
         }
     }
-    drawable.largest = largest;
+}
+
+Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
+    Drawable drawable;
+    KeepRightValues(scene, drawable);
+    KeepStudentValues(scene, format, drawable);
     return drawable;
 }
 
@@ -404,36 +427,44 @@ std::vector<Point> TipsToFit(const Drawable& drawable) {
     return tips;
 }
 
-void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& scene,
-                  const Drawable& drawable, const Colours& colours, const NumberFormat& format,
-                  std::vector<QRectF>& texts) {
-    const PhasorDiagram& right = drawable.right;
+// θ's value and what it means, on a line of its own above the phasors; the diagram gets what
+// is left below it.
+QRectF PaintThetaCaption(QPainter& painter, const QRectF& whole, const PhasorScene& scene,
+                         const PhasorDiagram& right, const Colours& colours,
+                         const NumberFormat& format, std::vector<QRectF>& texts) {
     const QFontMetricsF metrics(painter.font());
+    const QString caption = ThetaCaption(scene.thetaShown, *right.relation, format);
+    const QRectF box(whole.left(), whole.top(), metrics.horizontalAdvance(caption) + 2.0,
+                     metrics.height());
+    painter.setPen(colours.total);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    texts.push_back(box);
     QRectF area = whole;
-    const bool showTheta = right.thetaDegrees && right.relation && right.sum;
-    if (showTheta) {
-        // The value and what it means stand on a line of their own above the phasors.
-        const QString caption = ThetaCaption(scene.thetaShown, *right.relation, format);
-        const QRectF box(whole.left(), whole.top(), metrics.horizontalAdvance(caption) + 2.0,
-                         metrics.height());
-        painter.setPen(colours.total);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, caption);
-        texts.push_back(box);
-        area.setTop(box.bottom() + 2.0);
-    }
+    area.setTop(box.bottom() + 2.0);
+    return area;
+}
 
+// Where the diagram's units go on the canvas.
+struct Scale {
+    Mapping map;
+    // The largest phasor of the total's unit.
+    double largest = 1.0;
+    // The reference has a unit of its own; it is drawn along the axis at a fixed share of the
+    // largest phasor, and its value tells its size.
+    double referenceLength = 0.55;
+};
+
+// Every phasor in the area, with room beside them for their labels.
+Scale ScaleFor(const Drawable& drawable, const QRectF& area, const QFontMetricsF& metrics) {
     std::vector<Point> tips = TipsToFit(drawable);
+    Scale scale;
     double largest = 0.0;
     for (const Point& tip : tips) {
         largest = std::max(largest, std::hypot(tip.x, tip.y));
     }
-    if (!(largest > 0.0)) {
-        largest = 1.0;
-    }
-    // The reference has a unit of its own; it is drawn along the axis at a fixed share of the
-    // largest phasor, and its value tells its size.
-    const double referenceLength = 0.55 * largest;
-    tips.push_back({referenceLength, 0.0});
+    scale.largest = largest > 0.0 ? largest : 1.0;
+    scale.referenceLength = 0.55 * scale.largest;
+    tips.push_back({scale.referenceLength, 0.0});
     tips.push_back({0.0, 0.0});
 
     double left = 0.0;
@@ -446,167 +477,242 @@ void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& sce
         bottom = std::min(bottom, tip.y);
         top = std::max(top, tip.y);
     }
-    const double minimumSpan = 0.05 * largest;
+    const double minimumSpan = 0.05 * scale.largest;
     const double width = std::max(rightEdge - left, minimumSpan);
     const double height = std::max(top - bottom, minimumSpan);
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("VR (yours) = 000.0000 V"));
     const double roomX =
         std::max(20.0, area.width() - 2.0 * std::min(labelWidth, area.width() / 3.0));
     const double roomY = std::max(20.0, area.height() - 3.0 * metrics.height());
-    Mapping map;
+    Mapping& map = scale.map;
     map.scale = std::min(roomX / width, roomY / height);
     if (!std::isfinite(map.scale) || !(map.scale > 0.0)) {
         map.scale = 1.0;
     }
     map.origin = QPointF(area.center().x() - (left + width / 2.0) * map.scale,
                          area.center().y() + (bottom + height / 2.0) * map.scale);
+    return scale;
+}
 
+// What every step of drawing the phasors shares.
+struct DiagramPainter {
+    QPainter& painter;
+    LabelPlacer& labels;
+    const Scale& scale;
+    const Colours& colours;
+    const NumberFormat& format;
+
+    QPointF At(Point p) const { return scale.map(p); }
+    QPointF Origin() const { return scale.map({0.0, 0.0}); }
+};
+
+void PaintReference(const DiagramPainter& d, const Phasor& reference) {
+    const Point tip{d.scale.referenceLength, 0.0};
+    DrawArrow(d.painter, d.Origin(), d.At(tip), d.colours.text, 2.0, false);
+    d.labels.Place(d.At(tip), {0.2, 1.0}, ValueLabel(reference, d.format), d.colours.text);
+}
+
+// The right set's components, each with its value.
+void PaintRightComponents(const DiagramPainter& d, const PhasorDiagram& diagram) {
+    for (const Phasor& phasor : diagram.components) {
+        const QColor colour = ColourOf(phasor.quantity, diagram.reference, d.colours);
+        DrawArrow(d.painter, d.Origin(), d.At(phasor.tip), colour, 2.5, false);
+        // Along the reference the label goes above the axis, whose own label is below. A part
+        // at right angles has its label on the left, leaving the right to the sum and to the
+        // student's values.
+        const QPointF side = std::abs(phasor.tip.y) < 1e-12 * d.scale.largest
+                                 ? QPointF(0.2, -1.0)
+                                 : QPointF(-1.0, Direction(phasor.tip).y());
+        d.labels.Place(d.At(phasor.tip), side, ValueLabel(phasor, d.format), colour);
+    }
+}
+
+// The student's components dashed, each named only where it is not the right one.
+void PaintStudentComponents(const DiagramPainter& d, const PhasorDiagram& diagram,
+                            const PhasorDiagram& right) {
+    for (const Phasor& phasor : diagram.components) {
+        const QColor colour = ColourOf(phasor.quantity, diagram.reference, d.colours);
+        DrawArrow(d.painter, d.Origin(), d.At(phasor.tip), colour, 1.5, true);
+        const auto same =
+            std::find_if(right.components.begin(), right.components.end(),
+                         [&](const Phasor& other) { return other.quantity == phasor.quantity; });
+        if (same == right.components.end() || Differs(same->magnitude, phasor.magnitude)) {
+            // Beside the tip, clear of the right value's label at the end of the phasor.
+            const QPointF side =
+                Direction(phasor.tip).x() < -0.3 ? QPointF(-1.0, 0.0) : QPointF(1.0, 0.0);
+            d.labels.Place(d.At(phasor.tip), side, StudentLabel(phasor, d.format), colour);
+        }
+    }
+}
+
+// The sum and how the components make it: the resistive part and the net reactive part. Only
+// the right sum is named.
+void PaintSum(const DiagramPainter& d, const Phasor& sum, bool dashed) {
+    DrawGuide(d.painter, d.At({sum.tip.x, 0.0}), d.At(sum.tip), d.colours.grid);
+    DrawGuide(d.painter, d.At({0.0, sum.tip.y}), d.At(sum.tip), d.colours.grid);
+    DrawArrow(d.painter, d.Origin(), d.At(sum.tip), d.colours.total, dashed ? 1.5 : 3.0, dashed);
+    if (!dashed) {
+        const QPointF along = Direction(sum.tip);
+        d.labels.Place(d.At(sum.tip), QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y()),
+                       ValueLabel(sum, d.format), d.colours.total);
+    }
+}
+
+void PaintGivenTotal(const DiagramPainter& d, const Phasor& total) {
+    DrawArrow(d.painter, d.Origin(), d.At(total.tip), d.colours.total, 3.0, false);
+    const QPointF along = Direction(total.tip);
+    d.labels.Place(d.At(total.tip), QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y() - 0.5),
+                   ValueLabel(total, d.format), d.colours.total);
+}
+
+// The total as the student typed it, where it is not the right one.
+void PaintTypedTotal(const DiagramPainter& d, const Phasor& typed,
+                     const std::optional<Phasor>& rightSum) {
+    if (rightSum && !Differs(typed.magnitude, rightSum->magnitude) &&
+        !Differs(typed.angleDegrees, rightSum->angleDegrees)) {
+        return;
+    }
+    DrawArrow(d.painter, d.Origin(), d.At(typed.tip), d.colours.total, 1.5, true);
+    d.labels.Place(d.At(typed.tip), Direction(typed.tip), StudentLabel(typed, d.format),
+                   d.colours.total);
+}
+
+// The arc from the reference to the sum, carrying θ's symbol; the value and what it means
+// stand above the diagram.
+void PaintThetaArc(const DiagramPainter& d, const Phasor& sum) {
+    const double sumAngle = sum.angleDegrees;
+    if (std::abs(sumAngle) <= 0.01) {
+        return;
+    }
+    const double scale = d.scale.map.scale;
+    const double radius = std::clamp(0.35 * sum.magnitude * scale, 18.0, 70.0);
+    const QPointF origin = d.Origin();
+    d.painter.setPen(QPen(d.colours.total, 1.2));
+    d.painter.drawArc(QRectF(origin.x() - radius, origin.y() - radius, 2 * radius, 2 * radius), 0,
+                      static_cast<int>(std::lround(sumAngle * 16.0)));
+    const double middle = sumAngle / 2.0 / kDegreesPerRadian;
+    const Point at{(radius + 4.0) / scale * std::cos(middle),
+                   (radius + 4.0) / scale * std::sin(middle)};
+    d.labels.Place(d.At(at), QPointF(1.0, 0.0), QStringLiteral("\u03B8"), d.colours.total);
+}
+
+void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& scene,
+                  const Drawable& drawable, const Colours& colours, const NumberFormat& format,
+                  std::vector<QRectF>& texts) {
+    const PhasorDiagram& right = drawable.right;
+    const bool showTheta = right.thetaDegrees && right.relation && right.sum;
+    const QRectF area =
+        showTheta ? PaintThetaCaption(painter, whole, scene, right, colours, format, texts) : whole;
+    const Scale scale = ScaleFor(drawable, area, QFontMetricsF(painter.font()));
     // The reference axis.
-    DrawGuide(painter, QPointF(area.left(), map.origin.y()), QPointF(area.right(), map.origin.y()),
-              colours.grid);
+    DrawGuide(painter, QPointF(area.left(), scale.map.origin.y()),
+              QPointF(area.right(), scale.map.origin.y()), colours.grid);
 
     LabelPlacer labels(painter, area);
-    const QPointF origin = map({0.0, 0.0});
+    const DiagramPainter d{painter, labels, scale, colours, format};
     if (right.referencePhasor) {
-        const Point tip{referenceLength, 0.0};
-        DrawArrow(painter, origin, map(tip), colours.text, 2.0, false);
-        labels.Place(map(tip), {0.2, 1.0}, ValueLabel(*right.referencePhasor, format),
-                     colours.text);
+        PaintReference(d, *right.referencePhasor);
     }
-
-    const auto drawSet = [&](const PhasorDiagram& diagram, bool dashed,
-                             const PhasorDiagram* against) {
-        for (const Phasor& phasor : diagram.components) {
-            const QColor colour = ColourOf(phasor.quantity, diagram.reference, colours);
-            DrawArrow(painter, origin, map(phasor.tip), colour, dashed ? 1.5 : 2.5, dashed);
-            if (!dashed) {
-                // Along the reference the label goes above the axis, whose own label is below.
-                // A part at right angles has its label on the left, leaving the right to the
-                // sum and to the student's values.
-                const QPointF side = std::abs(phasor.tip.y) < 1e-12 * largest
-                                         ? QPointF(0.2, -1.0)
-                                         : QPointF(-1.0, Direction(phasor.tip).y());
-                labels.Place(map(phasor.tip), side, ValueLabel(phasor, format), colour);
-                continue;
-            }
-            // The student's value is named only where it is not the right one.
-            const auto same = std::find_if(
-                against->components.begin(), against->components.end(),
-                [&](const Phasor& other) { return other.quantity == phasor.quantity; });
-            if (same == against->components.end() || Differs(same->magnitude, phasor.magnitude)) {
-                // Beside the tip, clear of the right value's label at the end of the phasor.
-                const QPointF side =
-                    Direction(phasor.tip).x() < -0.3 ? QPointF(-1.0, 0.0) : QPointF(1.0, 0.0);
-                labels.Place(map(phasor.tip), side, StudentLabel(phasor, format), colour);
-            }
-        }
-        if (diagram.sum) {
-            // How the components make the sum: the resistive part and the net reactive part.
-            DrawGuide(painter, map({diagram.sum->tip.x, 0.0}), map(diagram.sum->tip), colours.grid);
-            DrawGuide(painter, map({0.0, diagram.sum->tip.y}), map(diagram.sum->tip), colours.grid);
-            DrawArrow(painter, origin, map(diagram.sum->tip), colours.total, dashed ? 1.5 : 3.0,
-                      dashed);
-            if (!dashed) {
-                const QPointF along = Direction(diagram.sum->tip);
-                labels.Place(map(diagram.sum->tip),
-                             QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y()),
-                             ValueLabel(*diagram.sum, format), colours.total);
-            }
-        }
-    };
-
-    drawSet(right, false, nullptr);
+    PaintRightComponents(d, right);
+    if (right.sum) {
+        PaintSum(d, *right.sum, false);
+    }
     if (drawable.givenTotal) {
-        const Phasor& total = *drawable.givenTotal;
-        DrawArrow(painter, origin, map(total.tip), colours.total, 3.0, false);
-        const QPointF along = Direction(total.tip);
-        labels.Place(map(total.tip), QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y() - 0.5),
-                     ValueLabel(total, format), colours.total);
+        PaintGivenTotal(d, *drawable.givenTotal);
     }
     if (drawable.student) {
-        drawSet(*drawable.student, true, &right);
-    }
-    if (drawable.typedTotal &&
-        (!right.sum || Differs(drawable.typedTotal->magnitude, right.sum->magnitude) ||
-         Differs(drawable.typedTotal->angleDegrees, right.sum->angleDegrees))) {
-        DrawArrow(painter, origin, map(drawable.typedTotal->tip), colours.total, 1.5, true);
-        labels.Place(map(drawable.typedTotal->tip), Direction(drawable.typedTotal->tip),
-                     StudentLabel(*drawable.typedTotal, format), colours.total);
-    }
-
-    if (showTheta) {
-        const double sumAngle = right.sum->angleDegrees;
-        const double radius = std::clamp(0.35 * right.sum->magnitude * map.scale, 18.0, 70.0);
-        if (std::abs(sumAngle) > 0.01) {
-            painter.setPen(QPen(colours.total, 1.2));
-            painter.drawArc(
-                QRectF(origin.x() - radius, origin.y() - radius, 2 * radius, 2 * radius), 0,
-                static_cast<int>(std::lround(sumAngle * 16.0)));
-            // The arc carries the symbol; the value and what it means stand above.
-            const double middle = sumAngle / 2.0 / kDegreesPerRadian;
-            const Point at{(radius + 4.0) / map.scale * std::cos(middle),
-                           (radius + 4.0) / map.scale * std::sin(middle)};
-            labels.Place(map(at), QPointF(1.0, 0.0), QStringLiteral("\u03B8"), colours.total);
+        PaintStudentComponents(d, *drawable.student, right);
+        if (drawable.student->sum) {
+            PaintSum(d, *drawable.student->sum, true);
         }
+    }
+    if (drawable.typedTotal) {
+        PaintTypedTotal(d, *drawable.typedTotal, right.sum);
+    }
+    if (showTheta) {
+        PaintThetaArc(d, *right.sum);
     }
     texts.insert(texts.end(), labels.taken().begin(), labels.taken().end());
 }
 
-void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& right,
-                const Colours& colours, std::vector<QRectF>& texts) {
-    const QFontMetricsF metrics(painter.font());
-    const double nameWidth = metrics.horizontalAdvance(QStringLiteral("v(t) ")) + 4.0;
-    const QRectF frame(area.left() + nameWidth, area.top(), area.width() - nameWidth,
-                       std::max(10.0, area.height() - metrics.height() - 2.0));
-    const double middle = frame.center().y();
-    LabelPlacer labels(painter, area);
+// The frame of the waves: two periods long, with the middle line as the time axis.
+struct WaveFrame {
+    QRectF area;
+    QRectF frame;
+    double nameWidth = 0.0;
+    double Middle() const { return frame.center().y(); }
+};
 
-    DrawGuide(painter, QPointF(frame.left(), middle), QPointF(frame.right(), middle), colours.grid,
-              Qt::SolidLine);
+WaveFrame WaveFrameIn(const QRectF& area, const QFontMetricsF& metrics) {
+    WaveFrame waves;
+    waves.area = area;
+    waves.nameWidth = metrics.horizontalAdvance(QStringLiteral("v(t) ")) + 4.0;
+    waves.frame = QRectF(area.left() + waves.nameWidth, area.top(), area.width() - waves.nameWidth,
+                         std::max(10.0, area.height() - metrics.height() - 2.0));
+    return waves;
+}
+
+// The time axis with its marks at 0, T and 2T.
+void PaintTimeAxis(QPainter& painter, LabelPlacer& labels, const WaveFrame& waves,
+                   const Colours& colours, const QFontMetricsF& metrics) {
+    const QRectF& frame = waves.frame;
+    DrawGuide(painter, QPointF(frame.left(), waves.Middle()),
+              QPointF(frame.right(), waves.Middle()), colours.grid, Qt::SolidLine);
     const std::array<QString, 3> marks = {QStringLiteral("0"), QStringLiteral("T"),
                                           QStringLiteral("2T")};
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const double x = frame.left() + frame.width() * static_cast<double>(i) / 2.0;
         DrawGuide(painter, QPointF(x, frame.top()), QPointF(x, frame.bottom()), colours.grid);
-        labels.Place(QPointF(x, area.bottom() - metrics.height() / 2.0), QPointF(0.0, 0.0),
+        labels.Place(QPointF(x, waves.area.bottom() - metrics.height() / 2.0), QPointF(0.0, 0.0),
                      marks[i], colours.text);
     }
+}
 
+// One wave in a unit of its own, its peaks at the share of the frame's half height.
+void PaintWave(QPainter& painter, LabelPlacer& labels, const WaveFrame& waves,
+               const std::vector<Point>& wave, double share, const QColor& colour,
+               const QString& name) {
+    if (wave.empty()) {
+        return;
+    }
+    double amplitude = 0.0;
+    for (const Point& p : wave) {
+        amplitude = std::max(amplitude, std::abs(p.y));
+    }
+    const double span = wave.back().x - wave.front().x;
+    if (!(amplitude > 0.0) || !std::isfinite(amplitude) || !(span > 0.0) || !std::isfinite(span)) {
+        return;
+    }
+    const QRectF& frame = waves.frame;
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(wave.size()));
+    for (const Point& p : wave) {
+        line << QPointF(frame.left() + (p.x - wave.front().x) / span * frame.width(),
+                        waves.Middle() - p.y / amplitude * share * frame.height() / 2.0);
+    }
+    // Two pixels wide as three thin lines side by side: a wide antialiased stroke costs four
+    // times as much, and the waves are redrawn at every press.
+    painter.setPen(QPen(colour, 1.0));
+    for (const QPointF& shift : {QPointF(0.0, 0.0), QPointF(0.0, 1.0), QPointF(1.0, 0.0)}) {
+        painter.drawPolyline(line.translated(shift));
+    }
+    labels.Place(QPointF(waves.area.left() + waves.nameWidth / 2.0,
+                         waves.Middle() - share * frame.height() / 2.0),
+                 QPointF(0.0, 0.0), name, colour);
+}
+
+void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& right,
+                const Colours& colours, std::vector<QRectF>& texts) {
+    const QFontMetricsF metrics(painter.font());
+    const WaveFrame waves = WaveFrameIn(area, metrics);
+    LabelPlacer labels(painter, area);
+    PaintTimeAxis(painter, labels, waves, colours, metrics);
     const bool parallel = right.reference == Quantity::V;
-    const QColor voltageColour = parallel ? colours.text : colours.total;
-    const QColor currentColour = parallel ? colours.total : colours.text;
     // Each wave has its own unit; the voltage fills more of the height, so the two part.
-    const auto drawWave = [&](const std::vector<Point>& wave, double share, const QColor& colour,
-                              const QString& name) {
-        if (wave.empty()) {
-            return;
-        }
-        double amplitude = 0.0;
-        for (const Point& p : wave) {
-            amplitude = std::max(amplitude, std::abs(p.y));
-        }
-        const double span = wave.back().x - wave.front().x;
-        if (!(amplitude > 0.0) || !std::isfinite(amplitude) || !(span > 0.0) ||
-            !std::isfinite(span)) {
-            return;
-        }
-        QPolygonF line;
-        line.reserve(static_cast<qsizetype>(wave.size()));
-        for (const Point& p : wave) {
-            line << QPointF(frame.left() + (p.x - wave.front().x) / span * frame.width(),
-                            middle - p.y / amplitude * share * frame.height() / 2.0);
-        }
-        // Two pixels wide as three thin lines side by side: a wide antialiased stroke costs
-        // four times as much, and the waves are redrawn at every press.
-        painter.setPen(QPen(colour, 1.0));
-        for (const QPointF& shift : {QPointF(0.0, 0.0), QPointF(0.0, 1.0), QPointF(1.0, 0.0)}) {
-            painter.drawPolyline(line.translated(shift));
-        }
-        labels.Place(QPointF(area.left() + nameWidth / 2.0, middle - share * frame.height() / 2.0),
-                     QPointF(0.0, 0.0), name, colour);
-    };
-    drawWave(right.voltageWave, 0.9, voltageColour, QStringLiteral("v(t)"));
-    drawWave(right.currentWave, 0.55, currentColour, QStringLiteral("i(t)"));
+    PaintWave(painter, labels, waves, right.voltageWave, 0.9,
+              parallel ? colours.text : colours.total, QStringLiteral("v(t)"));
+    PaintWave(painter, labels, waves, right.currentWave, 0.55,
+              parallel ? colours.total : colours.text, QStringLiteral("i(t)"));
     texts.insert(texts.end(), labels.taken().begin(), labels.taken().end());
 }
 
@@ -637,19 +743,9 @@ QString GivensNote(const Drawable& drawable) {
         .arg(drawn.join(QStringLiteral(", ")));
 }
 
-} // namespace
-
-std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
-                                 const QPalette& palette, const NumberFormat& format) {
-    const Colours colours = ColoursOf(palette);
-    std::vector<QRectF> texts;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, colours.base);
-
-    const Drawable drawable = DrawableOf(scene, format);
-    const QFontMetricsF metrics(painter.font());
-    const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
+// The notes above the drawing, one a line; what is left below them.
+QRectF PaintNotes(QPainter& painter, const QRectF& inner, const PhasorScene& scene,
+                  const Drawable& drawable, const Colours& colours, std::vector<QRectF>& texts) {
     QStringList notes;
     if (!scene.solutionShown) {
         notes << GivensNote(drawable);
@@ -661,6 +757,7 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
         notes << QCoreApplication::translate("TfPhasors", "Too large to draw: %1")
                      .arg(drawable.notDrawn.join(QStringLiteral(", ")));
     }
+    const QFontMetricsF metrics(painter.font());
     double top = inner.top();
     painter.setPen(colours.text);
     for (const QString& note : notes) {
@@ -671,24 +768,51 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
         texts.push_back(box);
         top += metrics.height() + 4.0;
     }
-    const double rest = inner.bottom() - top;
-    QRectF diagramArea;
-    QRectF waveArea;
+    QRectF rest = inner;
+    rest.setTop(top);
+    return rest;
+}
+
+struct Areas {
+    QRectF diagram;
+    QRectF waves;
+};
+
+Areas Split(const QRectF& inner) {
+    const double top = inner.top();
+    const double rest = inner.height();
+    Areas areas;
     if (inner.width() >= 1.6 * rest) {
         // A wide, low window: the diagram and the waves side by side.
         const double diagramWidth = std::round(inner.width() * 0.62);
-        diagramArea = QRectF(inner.left(), top, diagramWidth, rest);
-        waveArea = QRectF(diagramArea.right() + 16.0, top,
-                          inner.right() - diagramArea.right() - 16.0, rest);
+        areas.diagram = QRectF(inner.left(), top, diagramWidth, rest);
+        areas.waves = QRectF(areas.diagram.right() + 16.0, top,
+                             inner.right() - areas.diagram.right() - 16.0, rest);
     } else {
         const double waveHeight = std::max(60.0, rest * 0.3);
-        diagramArea =
+        areas.diagram =
             QRectF(inner.left(), top, inner.width(), std::max(40.0, rest - waveHeight - 10.0));
-        waveArea = QRectF(inner.left(), diagramArea.bottom() + 10.0, inner.width(),
-                          inner.bottom() - diagramArea.bottom() - 10.0);
+        areas.waves = QRectF(inner.left(), areas.diagram.bottom() + 10.0, inner.width(),
+                             inner.bottom() - areas.diagram.bottom() - 10.0);
     }
-    PaintDiagram(painter, diagramArea, scene, drawable, colours, format, texts);
-    PaintWaves(painter, waveArea, drawable.right, colours, texts);
+    return areas;
+}
+
+} // namespace
+
+std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
+                                 const QPalette& palette, const NumberFormat& format) {
+    const Colours colours = ColoursOf(palette);
+    std::vector<QRectF> texts;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, colours.base);
+
+    const Drawable drawable = DrawableOf(scene, format);
+    const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
+    const Areas areas = Split(PaintNotes(painter, inner, scene, drawable, colours, texts));
+    PaintDiagram(painter, areas.diagram, scene, drawable, colours, format, texts);
+    PaintWaves(painter, areas.waves, drawable.right, colours, texts);
     painter.restore();
     return texts;
 }

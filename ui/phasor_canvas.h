@@ -6,7 +6,7 @@
 // window and to a saved picture.
 #pragma once
 
-#include "phasor_scene.h"
+#include "phasorama/phasor_scene.h"
 
 #include <QImage>
 #include <QPalette>

@@ -33,11 +33,37 @@ QString TranslateTableText(const char* context, std::string_view text) {
     return QCoreApplication::translate(context, source.constData());
 }
 
+// As Qt shows an item's text where it has no room for its key letter: "&&" is a plain "&".
+QString WithoutKeyLetter(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
 } // namespace
 
 QString UnitWord(Quantity q) {
     // The quantity table marks its unit words for the window's context.
     return TranslateTableText(kWindow, QuantityInfoOf(q).unit.words);
+}
+
+QString BoxCaption(Quantity q) {
+    const std::string_view caption = QuantityInfoOf(q).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+QString QuantityHint(Quantity q) {
+    // The quantity table marks its hints for the window's context, whose layout shows them.
+    return TranslateTableText(kWindow, QuantityInfoOf(q).hint);
+}
+
+QString QuantityRowName(Quantity q) {
+    return QStringLiteral("%1 \u2014 %2").arg(BoxCaption(q), QuantityHint(q));
 }
 
 QString GivenValue(const QString& caption, const QString& value, const QString& unitWord) {
@@ -92,6 +118,14 @@ QString KindName(CircuitKind kind) {
     return TranslateTableText("CircuitKind", KindInfoOf(kind).name);
 }
 
+QString KindMenuItem(CircuitKind kind) {
+    return TranslateTableText("CircuitKind", KindInfoOf(kind).menuItem);
+}
+
+QString KindRowName(CircuitKind kind) {
+    return WithoutKeyLetter(KindMenuItem(kind));
+}
+
 QString MistakeSentence(const Mistake& mistake) {
     return WithLocaleNumbers(TranslateTableText("Mistake", mistake.sentence));
 }
@@ -99,6 +133,21 @@ QString MistakeSentence(const Mistake& mistake) {
 QString FormulaNote(const Formula& formula) {
     return QCoreApplication::translate("TfKelvane", "Formula: %1")
         .arg(WithLocaleNumbers(TranslateTableText("Formula", formula.text)));
+}
+
+QString ExactValueNote(const QString& exactValue) {
+    return QCoreApplication::translate(
+               "TfKelvane",
+               "From the unrounded stated values the exact value is %1; the value above "
+               "follows from the stated values as shown.")
+        .arg(exactValue);
+}
+
+QString CarriedNote(const QString& entry, const QString& fromCaption, const QString& fromEntry,
+                    const QString& rightValue) {
+    return QCoreApplication::translate(
+               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
+        .arg(entry, fromCaption, fromEntry, rightValue);
 }
 
 QString Heading(CircuitKind kind) {

@@ -18,6 +18,10 @@ namespace phasorama::texts {
 QString StepCaption(Step step);
 
 QString KindName(CircuitKind kind);
+// The Circuits menu's item of the kind, "&" before its key letter, and the same without it, as
+// the statistics name the kind's row.
+QString KindMenuItem(CircuitKind kind);
+QString KindRowName(CircuitKind kind);
 // "Phasorama: series RLC circuit." and so on.
 QString Heading(CircuitKind kind);
 
@@ -38,9 +42,23 @@ QString AboutText();
 // the formula by which the box is found.
 QString MistakeSentence(const Mistake& mistake);
 QString FormulaNote(const Formula& formula);
+// Where the exact solution differs from the corrected value, which follows from the stated
+// values as shown.
+QString ExactValueNote(const QString& exactValue);
+// Why a wrong entry is kept: it follows from the slip before it, and what it is with the right
+// input.
+QString CarriedNote(const QString& entry, const QString& fromCaption, const QString& fromEntry,
+                    const QString& rightValue);
 
 // The unit of a quantity as a word, for what a screen reader speaks: "ohms", "degrees".
 QString UnitWord(Quantity q);
+// A box's quantity as its caption names it: "VS", "f", "θ".
+QString BoxCaption(Quantity q);
+// The hint of a quantity's box, with its unit symbol: "Resistance (Ω)".
+QString QuantityHint(Quantity q);
+// The quantity's row of the statistics, the worksheet and the report: its caption and its hint,
+// "Z — Total impedance (Ω)".
+QString QuantityRowName(Quantity q);
 
 // What a screen reader hears of a new exercise and at the repeat key: the heading and the
 // given values ("f = 50 hertz"), each given as the window shows it.

@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <limits>
+#include <variant>
 
 using phasorama::CircuitKind;
 using phasorama::Quantity;
@@ -73,11 +74,6 @@ QColor BandColour(phasorama::SuccessBand band) {
     return phasorama::kRed;
 }
 
-// A box's quantity as its caption names it.
-QString BoxName(Quantity q) {
-    return Text(phasorama::QuantityInfoOf(q).caption);
-}
-
 // The layout's control that the quantity table names. A row without its control is a fault of
 // the build, which the window test names; it must not start into null boxes.
 template <typename Control> Control* ControlNamed(const QWidget& window, std::string_view name) {
@@ -88,37 +84,23 @@ template <typename Control> Control* ControlNamed(const QWidget& window, std::st
     return control;
 }
 
-// Why a wrong entry is kept: it follows from the slip before it, and what it is with the right
-// input.
-QString CarriedNote(const std::string& entry, const phasorama::CarriedForward& carried) {
-    return QCoreApplication::translate(
-               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
-        .arg(QString::fromStdString(entry).trimmed(), BoxName(carried.from),
-             QString::fromStdString(carried.fromEntry).trimmed(),
-             QString::fromStdString(carried.rightValue));
+QString CarriedNote(const phasorama::CarriedBox& box) {
+    return phasorama::texts::CarriedNote(QString::fromStdString(box.entry).trimmed(),
+                                         phasorama::texts::BoxCaption(box.carried.from),
+                                         QString::fromStdString(box.carried.fromEntry).trimmed(),
+                                         QString::fromStdString(box.carried.rightValue));
 }
 
-// What a corrected box tells beyond the right value: the typical mistake the entry matches,
-// if any, and the formula the box is found by; where the exact solution differs at 4 decimals
-// from the corrected value, which follows from the stated values as shown, that too.
-QStringList Explanation(const phasorama::Exercise& exercise, Quantity q, const std::string& entry,
-                        const std::optional<std::string>& exactValue,
-                        const phasorama::NumberFormat& format) {
+QStringList ExplanationLines(const phasorama::CorrectedBox& box) {
     QStringList lines;
-    if (const std::optional<double> typed = phasorama::ParseEntry(entry, format)) {
-        if (const phasorama::Mistake* mistake = phasorama::NameMistake(exercise, q, *typed)) {
-            lines << phasorama::texts::MistakeSentence(*mistake);
-        }
+    if (box.mistake != nullptr) {
+        lines << phasorama::texts::MistakeSentence(*box.mistake);
     }
-    if (const phasorama::Formula* formula = phasorama::FormulaFor(exercise, q)) {
-        lines << phasorama::texts::FormulaNote(*formula);
+    if (box.formula != nullptr) {
+        lines << phasorama::texts::FormulaNote(*box.formula);
     }
-    if (exactValue) {
-        lines << QCoreApplication::translate(
-                     "TfKelvane",
-                     "From the unrounded stated values the exact value is %1; the value above "
-                     "follows from the stated values as shown.")
-                     .arg(QString::fromStdString(*exactValue));
+    if (box.exactValue) {
+        lines << phasorama::texts::ExactValueNote(QString::fromStdString(*box.exactValue));
     }
     return lines;
 }
@@ -212,6 +194,7 @@ void TfKelvane::ConnectHandlers() {
         auto* const item = findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
         kindItems_[row.kind] = item;
         if (item != nullptr) {
+            item->setText(phasorama::texts::KindMenuItem(row.kind));
             ConnectMenuItem(item, [this, kind = row.kind] { mCircuitsClick(kind); });
         }
     }
@@ -246,8 +229,10 @@ void TfKelvane::FormCreate() {
     }
     // The hints keep the unit symbols the eye knows; a screen reader gets the unit as a word.
     for (const Quantity q : phasorama::kAllQuantities) {
+        const QString hint = phasorama::texts::QuantityHint(q);
+        answerEdits_[q]->setToolTip(hint);
         answerEdits_[q]->setAccessibleDescription(
-            phasorama::SpokenHint(answerEdits_[q]->toolTip(), phasorama::texts::UnitWord(q)));
+            phasorama::SpokenHint(hint, phasorama::texts::UnitWord(q)));
     }
     announcement_ = new phasorama::Announcement(ui->centralwidget);
     phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
@@ -293,7 +278,6 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
-    checkedEntries_.reset();
     RenderCode();
 
     verdict_.clear();
@@ -312,8 +296,7 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
 
     const phasorama::FocusTarget focus = session_.ExerciseShown(format);
     RenderExercise(format, true);
-    solutionShown_ = session_.viewMode();
-    RenderPhasors(format);
+    RenderPhasors();
     RenderStep();
     // Said before the focus moves, so that the student hears the exercise, then the box.
     announcement_->Say(ExerciseSpoken());
@@ -329,7 +312,7 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     }
 }
 
-void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
+phasorama::CheckOutcome TfKelvane::CheckEntries(const phasorama::NumberFormat& format) {
     phasorama::Entries entries;
     for (const Quantity q : phasorama::kAllQuantities) {
         entries[q] = answerEdits_[q]->text().toStdString();
@@ -337,9 +320,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
     // Raises for an entry that is not a number before anything is counted or corrected; the
     // error box then names the box, which the student may not see.
-    phasorama::CheckOutcome outcome;
     try {
-        outcome = session_.Check(entries, chosen, format);
+        return session_.Check(entries, chosen, format);
     } catch (const phasorama::InvalidFloat& error) {
         const std::optional<Quantity> q = BoxHolding(session_.exercise(), entries, error.text());
         if (!q) {
@@ -349,30 +331,33 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
             answerLabels_[*q]->text(),
             phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
     }
-    solutionShown_ = true;
-    checkedEntries_ = phasorama::CheckedEntries{entries, false};
+}
 
+TfKelvane::MarkedBoxes TfKelvane::RenderExplanations() {
     int corrected = 0;
     int carried = 0;
-    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     for (const Quantity q : phasorama::kAllQuantities) {
-        if (outcome.corrections[q]) {
+        const phasorama::BoxExplanation& explanation = session_.explanations()[q];
+        if (const auto* box = std::get_if<phasorama::CorrectedBox>(&explanation)) {
             ++corrected;
-            phasorama::NoteCorrection(
-                *answerEdits_[q], answerEdits_[q]->text(),
-                QString::fromStdString(*outcome.corrections[q]),
-                Explanation(session_.exercise(), q, entries[q], outcome.exactValues[q], format));
-            answerEdits_[q]->setText(QString::fromStdString(*outcome.corrections[q]));
+            const QString right = QString::fromStdString(box->rightValue);
+            phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(), right,
+                                      ExplanationLines(*box));
+            answerEdits_[q]->setText(right);
             phasorama::MarkCorrected(*answerEdits_[q]);
-            checkedEntries_->anyCorrected = true;
-        } else if (outcome.carried[q]) {
-            phasorama::NoteCarriedForward(*answerEdits_[q],
-                                          CarriedNote(entries[q], *outcome.carried[q]));
+        } else if (const auto* kept = std::get_if<phasorama::CarriedBox>(&explanation)) {
+            phasorama::NoteCarriedForward(*answerEdits_[q], CarriedNote(*kept));
             ++carried;
             phasorama::MarkCarriedForward(*answerEdits_[q]);
-            checkedEntries_->anyCorrected = true;
         }
     }
+    return {corrected, carried};
+}
+
+void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
+    const phasorama::CheckOutcome outcome = CheckEntries(format);
+    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
+    const auto [corrected, carried] = RenderExplanations();
     if (!outcome.phaseRight) {
         ui->cobP->setCurrentIndex(static_cast<int>(session_.exercise().phase));
         ui->shP->show();
@@ -389,7 +374,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     }
     phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
-    RenderPhasors(format);
+    RenderPhasors();
     RenderStatistics();
     RenderScore(format);
     quiet.reset();
@@ -410,8 +395,7 @@ void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), exercise.given,
                answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
-    solutionShown_ = true;
-    RenderPhasors(format);
+    RenderPhasors();
     RenderStep();
     ui->btStart->setFocus();
 }
@@ -514,12 +498,11 @@ void TfKelvane::RenderTitle() {
                               : plainTitle_);
 }
 
-void TfKelvane::RenderPhasors(const phasorama::NumberFormat& format) {
+void TfKelvane::RenderPhasors() {
     if (phasors_ == nullptr || !phasors_->isVisible()) {
         return;
     }
-    phasors_->ShowScene(
-        phasorama::SceneOf(session_.exercise(), solutionShown_, checkedEntries_, format));
+    phasors_->ShowScene(session_.Scene());
     // A saved picture names its exercise as the window shows it: the heading and the givens.
     QStringList givens;
     for (const Quantity q : phasorama::kGivableQuantities) {
@@ -536,20 +519,7 @@ void TfKelvane::RenderStatistics() {
     if (statistics_ == nullptr || !statistics_->isVisible()) {
         return;
     }
-    StatisticsNames names;
-    for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
-        if (kindItems_[kind] != nullptr) {
-            names.kinds[kind] = kindItems_[kind]->iconText();
-        } else {
-            names.kinds[kind] = phasorama::texts::KindName(kind);
-        }
-    }
-    for (const Quantity q : phasorama::kAllQuantities) {
-        names.quantities[q] =
-            QStringLiteral("%1 \u2014 %2")
-                .arg(answerLabels_[q]->text(), phasorama::HintOf(*answerEdits_[q]));
-    }
-    statistics_->ShowStatistics(session_.statistics(), names);
+    statistics_->ShowStatistics(session_.statistics());
     RenderCode();
 }
 
@@ -707,7 +677,7 @@ void TfKelvane::mOptionsPhasorsClick() {
     } else {
         phasorama::OpenBeside(*phasors_, *this);
         phasors_->show();
-        RenderPhasors(phasorama::NumberFormatOf());
+        RenderPhasors();
     }
     RenderMenuMarks();
 }

@@ -4,7 +4,6 @@
 // The main window: the exercise on screen, the student's entries, the score and the menu.
 #pragma once
 
-#include "phasor_scene.h"
 #include "phasorama/engine.h"
 
 #include <QMainWindow>
@@ -97,12 +96,20 @@ private:
     void PressStart(const phasorama::NumberFormat& format);
     void GenerateExercise(const phasorama::NumberFormat& format);
     void CheckAnswers(const phasorama::NumberFormat& format);
+    // The boxes checked by the session; an entry that is not a number is reported by its box.
+    phasorama::CheckOutcome CheckEntries(const phasorama::NumberFormat& format);
     void ShowSolution(const phasorama::NumberFormat& format);
 
     // Bring the controls in line with what the session decided.
     void RenderStep();
     void RenderScore(const phasorama::NumberFormat& format);
     void RenderMenuMarks();
+    // Each corrected or carried box marked with what the session says of it.
+    struct MarkedBoxes {
+        int corrected = 0;
+        int carried = 0;
+    };
+    MarkedBoxes RenderExplanations();
     // The statistics window names the test's code.
     void RenderCode();
     // The caption names the code of a test that was started with one.
@@ -115,7 +122,7 @@ private:
     QString ExerciseSpoken() const;
     QString ScoreSpoken() const;
     // The windows beside this one, where the student opened them.
-    void RenderPhasors(const phasorama::NumberFormat& format);
+    void RenderPhasors();
     void RenderStatistics();
 
     TfHelp& HelpWindow();
@@ -144,11 +151,6 @@ private:
     // Made on first use; children of this window, so that they stay with it.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
-    // What the last check was handed, for the phasor diagram; a new exercise forgets it.
-    std::optional<phasorama::CheckedEntries> checkedEntries_;
-    // Whether the boxes show the whole solution: after a check, the View action, or an exercise
-    // drawn in view mode.
-    bool solutionShown_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.

@@ -5,7 +5,7 @@
 // the keyboard focus from the answer boxes.
 #pragma once
 
-#include "phasor_scene.h"
+#include "phasorama/phasor_scene.h"
 
 #include <QStringList>
 #include <QWidget>

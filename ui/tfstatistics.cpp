@@ -5,7 +5,8 @@
 
 #include "ui_tfstatistics.h"
 
-#include <QCloseEvent>
+#include "texts.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
@@ -80,13 +81,13 @@ TfStatistics::TfStatistics(QWidget* parent)
 
 TfStatistics::~TfStatistics() = default;
 
-void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics,
-                                  const StatisticsNames& names) {
+void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics) {
     QTableWidget& kinds = *ui->Kinds;
     int row = 0;
     for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
         const phasorama::KindTally tally = statistics.OfKind(kind);
-        SetRow(kinds, row++, names.kinds[kind], tally.questions, tally.fullyRight);
+        SetRow(kinds, row++, phasorama::texts::KindRowName(kind), tally.questions,
+               tally.fullyRight);
     }
     const phasorama::KindTally total = statistics.Total();
     SetRow(kinds, row, tr("All circuits"), total.questions, total.fullyRight);
@@ -102,7 +103,7 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics,
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::Tally tally = statistics.OfQuantity(q);
         if (tally.asked != 0) {
-            lines.push_back({names.quantities[q], tally.asked, tally.wrong});
+            lines.push_back({phasorama::texts::QuantityRowName(q), tally.asked, tally.wrong});
         }
     }
     if (!statistics.Questions().empty()) {
@@ -125,9 +126,4 @@ void TfStatistics::resizeEvent(QResizeEvent* event) {
 
 void TfStatistics::ShowCode(const QString& line) {
     ui->laCode->setText(line);
-}
-
-void TfStatistics::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit closed();
 }

@@ -18,13 +18,6 @@ namespace Ui {
 class TfStatistics;
 }
 
-// How the rows are named: as the Circuits menu names the kinds, as the main window's labels
-// and hints name the quantities.
-struct StatisticsNames {
-    phasorama::PerKind<QString> kinds;
-    phasorama::PerQuantity<QString> quantities;
-};
-
 class TfStatistics : public QWidget {
     Q_OBJECT
 
@@ -32,15 +25,13 @@ public:
     explicit TfStatistics(QWidget* parent = nullptr);
     ~TfStatistics() override;
 
-    void ShowStatistics(const phasorama::TestStatistics& statistics, const StatisticsNames& names);
+    // The rows are named as the Circuits menu names the kinds, and as the main window's captions
+    // and hints name the quantities.
+    void ShowStatistics(const phasorama::TestStatistics& statistics);
     // The line naming the test's code, so that it can be written on the board.
     void ShowCode(const QString& line);
 
-signals:
-    void closed();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     // A wide, low window holds the two tables side by side.
     void resizeEvent(QResizeEvent* event) override;
 

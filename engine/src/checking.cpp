@@ -323,16 +323,27 @@ private:
 
 } // namespace
 
-CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries, PhaseRelation chosen,
-                          const NumberFormat& format) {
-    // Every entry is read first: a text that is not a number must leave nothing half decided.
-    PerQuantity<std::optional<double>> numbers;
+EntryNumbers ReadEntries(const Exercise& exercise, const Entries& entries,
+                         const NumberFormat& format) {
+    EntryNumbers numbers;
     for (const Quantity q : kAllQuantities) {
         if (IsAsked(exercise, q) && !entries[q].empty()) {
             numbers[q] = ConvertEntry(entries[q], format);
         }
     }
+    return numbers;
+}
 
+CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries, PhaseRelation chosen,
+                          const NumberFormat& format) {
+    // Every entry is read first: a text that is not a number must leave nothing half decided.
+    const EntryNumbers numbers = ReadEntries(exercise, entries, format);
+    return CheckAnswers(exercise, entries, numbers, chosen, format);
+}
+
+CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries,
+                          const EntryNumbers& numbers, PhaseRelation chosen,
+                          const NumberFormat& format) {
     const std::optional<SolvedCircuit> shown = SolveFromShownGivens(exercise);
     const PerQuantity<double>& displayed = shown ? shown->values : exercise.solution;
     Marking marking(exercise, shown, numbers);

@@ -93,10 +93,20 @@ KnownValues SolutionValues(const Exercise& exercise) {
 
 KnownValues StudentValues(const Exercise& exercise, const Entries& entries,
                           const NumberFormat& format) {
+    EntryNumbers numbers;
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(exercise, q)) {
+            numbers[q] = ParseEntry(entries[q], format);
+        }
+    }
+    return StudentValues(exercise, numbers);
+}
+
+KnownValues StudentValues(const Exercise& exercise, const EntryNumbers& numbers) {
     KnownValues values = GivenValues(exercise);
     for (const Quantity q : kAllQuantities) {
         if (IsAsked(exercise, q)) {
-            values[q] = ParseEntry(entries[q], format);
+            values[q] = numbers[q];
         }
     }
     return values;

@@ -3,7 +3,9 @@
 
 #include "phasorama/session.h"
 
+#include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace phasorama {
 
@@ -67,12 +69,18 @@ const Exercise& TestSession::DrawExercise(const NumberFormat& format) {
     }
     drawnInTest_ = true;
     exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
+    // What belonged to the exercise before must not show with this one, even while its diagram
+    // cannot be shown.
+    solutionShown_ = false;
+    checked_.reset();
+    explanations_ = {};
     return exercise_;
 }
 
 FocusTarget TestSession::ExerciseShown(const NumberFormat& format) {
     if (viewMode_) {
         exercise_.supplyText = SupplyTextForView(exercise_, format);
+        solutionShown_ = true;
         step_ = Step::Next;
         return FocusTarget::MainButton;
     }
@@ -86,7 +94,15 @@ FocusTarget TestSession::ExerciseShown(const NumberFormat& format) {
 
 CheckOutcome TestSession::Check(const Entries& entries, PhaseRelation chosen,
                                 const NumberFormat& format) {
-    CheckOutcome outcome = CheckAnswers(exercise_, entries, chosen, format);
+    const EntryNumbers numbers = ReadEntries(exercise_, entries, format);
+    CheckOutcome outcome = CheckAnswers(exercise_, entries, numbers, chosen, format);
+    checked_ = CheckedEntries{entries, numbers, false};
+    explanations_ = ExplainCheck(exercise_, *checked_, outcome);
+    checked_->anyCorrected =
+        std::any_of(explanations_.begin(), explanations_.end(), [](const BoxExplanation& box) {
+            return !std::holds_alternative<std::monostate>(box);
+        });
+    solutionShown_ = true;
     score_.Count(outcome.allRight);
     statistics_.Record(exercise_, outcome);
     history_.push_back({exercise_, entries, chosen, outcome});
@@ -97,6 +113,7 @@ CheckOutcome TestSession::Check(const Entries& entries, PhaseRelation chosen,
 
 void TestSession::ShowSolution(const NumberFormat& format) {
     exercise_.supplyText = SupplyTextForView(exercise_, format);
+    solutionShown_ = true;
     step_ = Step::Next;
 }
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <ostream>
+#include <variant>
 
 namespace phasorama {
 
@@ -270,6 +271,97 @@ TEST(TestSession, StatisticsCountChecksOnlySinceTheLastNewTest) {
 
     session.ResetScore();
     EXPECT_TRUE(session.statistics().Questions().empty());
+}
+
+TEST(TestSession, TheSolutionIsShownAfterACheckTheViewActionAndInViewMode) {
+    TestSession session(11);
+    EXPECT_FALSE(session.solutionShown());
+    struct Row {
+        const char* what;
+        bool toggleViewMode;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"generated", false, false},
+        {"checked", false, true},
+        {"generated", false, false},
+        {"switched to view mode, View", true, true},
+        {"generated in view mode", false, true},
+        {"generated in view mode", false, true},
+        {"switched back, generated", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.toggleViewMode) {
+            session.ToggleViewMode();
+        }
+        PressAndPerform(session);
+        EXPECT_EQ(session.solutionShown(), row.shown);
+        EXPECT_EQ(session.Scene().solutionShown, row.shown);
+    }
+    // A drawn exercise whose diagram could not be shown shows none of the last one's solution.
+    PressAndPerform(session); // Check
+    ASSERT_TRUE(session.solutionShown() && session.checked());
+    session.DrawExercise(kPoint);
+    EXPECT_FALSE(session.solutionShown());
+    EXPECT_FALSE(session.checked());
+    EXPECT_FALSE(session.Scene().student);
+}
+
+TEST(TestSession, ACheckKeepsItsEntriesReadOnceAndWhatEachBoxTells) {
+    TestSession session(12);
+    PressAndPerform(session); // Generate
+    const Exercise& e = session.exercise();
+    Entries entries;
+    const PerQuantity<double> shown = DisplayedSolution(e);
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(e, q)) {
+            entries[q] = FormatResult(shown[q], kPoint);
+        }
+    }
+    const Quantity wrong = FirstAskedQuantity(e);
+    entries[wrong] = "12345.5";
+    const CheckOutcome outcome = session.Check(entries, e.phase, kPoint);
+    ASSERT_TRUE(session.checked());
+    EXPECT_EQ(session.checked()->entries, entries);
+    EXPECT_EQ(session.checked()->numbers, ReadEntries(e, entries, kPoint));
+    EXPECT_EQ(session.checked()->numbers[wrong], 12345.5);
+    EXPECT_TRUE(session.checked()->anyCorrected);
+    for (const Quantity q : kAllQuantities) {
+        const BoxExplanation& box = session.explanations()[q];
+        EXPECT_EQ(std::holds_alternative<std::monostate>(box),
+                  !outcome.corrections[q] && !outcome.carried[q])
+            << QuantityName(q);
+    }
+    const auto* corrected = std::get_if<CorrectedBox>(&session.explanations()[wrong]);
+    ASSERT_NE(corrected, nullptr);
+    EXPECT_EQ(corrected->entry, "12345.5");
+    // The diagram draws the student's set from the same numbers as the texts read anew give.
+    const PhasorScene scene = session.Scene();
+    ASSERT_TRUE(scene.student);
+    const PhasorDiagram typed = BuildPhasorDiagram(e, StudentValues(e, entries, kPoint));
+    ASSERT_EQ(scene.student->components.size(), typed.components.size());
+    for (std::size_t i = 0; i < typed.components.size(); ++i) {
+        EXPECT_EQ(scene.student->components[i].magnitude, typed.components[i].magnitude);
+    }
+    EXPECT_EQ(scene.student->enteredTotal, typed.enteredTotal);
+
+    // Every box right: nothing to explain and no second set in the diagram.
+    PressAndPerform(session); // Generate
+    const Exercise& next = session.exercise();
+    Entries right;
+    const PerQuantity<double> nextShown = DisplayedSolution(next);
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(next, q)) {
+            right[q] = FormatResult(nextShown[q], kPoint);
+        }
+    }
+    EXPECT_TRUE(session.Check(right, next.phase, kPoint).allRight);
+    EXPECT_FALSE(session.checked()->anyCorrected);
+    for (const BoxExplanation& box : session.explanations()) {
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(box));
+    }
+    EXPECT_FALSE(session.Scene().student);
 }
 
 TEST(TestSession, OnlyEnabledKindsAreDrawn) {

@@ -5,8 +5,10 @@
 // short, not pictures at all, folders or absurdly large, and help files that are not UTF-8.
 // Each unreadable picture brings one plain error box naming it, and the program goes on from the
 // state the failed step left.
+#include "phasor_canvas.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
+#include "tfphasors.h"
 #include "ui_test_support.h"
 
 #include <QAction>
@@ -186,6 +188,13 @@ void HostileFilesTest::brokenDiagram() {
     QCOMPARE(Caption(window), QStringLiteral("Next"));
     QCOMPARE(window.score().questionCount, 1);
     QCOMPARE(ScoreBox(window, "edQuestions")->text(), QStringLiteral("1"));
+    // Nor is the solution the check before showed: the phasor window opened now gives none of
+    // the new circuit away.
+    Item(window, "mOptionsPhasors")->trigger();
+    const PhasorScene& scene = window.phasorWindow()->canvas().scene();
+    QVERIFY(!scene.solutionShown);
+    QVERIFY(scene.right.components.empty() && !scene.right.sum && !scene.student);
+    Item(window, "mOptionsPhasors")->trigger();
 
     for (const CircuitKind kind : kAllKinds) {
         Restore(*data_, DiagramName(kind));

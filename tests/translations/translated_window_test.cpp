@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -284,6 +285,7 @@ private slots:
     void catalogueFollowsTheLocale();
     void windowTextsFollowTheLocale();
     void textsSetByTheCode();
+    void statisticsNameTheirRowsInTheLanguage();
     void invalidEntryIsReportedInTheLanguage();
     void fileFailures_data();
     void fileFailures();
@@ -402,6 +404,34 @@ void TranslatedWindowTest::textsSetByTheCode() {
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Title"))->text(),
              QStringLiteral("Phasorama: %1.").arg(HeadingKindName(window.exercise().kind)));
     QCOMPARE(help.windowTitle(), QStringLiteral("Phasorama - Elektronik-Hilfe."));
+}
+
+void TranslatedWindowTest::statisticsNameTheirRowsInTheLanguage() {
+    TfKelvane window(3);
+    const Exercise checked = window.exercise();
+    Press(window); // Check, every box left empty
+    Item(window, "mTestStatistics")->trigger();
+    const auto* const kinds = window.statisticsWindow()->findChild<QTableWidget*>("Kinds");
+    const auto* const quantities =
+        window.statisticsWindow()->findChild<QTableWidget*>("Quantities");
+    // Each kind as its menu item shows it, without the key letter.
+    QCOMPARE(kinds->rowCount(), static_cast<int>(kKindCount) + 1);
+    for (const CircuitKind kind : kAllKinds) {
+        QCOMPARE(kinds->item(static_cast<int>(IndexOf(kind)), 0)->text(),
+                 KindItem(window, kind)->iconText());
+    }
+    QCOMPARE(kinds->item(static_cast<int>(IndexOf(CircuitKind::SeriesRLC)), 0)->text(),
+             GermanLocale() ? QStringLiteral("Reihen-RLC") : QStringLiteral("Series RLC"));
+    // Each quantity asked by its caption and its box's hint, the notes of the check left out.
+    QSet<QString> rows;
+    for (int row = 0; row < quantities->rowCount(); ++row) {
+        rows.insert(quantities->item(row, 0)->text());
+    }
+    for (const Quantity q : AskedQuantities(checked)) {
+        const QString hint = Box(window, q)->toolTip().section(QLatin1Char('\n'), 0, 0);
+        const QString name = Label(window, q)->text() + QStringLiteral(" \u2014 ") + hint;
+        QVERIFY2(rows.contains(name), qPrintable(name));
+    }
 }
 
 void TranslatedWindowTest::invalidEntryIsReportedInTheLanguage() {

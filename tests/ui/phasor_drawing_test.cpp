@@ -53,6 +53,7 @@ CheckedEntries WrongEntries(const Exercise& exercise) {
             checked.entries[q] = FormatResult(exercise.solution[q] * 1.5, NumberFormat{});
         }
     }
+    checked.numbers = ReadEntries(exercise, checked.entries, NumberFormat{});
     return checked;
 }
 
@@ -118,9 +119,9 @@ void PhasorDrawingTest::noTextCoversAnother() {
     for (const Exercise& exercise : exercises) {
         const CheckedEntries wrong = WrongEntries(exercise);
         const std::vector<std::pair<const char*, PhasorScene>> states = {
-            {"before a check", SceneOf(exercise, false, std::nullopt, NumberFormat{})},
-            {"solution", SceneOf(exercise, true, std::nullopt, NumberFormat{})},
-            {"student's set", SceneOf(exercise, true, wrong, NumberFormat{})},
+            {"before a check", SceneOf(exercise, false, std::nullopt)},
+            {"solution", SceneOf(exercise, true, std::nullopt)},
+            {"student's set", SceneOf(exercise, true, wrong)},
         };
         for (const auto& [sizeName, size] : sizes) {
             for (const auto& [stateName, scene] : states) {
@@ -138,7 +139,7 @@ void PhasorDrawingTest::noTextCoversAnother() {
 
 void PhasorDrawingTest::givensAreDrawnBeforeACheck() {
     for (const Exercise& exercise : EveryKindAndVariant()) {
-        const PhasorScene scene = SceneOf(exercise, false, std::nullopt, NumberFormat{});
+        const PhasorScene scene = SceneOf(exercise, false, std::nullopt);
         const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
         const bool voltage = exercise.given[Quantity::VS];
         const bool current = exercise.given[Quantity::I];
@@ -163,7 +164,7 @@ void PhasorDrawingTest::givensAreDrawnBeforeACheck() {
         if (v && i) {
             // Both stated: the angle between them is the circuit's, the current leading where
             // the exercise says it does.
-            const PhasorScene solved = SceneOf(exercise, true, std::nullopt, NumberFormat{});
+            const PhasorScene solved = SceneOf(exercise, true, std::nullopt);
             const double lead = i->angleDegrees - v->angleDegrees;
             const double solvedLead =
                 parallel ? solved.right.sum->angleDegrees : -solved.right.sum->angleDegrees;
@@ -177,7 +178,7 @@ void PhasorDrawingTest::givensAreDrawnBeforeACheck() {
 
 void PhasorDrawingTest::thetaReadsAsItsBoxAsks() {
     for (const Exercise& exercise : EveryKindAndVariant()) {
-        const PhasorScene scene = SceneOf(exercise, true, std::nullopt, NumberFormat{});
+        const PhasorScene scene = SceneOf(exercise, true, std::nullopt);
         // As the θ box shows it after the check.
         const double theta = DisplayedSolution(exercise)[Quantity::P];
         QCOMPARE(scene.thetaShown, theta);

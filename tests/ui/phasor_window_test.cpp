@@ -195,7 +195,7 @@ void PhasorWindowTest::savesThePictureAsPng() {
     TfKelvane window(77);
     EnterRightAnswers(window);
     Press(window);
-    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt, NumberFormatOf());
+    const PhasorScene scene = SceneOf(window.exercise(), true, std::nullopt);
     QPalette palette;
     palette.setColor(QPalette::Base, QColor(12, 34, 56));
     const QImage picture = RenderPhasorPicture(scene, QSize(400, 300), palette, NumberFormatOf());

@@ -31,6 +31,34 @@
         <source>parallel RLC</source>
         <translation>RLC-Parallelschaltung</translation>
     </message>
+    <message>
+        <source>&amp;R circuits</source>
+        <translation>&amp;R-Schaltungen</translation>
+    </message>
+    <message>
+        <source>&amp;L circuits</source>
+        <translation>&amp;L-Schaltungen</translation>
+    </message>
+    <message>
+        <source>&amp;C circuits</source>
+        <translation>&amp;C-Schaltungen</translation>
+    </message>
+    <message>
+        <source>RL c&amp;ircuits</source>
+        <translation>RL-&amp;Schaltungen</translation>
+    </message>
+    <message>
+        <source>RC circ&amp;uits</source>
+        <translation>RC-Sc&amp;haltungen</translation>
+    </message>
+    <message>
+        <source>&amp;Series RLC</source>
+        <translation>R&amp;eihen-RLC</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel RLC</source>
+        <translation>&amp;Parallel-RLC</translation>
+    </message>
 </context>
 <context>
     <name>ClassFiles</name>
@@ -1041,34 +1069,6 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;R circuits</source>
-        <translation>&amp;R-Schaltungen</translation>
-    </message>
-    <message>
-        <source>&amp;L circuits</source>
-        <translation>&amp;L-Schaltungen</translation>
-    </message>
-    <message>
-        <source>&amp;C circuits</source>
-        <translation>&amp;C-Schaltungen</translation>
-    </message>
-    <message>
-        <source>RL c&amp;ircuits</source>
-        <translation>RL-&amp;Schaltungen</translation>
-    </message>
-    <message>
-        <source>RC circ&amp;uits</source>
-        <translation>RC-Sc&amp;haltungen</translation>
-    </message>
-    <message>
-        <source>&amp;Series RLC</source>
-        <translation>R&amp;eihen-RLC</translation>
-    </message>
-    <message>
-        <source>&amp;Parallel RLC</source>
-        <translation>&amp;Parallel-RLC</translation>
     </message>
     <message>
         <source>&amp;View results</source>

@@ -16,6 +16,9 @@ namespace phasorama {
 // The text of every quantity box as the student left it; only the asked ones are read.
 using Entries = PerQuantity<std::string>;
 
+// The numbers the asked boxes hold; an empty box, and every box not asked, holds none.
+using EntryNumbers = PerQuantity<std::optional<double>>;
+
 // A wrong entry that follows rightly, by its box's formula, from wrong entries of the boxes
 // it is computed from: the slip happened there, and this box keeps what the student typed.
 struct CarriedForward {
@@ -37,6 +40,19 @@ struct CheckOutcome {
     PerQuantity<std::optional<std::string>> exactValues{};
     bool phaseRight = true;
     bool allRight = true;
+};
+
+// Reads every asked box. A text that is not a number raises InvalidFloat for the first such
+// box in Quantity order.
+EntryNumbers ReadEntries(const Exercise& exercise, const Entries& entries,
+                         const NumberFormat& format);
+
+// What a check was handed, each entry read once, for what is shown after it.
+struct CheckedEntries {
+    Entries entries;
+    EntryNumbers numbers;
+    // Whether the check corrected a box or carried one forward.
+    bool anyCorrected = false;
 };
 
 // How far, relative to the value, a solution may lie from a point halfway between two
@@ -82,6 +98,11 @@ PerQuantity<double> DisplayedSolution(const Exercise& exercise);
 // Every entry is converted before anything is decided, so a text that is not a number raises
 // InvalidFloat for the first such box in Quantity order and nothing else has happened.
 CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries, PhaseRelation chosen,
+                          const NumberFormat& format);
+// The same with the entries already read by ReadEntries; the texts name the boxes a wrong entry
+// is carried forward from.
+CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries,
+                          const EntryNumbers& numbers, PhaseRelation chosen,
                           const NumberFormat& format);
 
 } // namespace phasorama

@@ -43,7 +43,10 @@ struct KindInfo {
     CircuitKind kind;
     // In the exercise's heading; translated by the window.
     std::string_view name;
-    // The diagram is "./circuits/" + pictureName + ".jpg"; the Circuits menu's item is
+    // The Circuits menu's item, "&" before its key letter, which also names the kind's row of
+    // the statistics; translated by the window.
+    std::string_view menuItem;
+    // Names the kind's diagram (DiagramFile in data_files.h) and the Circuits menu's item,
     // "mCircuits" + pictureName.
     std::string_view pictureName;
     ComponentSet components;
@@ -67,22 +70,25 @@ constexpr ComponentSet kRLC{{true, true, true}};
 
 // Rows in CircuitKind order, the first being kind 1.
 inline constexpr std::array kKinds = {
-    KindInfo{CircuitKind::PureResistor, PHASORAMA_TRANSLATABLE("CircuitKind", "pure resistor"), "R",
-             kind_table::kR, Shape::Single,
+    KindInfo{CircuitKind::PureResistor, PHASORAMA_TRANSLATABLE("CircuitKind", "pure resistor"),
+             PHASORAMA_TRANSLATABLE("CircuitKind", "&R circuits"), "R", kind_table::kR,
+             Shape::Single,
              [](PerQuantity<double>& v, PhaseRelation& phase) {
                  using Q = Quantity;
                  SolveR(v[Q::V], v[Q::I], v[Q::R], v[Q::Z], v[Q::P], phase);
              },
              std::nullopt},
-    KindInfo{CircuitKind::PureInductor, PHASORAMA_TRANSLATABLE("CircuitKind", "pure inductor"), "L",
-             kind_table::kL, Shape::Single,
+    KindInfo{CircuitKind::PureInductor, PHASORAMA_TRANSLATABLE("CircuitKind", "pure inductor"),
+             PHASORAMA_TRANSLATABLE("CircuitKind", "&L circuits"), "L", kind_table::kL,
+             Shape::Single,
              [](PerQuantity<double>& v, PhaseRelation& phase) {
                  using Q = Quantity;
                  SolveL(v[Q::V], v[Q::I], v[Q::F], v[Q::L], v[Q::XL], v[Q::Z], v[Q::P], phase);
              },
              std::nullopt},
     KindInfo{CircuitKind::PureCapacitor, PHASORAMA_TRANSLATABLE("CircuitKind", "pure capacitor"),
-             "C", kind_table::kC, Shape::Single,
+             PHASORAMA_TRANSLATABLE("CircuitKind", "&C circuits"), "C", kind_table::kC,
+             Shape::Single,
              [](PerQuantity<double>& v, PhaseRelation& phase) {
                  using Q = Quantity;
                  SolveC(v[Q::V], v[Q::I], v[Q::F], v[Q::C], v[Q::XC], v[Q::Z], v[Q::P], phase);
@@ -90,7 +96,7 @@ inline constexpr std::array kKinds = {
              std::nullopt},
     KindInfo{
         CircuitKind::ResistorInductor, PHASORAMA_TRANSLATABLE("CircuitKind", "resistor-inductor"),
-        "RL", kind_table::kRL, Shape::Series,
+        PHASORAMA_TRANSLATABLE("CircuitKind", "RL c&ircuits"), "RL", kind_table::kRL, Shape::Series,
         [](PerQuantity<double>& v, PhaseRelation& phase) {
             using Q = Quantity;
             SolveRL(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::XL], v[Q::Z], v[Q::P], phase);
@@ -98,14 +104,15 @@ inline constexpr std::array kKinds = {
         std::nullopt},
     KindInfo{
         CircuitKind::ResistorCapacitor, PHASORAMA_TRANSLATABLE("CircuitKind", "resistor-capacitor"),
-        "RC", kind_table::kRC, Shape::Series,
+        PHASORAMA_TRANSLATABLE("CircuitKind", "RC circ&uits"), "RC", kind_table::kRC, Shape::Series,
         [](PerQuantity<double>& v, PhaseRelation& phase) {
             using Q = Quantity;
             SolveRC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::C], v[Q::XC], v[Q::Z], v[Q::P], phase);
         },
         std::nullopt},
-    KindInfo{CircuitKind::SeriesRLC, PHASORAMA_TRANSLATABLE("CircuitKind", "series RLC"), "RLC1",
-             kind_table::kRLC, Shape::Series,
+    KindInfo{CircuitKind::SeriesRLC, PHASORAMA_TRANSLATABLE("CircuitKind", "series RLC"),
+             PHASORAMA_TRANSLATABLE("CircuitKind", "&Series RLC"), "RLC1", kind_table::kRLC,
+             Shape::Series,
              [](PerQuantity<double>& v, PhaseRelation& phase) {
                  using Q = Quantity;
                  SolveSeriesRLC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::C], v[Q::XL],
@@ -113,7 +120,8 @@ inline constexpr std::array kKinds = {
              },
              Component::Resistor},
     KindInfo{CircuitKind::ParallelRLC, PHASORAMA_TRANSLATABLE("CircuitKind", "parallel RLC"),
-             "RLC2", kind_table::kRLC, Shape::Parallel,
+             PHASORAMA_TRANSLATABLE("CircuitKind", "&Parallel RLC"), "RLC2", kind_table::kRLC,
+             Shape::Parallel,
              [](PerQuantity<double>& v, PhaseRelation& phase) {
                  using Q = Quantity;
                  SolveParallelRLC(v[Q::V], v[Q::I], v[Q::F], v[Q::R], v[Q::L], v[Q::C], v[Q::XL],
@@ -131,7 +139,7 @@ constexpr std::size_t IndexOf(CircuitKind k) {
 constexpr bool RowsFollowTheKinds() {
     for (std::size_t i = 0; i < kKindCount; ++i) {
         if (IndexOf(kKinds[i].kind) != i || kKinds[i].pictureName.empty() ||
-            kKinds[i].name.empty()) {
+            kKinds[i].name.empty() || kKinds[i].menuItem.empty()) {
             return false;
         }
     }

@@ -26,6 +26,8 @@ KnownValues SolutionValues(const Exercise& exercise);
 // unreadable box is left out.
 KnownValues StudentValues(const Exercise& exercise, const Entries& entries,
                           const NumberFormat& format);
+// The stated values and the entries a check has read.
+KnownValues StudentValues(const Exercise& exercise, const EntryNumbers& numbers);
 
 struct Point {
     double x = 0.0;

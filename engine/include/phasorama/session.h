@@ -2,22 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One test from its start to the next Test > New: where the cycle of the main button stands,
-// the exercise, the score, the enabled kinds, view mode and the random draws. Presses and menu
-// choices come here; the window shows what this decided.
+// the exercise, whether its solution is shown, what its check was handed and what each box
+// tells after it, the score, the enabled kinds, view mode and the random draws. Presses and
+// menu choices come here; the window shows what this decided.
 #pragma once
 
 #include "phasorama/checking.h"
 #include "phasorama/exercise_code.h"
+#include "phasorama/explanation.h"
 #include "phasorama/generation.h"
 #include "phasorama/kinds.h"
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
+#include "phasorama/phasor_scene.h"
 #include "phasorama/random.h"
 #include "phasorama/score.h"
 #include "phasorama/statistics.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace phasorama {
@@ -75,6 +79,15 @@ public:
     bool firstExercise() const { return firstExercise_; }
     // Every question checked since the last ResetScore; the solutions shown are not counted.
     const TestStatistics& statistics() const { return statistics_; }
+    // Whether the boxes show the whole solution: after a check, the View action, or an
+    // exercise shown in view mode.
+    bool solutionShown() const { return solutionShown_; }
+    // What the check of the exercise was handed; nothing before its check.
+    const std::optional<CheckedEntries>& checked() const { return checked_; }
+    // What each box tells after the exercise's check; nothing anywhere before it.
+    const PerQuantity<BoxExplanation>& explanations() const { return explanations_; }
+    // What the phasor diagram shows of the exercise now.
+    PhasorScene Scene() const { return SceneOf(exercise_, solutionShown_, checked_); }
     // Every question checked since the last ResetScore, in order.
     const std::vector<CheckedAnswer>& history() const { return history_; }
     // The code that gives this test's exercises again.
@@ -95,17 +108,19 @@ public:
     // A new test with the code's kinds and draws, as ResetScore begins one; view mode stays.
     void StartWithCode(const ExerciseCode& code);
 
-    // Draws the next exercise among the enabled kinds and makes it the current one. The step
-    // stays until ExerciseShown, so a diagram that cannot be shown leaves the same press to be
-    // made again. Raises std::invalid_argument when no kind is enabled.
+    // Draws the next exercise among the enabled kinds and makes it the current one, with no
+    // solution shown and no check. The step stays until ExerciseShown, so a diagram that cannot
+    // be shown leaves the same press to be made again. Raises std::invalid_argument when no kind
+    // is enabled.
     const Exercise& DrawExercise(const NumberFormat& format);
 
     // The drawn exercise is on screen. In view mode its supply text becomes the one shown with
     // the whole solution. Moves the step on and says where the focus goes.
     FocusTarget ExerciseShown(const NumberFormat& format);
 
-    // Checks the entries and counts the question; the step becomes Next and the score row is
-    // shown in full. An entry that is not a number raises InvalidFloat before anything changes.
+    // Checks the entries, each read once, and counts the question; the solution is shown, each
+    // box explained, the step becomes Next and the score row is shown in full. An entry that is
+    // not a number raises InvalidFloat before anything changes.
     CheckOutcome Check(const Entries& entries, PhaseRelation chosen, const NumberFormat& format);
 
     // The whole solution of the current exercise, without counting: the supply text for it is
@@ -133,6 +148,9 @@ private:
     KindSet enabledKinds_ = kAllKindsEnabled;
     bool viewMode_ = false;
     bool firstExercise_ = true;
+    bool solutionShown_ = false;
+    std::optional<CheckedEntries> checked_;
+    PerQuantity<BoxExplanation> explanations_{};
 };
 
 } // namespace phasorama

@@ -6,7 +6,8 @@
 // total the student typed, drawn where the student's angle puts it.
 #pragma once
 
-#include "phasorama/engine.h"
+#include "phasorama/checking.h"
+#include "phasorama/model.h"
 #include "phasorama/phasors.h"
 
 #include <optional>
@@ -32,15 +33,9 @@ struct PhasorScene {
     std::optional<Phasor> givenTotal;
 };
 
-// The entries of a check, for the scene after it.
-struct CheckedEntries {
-    Entries entries;
-    bool anyCorrected = false;
-};
-
 // solutionShown: a check or the View action has filled the boxes, or view mode showed the
 // exercise whole. checked: what the student handed in, when the last action was a check.
 PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
-                    const std::optional<CheckedEntries>& checked, const NumberFormat& format);
+                    const std::optional<CheckedEntries>& checked);
 
 } // namespace phasorama

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "phasor_scene.h"
+#include "phasorama/phasor_scene.h"
+
+#include "phasorama/kinds.h"
 
 #include <cmath>
 
@@ -46,7 +48,7 @@ void AddGivenTotal(PhasorScene& scene) {
 } // namespace
 
 PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
-                    const std::optional<CheckedEntries>& checked, const NumberFormat& format) {
+                    const std::optional<CheckedEntries>& checked) {
     PhasorScene scene;
     scene.exercise = exercise;
     scene.solutionShown = solutionShown;
@@ -61,7 +63,7 @@ PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
         return scene;
     }
 
-    const KnownValues typed = StudentValues(exercise, checked->entries, format);
+    const KnownValues typed = StudentValues(exercise, checked->numbers);
     scene.student = BuildPhasorDiagram(exercise, typed);
     const PhasorDiagram& student = *scene.student;
     if (!student.enteredTotal) {
