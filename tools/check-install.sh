@@ -35,13 +35,10 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
-# The files the program opens by relative path; a package without one of them starts into an
-# error box.
-runtime_files=(
-    circuits/R.jpg circuits/L.jpg circuits/C.jpg circuits/RL.jpg circuits/RC.jpg
-    circuits/RLC1.jpg circuits/RLC2.jpg correct.png false.png help1.txt help2.txt
-    help1_de.txt help2_de.txt
-)
+# The files the program opens by relative path, as the build listed them from the engine's
+# kind table and data file names; a package without one of them starts into an error box.
+[ -s "$build/data_files.txt" ] || { echo "no data_files.txt in $build; configure it again" >&2; exit 2; }
+mapfile -t runtime_files <"$build/data_files.txt"
 
 desktop_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
 

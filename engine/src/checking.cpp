@@ -20,10 +20,6 @@ using Q = Quantity;
 
 } // namespace
 
-bool IsAsked(const Exercise& exercise, Quantity q) {
-    return KindHasQuantity(exercise.kind, q) && !exercise.given[q];
-}
-
 bool IsRightValue(double entry, double solution) {
     if (entry == RoundResult(solution)) {
         return true;

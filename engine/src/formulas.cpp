@@ -20,8 +20,10 @@ using Q = Quantity;
 using In = FormulaInputs;
 
 using namespace kind_masks;
-// Every kind in which one current flows through every component.
-constexpr KindMask kOneCurrent = kEveryKind & ~kParallel;
+// Every kind in which one current flows through every component, and every kind in which each
+// branch has the whole voltage.
+constexpr KindMask kOneCurrent = KindsShaped(Shape::Single) | KindsShaped(Shape::Series);
+constexpr KindMask kBranches = KindsShaped(Shape::Parallel);
 
 double Sq(double x) {
     return x * x;
@@ -67,12 +69,10 @@ constexpr std::array kFormulas =
                 [](const In& in) { return 1.0 / in.values[Q::G]; }},
         Formula{Q::L, kL | kRL, Situation::Always, Uses(Q::XL, Q::F),
                 PHASORAMA_TRANSLATABLE("Formula", "L = XL / (6.28 \u00B7 f)"),
-                [](const In& in) { return in.values[Q::XL] / (kTwoPi * in.values[Q::F]); }},
+                [](const In& in) { return Inductance(in.values[Q::F], in.values[Q::XL]); }},
         Formula{Q::C, kC | kRC, Situation::Always, Uses(Q::F, Q::XC),
                 PHASORAMA_TRANSLATABLE("Formula", "C = 10\u2076 / (6.28 \u00B7 f \u00B7 XC)"),
-                [](const In& in) {
-                    return (1.0 / (kTwoPi * in.values[Q::F] * in.values[Q::XC])) * 1e6;
-                }},
+                [](const In& in) { return Capacitance(in.values[Q::F], in.values[Q::XC]); }},
 
         Formula{Q::XL, kL, Situation::InductanceAsked, Uses(Q::V, Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "XL = V / I"),
@@ -82,7 +82,7 @@ constexpr std::array kFormulas =
                 [](const In& in) { return std::sqrt(Sq(in.values[Q::Z]) - Sq(in.values[Q::R])); }},
         Formula{Q::XL, kEveryKind, Situation::Always, Uses(Q::F, Q::L),
                 PHASORAMA_TRANSLATABLE("Formula", "XL = 6.28 \u00B7 f \u00B7 L"),
-                [](const In& in) { return kTwoPi * in.values[Q::F] * in.values[Q::L]; }},
+                [](const In& in) { return InductiveReactance(in.values[Q::F], in.values[Q::L]); }},
         Formula{Q::XC, kC, Situation::CapacitanceAsked, Uses(Q::V, Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "XC = V / I"),
                 [](const In& in) { return in.values[Q::V] / in.values[Q::I]; }},
@@ -92,9 +92,7 @@ constexpr std::array kFormulas =
         Formula{Q::XC, kEveryKind, Situation::Always, Uses(Q::F, Q::C),
                 PHASORAMA_TRANSLATABLE("Formula",
                                        "XC = 1 / (6.28 \u00B7 f \u00B7 C \u00B7 10\u207B\u2076)"),
-                [](const In& in) {
-                    return 1.0 / (kTwoPi * in.values[Q::F] * (in.values[Q::C] * 1e-6));
-                }},
+                [](const In& in) { return CapacitiveReactance(in.values[Q::F], in.values[Q::C]); }},
 
         Formula{Q::Z, kEveryKind, Situation::VoltageAndCurrentGiven, Uses(Q::V, Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "Z = V / I"),
@@ -148,19 +146,19 @@ constexpr std::array kFormulas =
                 PHASORAMA_TRANSLATABLE("Formula", "Y = 1 / Z"),
                 [](const In& in) { return 1.0 / in.values[Q::Z]; }},
 
-        Formula{Q::VR, kParallel, Situation::Always, Uses(Q::V),
+        Formula{Q::VR, kBranches, Situation::Always, Uses(Q::V),
                 PHASORAMA_TRANSLATABLE("Formula", "VR = V"),
                 [](const In& in) { return in.values[Q::V]; }},
         Formula{Q::VR, kOneCurrent, Situation::Always, Uses(Q::R, Q::IR),
                 PHASORAMA_TRANSLATABLE("Formula", "VR = R \u00B7 IR"),
                 [](const In& in) { return in.values[Q::R] * in.values[Q::IR]; }},
-        Formula{Q::VL, kParallel, Situation::Always, Uses(Q::V),
+        Formula{Q::VL, kBranches, Situation::Always, Uses(Q::V),
                 PHASORAMA_TRANSLATABLE("Formula", "VL = V"),
                 [](const In& in) { return in.values[Q::V]; }},
         Formula{Q::VL, kOneCurrent, Situation::Always, Uses(Q::XL, Q::IL),
                 PHASORAMA_TRANSLATABLE("Formula", "VL = XL \u00B7 IL"),
                 [](const In& in) { return in.values[Q::XL] * in.values[Q::IL]; }},
-        Formula{Q::VC, kParallel, Situation::Always, Uses(Q::V),
+        Formula{Q::VC, kBranches, Situation::Always, Uses(Q::V),
                 PHASORAMA_TRANSLATABLE("Formula", "VC = V"),
                 [](const In& in) { return in.values[Q::V]; }},
         Formula{Q::VC, kOneCurrent, Situation::Always, Uses(Q::XC, Q::IC),
@@ -176,19 +174,19 @@ constexpr std::array kFormulas =
                 PHASORAMA_TRANSLATABLE("Formula", "V = I \u00B7 Z"),
                 [](const In& in) { return in.values[Q::I] * in.values[Q::Z]; }},
 
-        Formula{Q::IR, kParallel, Situation::Always, Uses(Q::VR, Q::R),
+        Formula{Q::IR, kBranches, Situation::Always, Uses(Q::VR, Q::R),
                 PHASORAMA_TRANSLATABLE("Formula", "IR = VR / R"),
                 [](const In& in) { return in.values[Q::VR] / in.values[Q::R]; }},
         Formula{Q::IR, kOneCurrent, Situation::Always, Uses(Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "IR = I"),
                 [](const In& in) { return in.values[Q::I]; }},
-        Formula{Q::IL, kParallel, Situation::Always, Uses(Q::VL, Q::XL),
+        Formula{Q::IL, kBranches, Situation::Always, Uses(Q::VL, Q::XL),
                 PHASORAMA_TRANSLATABLE("Formula", "IL = VL / XL"),
                 [](const In& in) { return in.values[Q::VL] / in.values[Q::XL]; }},
         Formula{Q::IL, kOneCurrent, Situation::Always, Uses(Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "IL = I"),
                 [](const In& in) { return in.values[Q::I]; }},
-        Formula{Q::IC, kParallel, Situation::Always, Uses(Q::VC, Q::XC),
+        Formula{Q::IC, kBranches, Situation::Always, Uses(Q::VC, Q::XC),
                 PHASORAMA_TRANSLATABLE("Formula", "IC = VC / XC"),
                 [](const In& in) { return in.values[Q::VC] / in.values[Q::XC]; }},
         Formula{Q::IC, kOneCurrent, Situation::Always, Uses(Q::I),
@@ -266,7 +264,7 @@ std::span<const Formula> FormulaTable() {
 }
 
 const Formula* FormulaFor(const Exercise& exercise, Quantity q) {
-    if (!KindHasQuantity(exercise.kind, q) || exercise.given[q]) {
+    if (!IsAsked(exercise, q)) {
         return nullptr;
     }
     for (const Formula& formula : kFormulas) {

@@ -151,10 +151,6 @@ private:
 
 } // namespace
 
-std::string DiagramPath(CircuitKind kind) {
-    return "./circuits/" + std::string(KindPictureName(kind)) + ".jpg";
-}
-
 bool WithinRanges(const PerQuantity<double>& values) {
     // Written so that a value that is not a number fails every bound.
     const double V = values[Q::V];
@@ -214,7 +210,7 @@ GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnab
 
 Quantity FirstAskedQuantity(const Exercise& exercise) {
     for (const Quantity q : kAllQuantities) {
-        if (KindHasQuantity(exercise.kind, q) && !exercise.given[q]) {
+        if (IsAsked(exercise, q)) {
             return q;
         }
     }

@@ -28,30 +28,6 @@ bool KindHasComponent(CircuitKind kind, Component component) {
     return KindInfoOf(kind).components[component];
 }
 
-std::optional<Component> ComponentOf(Quantity q) {
-    switch (q) {
-    case Quantity::R:
-    case Quantity::G:
-    case Quantity::VR:
-    case Quantity::IR:
-        return Component::Resistor;
-    case Quantity::L:
-    case Quantity::XL:
-    case Quantity::BL:
-    case Quantity::VL:
-    case Quantity::IL:
-        return Component::Inductor;
-    case Quantity::C:
-    case Quantity::XC:
-    case Quantity::BC:
-    case Quantity::VC:
-    case Quantity::IC:
-        return Component::Capacitor;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool KindHasQuantity(CircuitKind kind, Quantity q) {
     const std::optional<Component> component = ComponentOf(q);
     return !component || KindHasComponent(kind, *component);
@@ -63,6 +39,10 @@ PerQuantity<bool> KindQuantities(CircuitKind kind) {
         belongs[q] = KindHasQuantity(kind, q);
     }
     return belongs;
+}
+
+bool IsAsked(const Exercise& exercise, Quantity q) {
+    return KindHasQuantity(exercise.kind, q) && !exercise.given[q];
 }
 
 } // namespace phasorama

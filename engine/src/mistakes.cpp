@@ -254,7 +254,7 @@ std::span<const Mistake> MistakeTable() {
 }
 
 const Mistake* NameMistake(const Exercise& exercise, Quantity q, double entry) {
-    if (!KindHasQuantity(exercise.kind, q) || exercise.given[q] || !std::isfinite(entry)) {
+    if (!IsAsked(exercise, q) || !std::isfinite(entry)) {
         return nullptr;
     }
     const FormulaInputs inputs = FormulaInputsOf(exercise);

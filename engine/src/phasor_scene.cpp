@@ -11,12 +11,6 @@ namespace phasorama {
 
 namespace {
 
-Phasor AlongAngle(Quantity q, double magnitude, double angleDegrees) {
-    const double radians = angleDegrees / kDegreesPerRadian;
-    return Phasor{q, magnitude, angleDegrees,
-                  Point{magnitude * std::cos(radians), magnitude * std::sin(radians)}};
-}
-
 double SignedTheta(const Exercise& exercise) {
     return BuildPhasorDiagram(exercise, SolutionValues(exercise)).thetaDegrees.value_or(0.0);
 }
@@ -26,7 +20,7 @@ double SignedTheta(const Exercise& exercise) {
 void AddGivenTotal(PhasorScene& scene) {
     const Exercise& exercise = scene.exercise;
     PhasorDiagram& right = scene.right;
-    const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    const bool parallel = KindInfoOf(exercise.kind).shape == Shape::Parallel;
     const Quantity total = parallel ? Quantity::I : Quantity::V;
     const bool totalGiven = parallel ? exercise.given[Quantity::I] : exercise.given[Quantity::VS];
     // As the boxes show them after a check, so that the labels do not change at the check.
@@ -34,7 +28,7 @@ void AddGivenTotal(PhasorScene& scene) {
     const double frequency = exercise.solution[Quantity::F];
     if (parallel && exercise.given[Quantity::VS] && !right.referencePhasor) {
         const double v = shown[Quantity::V];
-        right.referencePhasor = AlongAngle(Quantity::V, v, 0.0);
+        right.referencePhasor = Along(Quantity::V, v, 0.0);
         right.voltageWave = Wave(v, 0.0, frequency);
     }
     if (!totalGiven || right.sum) {
@@ -47,7 +41,7 @@ void AddGivenTotal(PhasorScene& scene) {
         const double theta = SignedTheta(exercise);
         angle = parallel ? -theta : theta;
     }
-    scene.givenTotal = AlongAngle(total, magnitude, angle);
+    scene.givenTotal = Along(total, magnitude, angle);
     (parallel ? right.currentWave : right.voltageWave) = Wave(magnitude, angle, frequency);
 }
 
@@ -79,7 +73,7 @@ PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
     // of a series circuit stands at +θ from its current, the total current of a parallel one
     // at -θ. The θ box of an RC or C circuit asks for the angle without its sign, so a typed θ
     // takes the sign the solution's θ has in the diagram.
-    const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    const bool parallel = KindInfoOf(exercise.kind).shape == Shape::Parallel;
     const double rightTheta = scene.right.thetaDegrees.value_or(0.0);
     const double sign = rightTheta * exercise.solution[Quantity::P] < 0.0 ? -1.0 : 1.0;
     double angle = 0.0;
@@ -91,8 +85,7 @@ PhasorScene SceneOf(const Exercise& exercise, bool solutionShown,
     } else if (scene.right.sum) {
         angle = scene.right.sum->angleDegrees;
     }
-    scene.typedTotal =
-        AlongAngle(parallel ? Quantity::I : Quantity::V, *student.enteredTotal, angle);
+    scene.typedTotal = Along(parallel ? Quantity::I : Quantity::V, *student.enteredTotal, angle);
     return scene;
 }
 

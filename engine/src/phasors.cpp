@@ -3,6 +3,7 @@
 
 #include "phasorama/phasors.h"
 
+#include "phasorama/kinds.h"
 #include "phasorama/solvers.h"
 
 #include <array>
@@ -17,23 +18,6 @@ using Q = Quantity;
 
 double Radians(double degrees) {
     return degrees / kDegreesPerRadian;
-}
-
-Phasor Along(Quantity q, double magnitude, double angleDegrees) {
-    // The right angles are exact, so that a vertical phasor has no stray x.
-    double x = 0.0;
-    double y = 0.0;
-    if (angleDegrees == 0.0) {
-        x = magnitude;
-    } else if (angleDegrees == 90.0) {
-        y = magnitude;
-    } else if (angleDegrees == -90.0) {
-        y = -magnitude;
-    } else {
-        x = magnitude * std::cos(Radians(angleDegrees));
-        y = magnitude * std::sin(Radians(angleDegrees));
-    }
-    return Phasor{q, magnitude, angleDegrees, Point{x, y}};
 }
 
 Phasor FromTip(Quantity q, Point tip) {
@@ -51,9 +35,23 @@ struct Part {
 constexpr std::array<Part, 3> kSeriesParts = {{{Q::VR, 0.0}, {Q::VL, 90.0}, {Q::VC, -90.0}}};
 constexpr std::array<Part, 3> kParallelParts = {{{Q::IR, 0.0}, {Q::IL, -90.0}, {Q::IC, 90.0}}};
 
-PhaseRelation RelationOf(double thetaDegrees);
-
 } // namespace
+
+Phasor Along(Quantity q, double magnitude, double angleDegrees) {
+    double x = 0.0;
+    double y = 0.0;
+    if (angleDegrees == 0.0) {
+        x = magnitude;
+    } else if (angleDegrees == 90.0) {
+        y = magnitude;
+    } else if (angleDegrees == -90.0) {
+        y = -magnitude;
+    } else {
+        x = magnitude * std::cos(Radians(angleDegrees));
+        y = magnitude * std::sin(Radians(angleDegrees));
+    }
+    return Phasor{q, magnitude, angleDegrees, Point{x, y}};
+}
 
 std::vector<Point> Wave(double rms, double phaseDegrees, double frequency) {
     std::vector<Point> samples;
@@ -70,20 +68,6 @@ std::vector<Point> Wave(double rms, double phaseDegrees, double frequency) {
     }
     return samples;
 }
-
-namespace {
-
-PhaseRelation RelationOf(double thetaDegrees) {
-    if (thetaDegrees > 0.0) {
-        return PhaseRelation::Lags;
-    }
-    if (thetaDegrees < 0.0) {
-        return PhaseRelation::Leads;
-    }
-    return PhaseRelation::InPhase;
-}
-
-} // namespace
 
 KnownValues GivenValues(const Exercise& exercise) {
     KnownValues values;
@@ -129,7 +113,7 @@ KnownValues StudentValues(const Exercise& exercise, const EntryNumbers& numbers)
 }
 
 PhasorDiagram BuildPhasorDiagram(const Exercise& exercise, const KnownValues& values) {
-    const bool parallel = exercise.kind == CircuitKind::ParallelRLC;
+    const bool parallel = KindInfoOf(exercise.kind).shape == Shape::Parallel;
     const std::array<Part, 3>& parts = parallel ? kParallelParts : kSeriesParts;
     const Quantity total = parallel ? Q::I : Q::V;
 
@@ -161,7 +145,7 @@ PhasorDiagram BuildPhasorDiagram(const Exercise& exercise, const KnownValues& va
         // parallel one is the current, behind the voltage by θ.
         const double theta = parallel ? -diagram.sum->angleDegrees : diagram.sum->angleDegrees;
         diagram.thetaDegrees = theta;
-        diagram.relation = RelationOf(theta);
+        diagram.relation = SignedPhase(theta);
     }
 
     const double frequency = exercise.solution[Q::F];

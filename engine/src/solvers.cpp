@@ -30,24 +30,6 @@ double Squared(double x) {
     return x * x;
 }
 
-double Farads(double microfarads) {
-    return microfarads * 1e-6;
-}
-
-// Each written in the order the formulas are evaluated: (6.28 × F) × L and so on.
-double InductiveReactance(double F, double L) {
-    return kTwoPi * F * L;
-}
-double Inductance(double F, double XL) {
-    return XL / (kTwoPi * F);
-}
-double CapacitiveReactance(double F, double C) {
-    return 1.0 / (kTwoPi * F * Farads(C));
-}
-double Capacitance(double F, double XC) {
-    return (1.0 / (kTwoPi * F * XC)) * 1e6;
-}
-
 // How a reactive component's reactance follows from its value at a frequency, and back.
 struct ReactiveComponent {
     double (*reactance)(double F, double value);
@@ -58,7 +40,7 @@ struct ReactiveComponent {
 constexpr ReactiveComponent kInductor{InductiveReactance, Inductance, PhaseRelation::Lags};
 constexpr ReactiveComponent kCapacitor{CapacitiveReactance, Capacitance, PhaseRelation::Leads};
 
-// The step shared by the pure kinds: whichever of V and I is missing follows from Z.
+// Whichever of V and I is missing follows from Z.
 void CompleteVoltageOrCurrent(double& V, double& I, double Z) {
     if (V == 0.0) {
         V = I * Z;
@@ -90,11 +72,7 @@ void SolveResistorWith(const ReactiveComponent& component, double& V, double& I,
     if (V == 0.0 || I == 0.0) {
         X = component.reactance(F, value);
         Z = std::sqrt(Squared(R) + Squared(X));
-        if (V == 0.0) {
-            V = I * Z;
-        } else {
-            I = V / Z;
-        }
+        CompleteVoltageOrCurrent(V, I, Z);
     } else {
         Z = V / I;
         if (R == 0.0) {
@@ -119,7 +97,21 @@ void SolveResistorWith(const ReactiveComponent& component, double& V, double& I,
     }
 }
 
-// An RLC circuit at resonance has current and voltage in phase.
+} // namespace
+
+double InductiveReactance(double F, double L) {
+    return kTwoPi * F * L;
+}
+double Inductance(double F, double XL) {
+    return XL / (kTwoPi * F);
+}
+double CapacitiveReactance(double F, double C) {
+    return 1.0 / (kTwoPi * F * (C * 1e-6));
+}
+double Capacitance(double F, double XC) {
+    return (1.0 / (kTwoPi * F * XC)) * 1e6;
+}
+
 PhaseRelation SignedPhase(double P) {
     if (P < 0.0) {
         return PhaseRelation::Leads;
@@ -129,8 +121,6 @@ PhaseRelation SignedPhase(double P) {
     }
     return PhaseRelation::InPhase;
 }
-
-} // namespace
 
 void SolveR(double& V, double& I, double& R, double& Z, double& P, PhaseRelation& phase) {
     if (R == 0.0) {
@@ -170,11 +160,7 @@ void SolveSeriesRLC(double& V, double& I, double& F, double& R, double& L, doubl
     XC = CapacitiveReactance(F, C);
     if (V == 0.0 || I == 0.0) {
         Z = std::sqrt(Squared(XL - XC) + Squared(R));
-        if (V == 0.0) {
-            V = I * Z;
-        } else {
-            I = V / Z;
-        }
+        CompleteVoltageOrCurrent(V, I, Z);
     } else if (R == 0.0) {
         Z = V / I;
         if (ClearlyBelow(Squared(XL - XC), Squared(Z))) {
@@ -204,11 +190,7 @@ void SolveParallelRLC(double& V, double& I, double& F, double& R, double& L, dou
         g = 1.0 / R;
         const double y = std::sqrt(Squared(b) + Squared(g));
         Z = 1.0 / y;
-        if (V == 0.0) {
-            V = I * Z;
-        } else {
-            I = V / Z;
-        }
+        CompleteVoltageOrCurrent(V, I, Z);
     } else if (R == 0.0) {
         Z = V / I;
         const double y = 1.0 / Z;

@@ -15,61 +15,34 @@
 
 namespace phasorama::testing {
 
-inline constexpr PerQuantity<std::string_view> kQuantityCaptions = {{
-    "VS", "f", "T",  "R",  "L",  "C", "XL", "XC", "Z",  "G", "BL",
-    "BC", "Y", "VR", "VL", "VC", "V", "IR", "IL", "IC", "I", "θ",
-}};
+// The captions and hints the layout must show, from the quantity table.
+inline constexpr PerQuantity<std::string_view> kQuantityCaptions = [] {
+    PerQuantity<std::string_view> captions;
+    for (const QuantityInfo& row : kQuantities) {
+        captions[row.quantity] = row.caption;
+    }
+    return captions;
+}();
 
-inline constexpr PerQuantity<std::string_view> kQuantityHints = {{
-    "AC supply voltage (V)",
-    "AC supply frequency (Hz)",
-    "AC supply period (s)",
-    "Resistance (Ω)",
-    "Inductance (H)",
-    "Capacitance (µF)",
-    "Inductive Reactance (Ω)",
-    "Capacitive Reactance (Ω)",
-    "Total impedance (Ω)",
-    "Conductance (S)",
-    "Inductive susceptance (S)",
-    "Capacitive susceptance (S)",
-    "Admittance (S)",
-    "Voltage across resistor (V)",
-    "Voltage across inductor (V)",
-    "Voltage across capacitor (V)",
-    "Total voltage (V)",
-    "Current through resistor (A)",
-    "Current through inductor (A)",
-    "Current through capacitor (A)",
-    "Total current (A)",
-    "Phase angle (°)",
-}};
+inline constexpr PerQuantity<std::string_view> kQuantityHints = [] {
+    PerQuantity<std::string_view> hints;
+    for (const QuantityInfo& row : kQuantities) {
+        hints[row.quantity] = row.hint;
+    }
+    return hints;
+}();
 
-// What a screen reader reads for each box: the hint with its unit as a word.
-inline constexpr PerQuantity<std::string_view> kQuantityDescriptions = {{
-    "AC supply voltage (volts)",
-    "AC supply frequency (hertz)",
-    "AC supply period (seconds)",
-    "Resistance (ohms)",
-    "Inductance (henry)",
-    "Capacitance (microfarads)",
-    "Inductive Reactance (ohms)",
-    "Capacitive Reactance (ohms)",
-    "Total impedance (ohms)",
-    "Conductance (siemens)",
-    "Inductive susceptance (siemens)",
-    "Capacitive susceptance (siemens)",
-    "Admittance (siemens)",
-    "Voltage across resistor (volts)",
-    "Voltage across inductor (volts)",
-    "Voltage across capacitor (volts)",
-    "Total voltage (volts)",
-    "Current through resistor (amperes)",
-    "Current through inductor (amperes)",
-    "Current through capacitor (amperes)",
-    "Total current (amperes)",
-    "Phase angle (degrees)",
-}};
+// What a screen reader reads for each box: the hint with its unit as a word,
+// "Resistance (ohms)".
+inline const PerQuantity<std::string> kQuantityDescriptions = [] {
+    PerQuantity<std::string> descriptions;
+    for (const QuantityInfo& row : kQuantities) {
+        const std::string_view meaning = row.hint.substr(0, row.hint.rfind(" ("));
+        descriptions[row.quantity] =
+            std::string(meaning) + " (" + std::string(row.unit.words) + ")";
+    }
+    return descriptions;
+}();
 
 // Indexed by the PhaseRelation's value, which is also the item's index.
 inline constexpr std::array<std::string_view, 3> kPhaseItems = {"in phase", "leads", "lags"};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -156,6 +157,59 @@ TEST(Tables, KindNumbersOutsideTheTableAreNoKind) {
     EXPECT_EQ(kind, CircuitKind::SeriesRLC);
     ASSERT_TRUE(KindFromNumber(4, kind));
     EXPECT_EQ(kind, CircuitKind::ResistorInductor);
+}
+
+// The quantity table as the window, the phasor diagram and a screen reader use it, spelled out
+// apart from it: a unit or a group that slips in the table changes the texts the window tests
+// derive from it, and shows here.
+TEST(Tables, EachQuantitysRow) {
+    using C = Component;
+    struct Row {
+        Quantity quantity;
+        std::string_view caption, symbol, words;
+        std::optional<Component> component;
+        bool givable;
+    };
+    const Row rows[] = {
+        {Q::VS, "VS", "V", "volts", {}, true},
+        {Q::F, "f", "Hz", "hertz", {}, true},
+        {Q::T, "T", "s", "seconds", {}, true},
+        {Q::R, "R", "\u03A9", "ohms", C::Resistor, true},
+        {Q::L, "L", "H", "henry", C::Inductor, true},
+        {Q::C, "C", "\u00B5F", "microfarads", C::Capacitor, true},
+        {Q::XL, "XL", "\u03A9", "ohms", C::Inductor, false},
+        {Q::XC, "XC", "\u03A9", "ohms", C::Capacitor, false},
+        {Q::Z, "Z", "\u03A9", "ohms", {}, false},
+        {Q::G, "G", "S", "siemens", C::Resistor, false},
+        {Q::BL, "BL", "S", "siemens", C::Inductor, false},
+        {Q::BC, "BC", "S", "siemens", C::Capacitor, false},
+        {Q::Y, "Y", "S", "siemens", {}, false},
+        {Q::VR, "VR", "V", "volts", C::Resistor, false},
+        {Q::VL, "VL", "V", "volts", C::Inductor, false},
+        {Q::VC, "VC", "V", "volts", C::Capacitor, false},
+        {Q::V, "V", "V", "volts", {}, false},
+        {Q::IR, "IR", "A", "amperes", C::Resistor, false},
+        {Q::IL, "IL", "A", "amperes", C::Inductor, false},
+        {Q::IC, "IC", "A", "amperes", C::Capacitor, false},
+        {Q::I, "I", "A", "amperes", {}, true},
+        {Q::P, "\u03B8", "\u00B0", "degrees", {}, false},
+    };
+    ASSERT_EQ(std::size(rows), kQuantityCount);
+    for (const Row& row : rows) {
+        const QuantityInfo& info = QuantityInfoOf(row.quantity);
+        EXPECT_EQ(info.quantity, row.quantity);
+        EXPECT_EQ(info.caption, row.caption) << info.name;
+        EXPECT_EQ(info.unit.symbol, row.symbol) << info.name;
+        EXPECT_EQ(info.unit.words, row.words) << info.name;
+        EXPECT_EQ(ComponentOf(row.quantity), row.component) << info.name;
+        EXPECT_EQ(info.group, row.component ? QuantityGroup::Component : QuantityGroup::Common)
+            << info.name;
+        EXPECT_EQ(IsGivable(row.quantity), row.givable) << info.name;
+    }
+    EXPECT_EQ(kCommonQuantities.size(), 8U);
+    EXPECT_EQ(kComponentQuantities.size(), 14U);
+    EXPECT_EQ((std::vector<Quantity>(kGivableQuantities.begin(), kGivableQuantities.end())),
+              (std::vector<Quantity>{Q::VS, Q::F, Q::T, Q::R, Q::L, Q::C, Q::I}));
 }
 
 TEST(Tables, QuantityNamesAreThoseOfTheControls) {

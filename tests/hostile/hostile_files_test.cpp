@@ -33,9 +33,7 @@ using namespace phasorama::testing;
 namespace {
 
 QString DiagramName(CircuitKind kind) {
-    const std::string_view name = KindPictureName(kind);
-    return QStringLiteral("circuits/%1.jpg")
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return QString::fromStdString(DiagramFile(kind));
 }
 
 // A picture with enough detail that its compressed data runs well past its headers.

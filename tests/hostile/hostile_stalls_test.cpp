@@ -67,9 +67,7 @@ QString FullPath(const QString& name) {
 }
 
 QString DiagramName(CircuitKind kind) {
-    const std::string_view name = KindPictureName(kind);
-    return QStringLiteral("circuits/%1.jpg")
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return QString::fromStdString(DiagramFile(kind));
 }
 
 void MakePipe(const DataFolder& data, const QString& name) {

@@ -324,15 +324,15 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         QVERIFY2(sheet.contains(heading), qPrintable(heading));
         QVERIFY2(key.contains(QString(heading).remove(QLatin1Char(' '))), qPrintable(heading));
         for (const SheetValue& given : item.givens) {
-            const QString line = QStringLiteral("%1 = %2").arg(texts::QuantityLabel(given.quantity),
-                                                               Text(given.value));
+            const QString line = QStringLiteral("%1 = %2").arg(
+                texts::QuantityRowName(given.quantity), Text(given.value));
             QVERIFY2(sheet.contains(line), qPrintable(line));
         }
         for (const SheetValue& asked : item.asked) {
             // The grid names the box, empty; the key gives the value.
-            QVERIFY(sheet.contains(texts::QuantityLabel(asked.quantity)));
-            const QString value = QStringLiteral("%1=%2").arg(texts::QuantitySymbol(asked.quantity),
-                                                              Text(asked.value));
+            QVERIFY(sheet.contains(texts::QuantityRowName(asked.quantity)));
+            const QString value =
+                QStringLiteral("%1=%2").arg(texts::BoxCaption(asked.quantity), Text(asked.value));
             QVERIFY2(key.contains(value), qPrintable(value));
             QVERIFY2(!QString(sheet).remove(QLatin1Char(' ')).contains(value), qPrintable(value));
         }
@@ -469,7 +469,7 @@ void ClassTest::reportCsvMatchesTheSession() {
             QCOMPARE(row.size(), 7);
             QCOMPARE(row[0], QString::number(question.number));
             QCOMPARE(row[1], texts::KindName(question.kind));
-            QCOMPARE(row[2], texts::QuantitySymbol(box.quantity));
+            QCOMPARE(row[2], texts::BoxCaption(box.quantity));
             QCOMPARE(row[3], Text(box.entry));
             QCOMPARE(row[4], Text(box.rightValue));
             QCOMPARE(row[5], box.verdict == BoxVerdict::Given            ? given
@@ -489,7 +489,7 @@ void ClassTest::reportCsvMatchesTheSession() {
     const Quantity emptied = AskedQuantities(last).front();
     const QStringList emptiedRow = {QStringLiteral("3"),
                                     texts::KindName(last.kind),
-                                    texts::QuantitySymbol(emptied),
+                                    texts::BoxCaption(emptied),
                                     QString(),
                                     Text(FormatResult(last.solution[emptied], format)),
                                     wrong,

@@ -27,12 +27,8 @@ using namespace phasorama::testing;
 
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString DiagramName(CircuitKind kind) {
-    return QStringLiteral("circuits/%1.jpg").arg(Text(KindPictureName(kind)));
+    return QString::fromStdString(DiagramFile(kind));
 }
 
 void RemoveDiagrams(const DataFolder& data) {

@@ -65,10 +65,7 @@ void DataFolder::remove(const QString& name) const {
 
 void DataFolder::writeDiagrams() const {
     for (const CircuitKind kind : kAllKinds) {
-        const QString name =
-            QStringLiteral("circuits/%1.jpg")
-                .arg(QString::fromUtf8(KindPictureName(kind).data(),
-                                       static_cast<qsizetype>(KindPictureName(kind).size())));
+        const QString name = QString::fromStdString(DiagramFile(kind));
         writePicture(name, 40 + static_cast<int>(kind), Qt::white);
     }
 }

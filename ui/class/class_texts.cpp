@@ -11,33 +11,6 @@ namespace phasorama::texts {
 
 namespace {
 
-// The hints of the main window's boxes, in Quantity order, under the window's own context so
-// that they share its translations.
-constexpr std::array<const char*, kQuantityCount> kHints = {
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply voltage (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply frequency (Hz)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply period (s)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Resistance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductance (H)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitance (µF)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductive Reactance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive Reactance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total impedance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Conductance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductive susceptance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive susceptance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Admittance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across resistor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across inductor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across capacitor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total voltage (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through resistor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through inductor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through capacitor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total current (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Phase angle (°)"),
-};
-
 constexpr std::array<const char*, 3> kPhases = {
     QT_TRANSLATE_NOOP("TfKelvane", "in phase"),
     QT_TRANSLATE_NOOP("TfKelvane", "leads"),
@@ -87,24 +60,6 @@ QString CodeLine(const ExerciseCode& code, bool holds) {
 QString TitleWithCode(const QString& title, const ExerciseCode& code) {
     return QCoreApplication::translate("ClassTexts", "%1 - code %2")
         .arg(title, QString::fromStdString(CodeText(code)));
-}
-
-QString QuantitySymbol(Quantity q) {
-    switch (q) {
-    case Quantity::F:
-        return QStringLiteral("f");
-    case Quantity::P:
-        return QStringLiteral("\u03B8");
-    default: {
-        const std::string_view name = QuantityName(q);
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    }
-}
-
-QString QuantityLabel(Quantity q) {
-    return QStringLiteral("%1 \u2014 %2")
-        .arg(QuantitySymbol(q), QCoreApplication::translate("TfKelvane", kHints.at(IndexOf(q))));
 }
 
 QString PhaseName(PhaseRelation phase) {

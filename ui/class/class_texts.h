@@ -21,10 +21,6 @@ QString CodeLine(const ExerciseCode& code, bool holds);
 // The main window's caption for a test that was started with a code.
 QString TitleWithCode(const QString& title, const ExerciseCode& code);
 
-// The quantity's symbol as the main window's label writes it: "VS", "f", ..., "θ".
-QString QuantitySymbol(Quantity q);
-// The quantity as the worksheet and the report name it: "Z — Total impedance (Ω)".
-QString QuantityLabel(Quantity q);
 // As the phase list names it: "in phase", "leads", "lags".
 QString PhaseName(PhaseRelation phase);
 

@@ -10,6 +10,8 @@
 #include "locale_format.h"
 #include "texts.h"
 
+#include "phasorama/data_files.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -34,8 +36,7 @@ QString Text(std::string_view text) {
 constexpr qint64 kDiagramLimit = qint64{16} * 1024 * 1024;
 
 QImage ReadDiagram(const QString& dataFolder, CircuitKind kind) {
-    const QString path =
-        dataFolder + QStringLiteral("/circuits/") + Text(KindPictureName(kind)) + ".jpg";
+    const QString path = dataFolder + QLatin1Char('/') + QString::fromStdString(DiagramFile(kind));
     const QByteArray bytes = ReadRegularFile(path, kDiagramLimit, texts::CannotLoadPicture);
     QImage image = QImage::fromData(bytes);
     if (image.isNull()) {
@@ -172,7 +173,7 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     pages.Down(6);
     for (const SheetValue& given : item.givens) {
         pages.Draw(QCoreApplication::translate("Paper", "%1 = %2")
-                       .arg(texts::QuantityLabel(given.quantity), Text(given.value)),
+                       .arg(texts::QuantityRowName(given.quantity), Text(given.value)),
                    body, x, textWidth);
         pages.Down(6);
     }
@@ -186,7 +187,7 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
         const double cx = (i % 2 == 0) ? 0 : column;
         const std::size_t row = i / 2; // two to a row
         const double cy = pages.y() + static_cast<double>(row) * rowHeight;
-        const QString label = texts::QuantityLabel(item.asked[i].quantity);
+        const QString label = texts::QuantityRowName(item.asked[i].quantity);
         painter.setFont(labelFont);
         painter.drawText(QRectF(cx, cy, column - boxWidth - pages.mm(4), rowHeight - pages.mm(1)),
                          Qt::AlignLeft | Qt::AlignVCenter, label);
@@ -232,7 +233,7 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
         pages.painter().drawText(
             QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
             QCoreApplication::translate("Paper", "%1 = %2")
-                .arg(texts::QuantitySymbol(item.asked[i].quantity), Text(item.asked[i].value)));
+                .arg(texts::BoxCaption(item.asked[i].quantity), Text(item.asked[i].value)));
     }
     pages.DownBy(rows * rowHeight);
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
@@ -401,7 +402,7 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                  widths, heading);
         for (const ReportBox& box : question.boxes) {
             TableRow(pages,
-                     {texts::QuantityLabel(box.quantity), Text(box.entry), Text(box.rightValue),
+                     {texts::QuantityRowName(box.quantity), Text(box.entry), Text(box.rightValue),
                       VerdictText(box.verdict), MistakeText(box)},
                      widths, body);
         }
@@ -447,7 +448,7 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
             TableRow(pages,
-                     {texts::QuantityLabel(q), QString::number(tally.asked),
+                     {texts::QuantityRowName(q), QString::number(tally.asked),
                       QString::number(tally.wrong), QString::number(tally.carriedForward)},
                      four, body);
         }
@@ -522,7 +523,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
         const QString number = QString::number(question.number);
         const QString kind = texts::KindName(question.kind);
         for (const ReportBox& box : question.boxes) {
-            csv.Row({number, kind, texts::QuantitySymbol(box.quantity), Text(box.entry),
+            csv.Row({number, kind, texts::BoxCaption(box.quantity), Text(box.entry),
                      Text(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
         }
         csv.Row({number, kind, QCoreApplication::translate("Paper", "Phase relation"),
@@ -550,7 +551,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
-            csv.Row({texts::QuantitySymbol(q), QString::number(tally.asked),
+            csv.Row({texts::BoxCaption(q), QString::number(tally.asked),
                      QString::number(tally.wrong), QString::number(tally.carriedForward)});
         }
     }

@@ -9,9 +9,7 @@
 namespace phasorama {
 
 QString HelpFileName(HelpTopic topic, const QLocale& locale) {
-    const QString stem =
-        topic == HelpTopic::Electronics ? QStringLiteral("help1") : QStringLiteral("help2");
-    QString english = stem + QStringLiteral(".txt");
+    QString english = QString::fromStdString(HelpFile(topic, {}));
     const QLocale::Language language = locale.language();
     if (language == QLocale::English || language == QLocale::C ||
         language == QLocale::AnyLanguage) {
@@ -22,7 +20,7 @@ QString HelpFileName(HelpTopic topic, const QLocale& locale) {
     // that a folder or an unreadable file is reported rather than passed over; only a file that
     // is not there at all gives way to the English text.
     const QString own =
-        stem + QLatin1Char('_') + QLocale::languageToCode(language) + QStringLiteral(".txt");
+        QString::fromStdString(HelpFile(topic, QLocale::languageToCode(language).toStdString()));
     return QFileInfo::exists(own) ? own : english;
 }
 

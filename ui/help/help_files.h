@@ -5,13 +5,13 @@
 // has it, the English one otherwise. A new language needs no code here, only its two files.
 #pragma once
 
+#include "phasorama/data_files.h"
+
 #include <QString>
 
 class QLocale;
 
 namespace phasorama {
-
-enum class HelpTopic { Electronics, Program };
 
 // Relative to the working directory: "help1_de.txt" under any German locale while that file
 // exists, "help1.txt" under English, C, or a language whose file is missing.

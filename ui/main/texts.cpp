@@ -33,58 +33,6 @@ QString TranslateTableText(const char* context, std::string_view text) {
     return QCoreApplication::translate(context, source.constData());
 }
 
-// Indexed by Quantity, each through the context of the window.
-constexpr PerQuantity<const char*> kUnitWords = {{
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VS
-    QT_TRANSLATE_NOOP("TfKelvane", "hertz"),       // F
-    QT_TRANSLATE_NOOP("TfKelvane", "seconds"),     // T
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // R
-    QT_TRANSLATE_NOOP("TfKelvane", "henry"),       // L
-    QT_TRANSLATE_NOOP("TfKelvane", "microfarads"), // C
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // XL
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // XC
-    QT_TRANSLATE_NOOP("TfKelvane", "ohms"),        // Z
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // G
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // BL
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // BC
-    QT_TRANSLATE_NOOP("TfKelvane", "siemens"),     // Y
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VR
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VL
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // VC
-    QT_TRANSLATE_NOOP("TfKelvane", "volts"),       // V
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IR
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IL
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // IC
-    QT_TRANSLATE_NOOP("TfKelvane", "amperes"),     // I
-    QT_TRANSLATE_NOOP("TfKelvane", "degrees"),     // P
-}};
-
-// Indexed by Quantity, each through the context of the window.
-constexpr PerQuantity<const char*> kHints = {{
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply voltage (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply frequency (Hz)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "AC supply period (s)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Resistance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductance (H)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitance (µF)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductive Reactance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive Reactance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total impedance (Ω)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Conductance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Inductive susceptance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Capacitive susceptance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Admittance (S)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across resistor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across inductor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Voltage across capacitor (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total voltage (V)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through resistor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through inductor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Current through capacitor (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Total current (A)"),
-    QT_TRANSLATE_NOOP("TfKelvane", "Phase angle (°)"),
-}};
-
 // As Qt shows an item's text where it has no room for its key letter: "&&" is a plain "&".
 QString WithoutKeyLetter(const QString& text) {
     QString plain;
@@ -100,22 +48,18 @@ QString WithoutKeyLetter(const QString& text) {
 } // namespace
 
 QString UnitWord(Quantity q) {
-    return QCoreApplication::translate(kWindow, kUnitWords[q]);
+    // The quantity table marks its unit words for the window's context.
+    return TranslateTableText(kWindow, QuantityInfoOf(q).unit.words);
 }
 
 QString BoxCaption(Quantity q) {
-    if (q == Quantity::P) {
-        return QStringLiteral("\u03B8");
-    }
-    if (q == Quantity::F) {
-        return QStringLiteral("f");
-    }
-    const std::string_view name = QuantityName(q);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const std::string_view caption = QuantityInfoOf(q).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 QString QuantityHint(Quantity q) {
-    return QCoreApplication::translate(kWindow, kHints[q]);
+    // The quantity table marks its hints for the window's context, whose layout shows them.
+    return TranslateTableText(kWindow, QuantityInfoOf(q).hint);
 }
 
 QString QuantityRowName(Quantity q) {

@@ -56,7 +56,8 @@ QString UnitWord(Quantity q);
 QString BoxCaption(Quantity q);
 // The hint of a quantity's box, with its unit symbol: "Resistance (Ω)".
 QString QuantityHint(Quantity q);
-// The quantity's row of the statistics: its caption and its hint.
+// The quantity's row of the statistics, the worksheet and the report: its caption and its hint,
+// "Z — Total impedance (Ω)".
 QString QuantityRowName(Quantity q);
 
 // What a screen reader hears of a new exercise and at the repeat key: the heading and the

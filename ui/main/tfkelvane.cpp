@@ -74,6 +74,16 @@ QColor BandColour(phasorama::SuccessBand band) {
     return phasorama::kRed;
 }
 
+// The layout's control that the quantity table names. A row without its control is a fault of
+// the build, which the window test names; it must not start into null boxes.
+template <typename Control> Control* ControlNamed(const QWidget& window, std::string_view name) {
+    auto* const control = window.findChild<Control*>(Text(name));
+    if (control == nullptr) {
+        qFatal("The layout has no control %s.", std::string(name).c_str());
+    }
+    return control;
+}
+
 QString CarriedNote(const phasorama::CarriedBox& box) {
     return phasorama::texts::CarriedNote(QString::fromStdString(box.entry).trimmed(),
                                          phasorama::texts::BoxCaption(box.carried.from),
@@ -209,16 +219,14 @@ void TfKelvane::ConnectMenuItem(QAction* item, std::function<void()> handler) {
 }
 
 void TfKelvane::FormCreate() {
-    answerEdits_ = {{ui->edVS, ui->edF,  ui->edT,  ui->edR,  ui->edL, ui->edC,  ui->edXL, ui->edXC,
-                     ui->edZ,  ui->edG,  ui->edBL, ui->edBC, ui->edY, ui->edVR, ui->edVL, ui->edVC,
-                     ui->edV,  ui->edIR, ui->edIL, ui->edIC, ui->edI, ui->edP}};
+    for (const phasorama::QuantityInfo& row : phasorama::kQuantities) {
+        answerEdits_[row.quantity] = ControlNamed<QLineEdit>(*this, row.box);
+        answerLabels_[row.quantity] = ControlNamed<QLabel>(*this, row.label);
+    }
     // QLineEdit's own limit of 32767 characters would cut a long paste without a word.
     for (QLineEdit* const box : answerEdits_) {
         box->setMaxLength(std::numeric_limits<int>::max());
     }
-    answerLabels_ = {{ui->laVS, ui->laF,  ui->laT,  ui->laR,  ui->laL, ui->laC,  ui->laXL, ui->laXC,
-                      ui->laZ,  ui->laG,  ui->laBL, ui->laBC, ui->laY, ui->laVR, ui->laVL, ui->laVC,
-                      ui->laV,  ui->laIR, ui->laIL, ui->laIC, ui->laI, ui->laP}};
     // The hints keep the unit symbols the eye knows; a screen reader gets the unit as a word.
     for (const Quantity q : phasorama::kAllQuantities) {
         const QString hint = phasorama::texts::QuantityHint(q);
@@ -359,8 +367,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     // otherwise the next press would count it again.
     std::optional<phasorama::ProgramError> pictureFailure;
     try {
-        phasorama::LoadPicture(*ui->imEval, outcome.allRight ? QStringLiteral("correct.png")
-                                                             : QStringLiteral("false.png"));
+        phasorama::LoadPicture(*ui->imEval, Text(phasorama::EvaluationPicture(outcome.allRight)));
     } catch (const phasorama::ProgramError& error) {
         ui->imEval->clear();
         pictureFailure = error;
@@ -401,10 +408,7 @@ void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withV
     phasorama::ForgetCheck(answerEdits_, *ui->imEval);
     for (const Quantity q : phasorama::kAllQuantities) {
         QLineEdit& box = *answerEdits_[q];
-        const bool present = phasorama::KindHasQuantity(exercise.kind, q) ||
-                             std::find(phasorama::kComponentQuantities.begin(),
-                                       phasorama::kComponentQuantities.end(),
-                                       q) == phasorama::kComponentQuantities.end();
+        const bool present = phasorama::KindHasQuantity(exercise.kind, q);
         const bool given = exercise.given[q];
         SetEnabled(*answerLabels_[q], present);
         SetEnabled(box, present);
@@ -415,8 +419,7 @@ void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withV
                        : QString::fromStdString(phasorama::FormatResult(displayed[q], format));
         }
         SetText(box, text);
-        if (std::find(phasorama::kGivableQuantities.begin(), phasorama::kGivableQuantities.end(),
-                      q) != phasorama::kGivableQuantities.end()) {
+        if (phasorama::IsGivable(q)) {
             SetReadOnly(box, given);
             phasorama::SetBackground(box, given ? std::optional<QColor>(phasorama::kCream)
                                                 : std::nullopt);

@@ -60,23 +60,24 @@ Colours ColoursOf(const QPalette& palette) {
     return colours;
 }
 
+// A component's voltage or current in its component's colour, a total in the total's.
 QColor ColourOf(Quantity q, Quantity reference, const Colours& colours) {
     if (q == reference) {
         return colours.text;
     }
-    switch (q) {
-    case Quantity::VR:
-    case Quantity::IR:
-        return colours.resistor;
-    case Quantity::VL:
-    case Quantity::IL:
-        return colours.inductor;
-    case Quantity::VC:
-    case Quantity::IC:
-        return colours.capacitor;
-    default:
+    const std::optional<Component> component = ComponentOf(q);
+    if (!component) {
         return colours.total;
     }
+    switch (*component) {
+    case Component::Resistor:
+        return colours.resistor;
+    case Component::Inductor:
+        return colours.inductor;
+    case Component::Capacitor:
+        return colours.capacitor;
+    }
+    return colours.total;
 }
 
 QString Name(Quantity q) {
@@ -85,15 +86,8 @@ QString Name(Quantity q) {
 }
 
 QString Unit(Quantity q) {
-    switch (q) {
-    case Quantity::VR:
-    case Quantity::VL:
-    case Quantity::VC:
-    case Quantity::V:
-        return QStringLiteral("V");
-    default:
-        return QStringLiteral("A");
-    }
+    const std::string_view symbol = QuantityInfoOf(q).unit.symbol;
+    return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
 }
 
 // At most 10 significant digits: beyond them, and for tiny values, the exponent form, so that

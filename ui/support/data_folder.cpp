@@ -5,6 +5,8 @@
 
 #include "error_texts.h"
 
+#include "phasorama/data_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,7 +25,9 @@ QStringList DataFolderCandidates(const QString& workingDirectory,
 
 std::optional<QString> FindDataFolder(const QStringList& candidates) {
     for (const QString& folder : candidates) {
-        if (QFileInfo(QDir(folder).filePath(QStringLiteral("circuits"))).isDir()) {
+        if (QFileInfo(QDir(folder).filePath(QString::fromLatin1(
+                          kDiagramFolder.data(), static_cast<qsizetype>(kDiagramFolder.size()))))
+                .isDir()) {
             return folder;
         }
     }

@@ -42,9 +42,6 @@ struct CheckOutcome {
     bool allRight = true;
 };
 
-// Whether q's box is asked in this exercise: part of the circuit and not stated.
-bool IsAsked(const Exercise& exercise, Quantity q);
-
 // Reads every asked box. A text that is not a number raises InvalidFloat for the first such
 // box in Quantity order.
 EntryNumbers ReadEntries(const Exercise& exercise, const Entries& entries,

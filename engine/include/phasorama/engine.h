@@ -4,6 +4,7 @@
 #pragma once
 
 #include "phasorama/checking.h"
+#include "phasorama/data_files.h"
 #include "phasorama/exercise_code.h"
 #include "phasorama/explanation.h"
 #include "phasorama/formulas.h"

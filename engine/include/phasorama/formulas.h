@@ -6,6 +6,7 @@
 #pragma once
 
 #include "phasorama/generation.h"
+#include "phasorama/kinds.h"
 #include "phasorama/model.h"
 
 #include <cstdint>
@@ -15,20 +16,30 @@
 namespace phasorama {
 
 // Circuit kinds as a set of bits, one per kind, so that a table row can name several.
-using KindMask = std::uint8_t;
+using KindMask = std::uint32_t;
+static_assert(kKindCount <= sizeof(KindMask) * 8, "a kind set needs a bit for every kind");
 
 constexpr KindMask MaskOf(CircuitKind kind) {
-    return static_cast<KindMask>(1U << IndexOf(kind));
+    return KindMask{1} << IndexOf(kind);
 }
 
 constexpr bool Contains(KindMask mask, CircuitKind kind) {
     return (mask & MaskOf(kind)) != 0;
 }
 
-inline constexpr KindMask kEveryKind = 0x7F;
+// Taken from the kind table, so that a new kind is in every row written for all kinds.
+inline constexpr KindMask kEveryKind = [] {
+    KindMask every = 0;
+    for (const CircuitKind kind : kAllKinds) {
+        every |= MaskOf(kind);
+    }
+    return every;
+}();
 
 // Quantities as a set of bits, one per quantity, so that a table row can name several.
 using QuantityMask = std::uint32_t;
+static_assert(kQuantityCount <= sizeof(QuantityMask) * 8,
+              "a quantity set needs a bit for every quantity");
 
 constexpr QuantityMask MaskOf(Quantity q) {
     return QuantityMask{1} << IndexOf(q);
@@ -40,6 +51,17 @@ constexpr bool Contains(QuantityMask mask, Quantity q) {
 
 template <typename... Quantities> constexpr QuantityMask Uses(Quantities... quantities) {
     return (QuantityMask{0} | ... | MaskOf(quantities));
+}
+
+// Every kind whose row has this shape.
+constexpr KindMask KindsShaped(Shape shape) {
+    KindMask kinds = 0;
+    for (const KindInfo& row : kKinds) {
+        if (row.shape == shape) {
+            kinds |= MaskOf(row.kind);
+        }
+    }
+    return kinds;
 }
 
 // One kind each, for the rows of the formula and mistake tables.

@@ -4,6 +4,7 @@
 // Drawing a new exercise: kind, supply, stated values, solution and range test.
 #pragma once
 
+#include "phasorama/data_files.h"
 #include "phasorama/kinds.h"
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
@@ -22,9 +23,6 @@ struct GeneratedExercise {
     // How many of them passed the range test but could not be worked on a calculator.
     int unworkable = 0;
 };
-
-// Relative to the working directory: "./circuits/" + the kind's picture name + ".jpg".
-std::string DiagramPath(CircuitKind kind);
 
 // Whether V, I and Z lie within the ranges an exercise must keep.
 bool WithinRanges(const PerQuantity<double>& values);

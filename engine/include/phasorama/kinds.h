@@ -21,10 +21,6 @@
 
 namespace phasorama {
 
-enum class Component : std::uint8_t { Resistor, Inductor, Capacitor };
-
-inline constexpr std::size_t kComponentCount = 3;
-
 // Which of resistor, inductor and capacitor a circuit holds, indexed by Component.
 struct ComponentSet {
     std::array<bool, kComponentCount> present{};
@@ -50,7 +46,7 @@ struct KindInfo {
     // The Circuits menu's item, "&" before its key letter, which also names the kind's row of
     // the statistics; translated by the window.
     std::string_view menuItem;
-    // The diagram is "./circuits/" + pictureName + ".jpg"; the Circuits menu's item is
+    // Names the kind's diagram (DiagramFile in data_files.h) and the Circuits menu's item,
     // "mCircuits" + pictureName.
     std::string_view pictureName;
     ComponentSet components;
@@ -193,10 +189,11 @@ std::string_view KindName(CircuitKind kind);
 std::string_view KindPictureName(CircuitKind kind);
 
 bool KindHasComponent(CircuitKind kind, Component component);
-// The component that brings q into a circuit, or nothing for the eight common quantities.
-std::optional<Component> ComponentOf(Quantity q);
 // Whether q belongs to circuits of this kind.
 bool KindHasQuantity(CircuitKind kind, Quantity q);
 PerQuantity<bool> KindQuantities(CircuitKind kind);
+
+// Whether q's box is asked in this exercise: part of the circuit and not stated.
+bool IsAsked(const Exercise& exercise, Quantity q);
 
 } // namespace phasorama

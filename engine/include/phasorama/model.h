@@ -5,6 +5,8 @@
 // exercise record.
 #pragma once
 
+#include "phasorama/quantities.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,80 +14,6 @@
 #include <string_view>
 
 namespace phasorama {
-
-// The 22 quantities in the order in which every loop and every per-quantity array runs.
-enum class Quantity : std::uint8_t {
-    VS = 1,
-    F,
-    T,
-    R,
-    L,
-    C,
-    XL,
-    XC,
-    Z,
-    G,
-    BL,
-    BC,
-    Y,
-    VR,
-    VL,
-    VC,
-    V,
-    IR,
-    IL,
-    IC,
-    I,
-    P,
-};
-
-inline constexpr std::size_t kQuantityCount = 22;
-
-constexpr std::size_t IndexOf(Quantity q) {
-    return static_cast<std::size_t>(q) - 1;
-}
-
-// Every quantity in order, for range-for loops.
-inline constexpr std::array<Quantity, kQuantityCount> kAllQuantities = {
-    Quantity::VS, Quantity::F,  Quantity::T,  Quantity::R,  Quantity::L,  Quantity::C,
-    Quantity::XL, Quantity::XC, Quantity::Z,  Quantity::G,  Quantity::BL, Quantity::BC,
-    Quantity::Y,  Quantity::VR, Quantity::VL, Quantity::VC, Quantity::V,  Quantity::IR,
-    Quantity::IL, Quantity::IC, Quantity::I,  Quantity::P,
-};
-
-// Present in every circuit kind; their boxes are never disabled.
-inline constexpr std::array<Quantity, 8> kCommonQuantities = {
-    Quantity::VS, Quantity::F, Quantity::T, Quantity::Z,
-    Quantity::Y,  Quantity::V, Quantity::I, Quantity::P,
-};
-
-// Brought into a circuit by its resistor, inductor or capacitor, in Quantity order.
-inline constexpr std::array<Quantity, 14> kComponentQuantities = {
-    Quantity::R,  Quantity::L,  Quantity::C,  Quantity::XL, Quantity::XC,
-    Quantity::G,  Quantity::BL, Quantity::BC, Quantity::VR, Quantity::VL,
-    Quantity::VC, Quantity::IR, Quantity::IL, Quantity::IC,
-};
-
-// The only quantities an exercise can state.
-inline constexpr std::array<Quantity, 7> kGivableQuantities = {
-    Quantity::VS, Quantity::F, Quantity::T, Quantity::R, Quantity::L, Quantity::C, Quantity::I,
-};
-
-// A fixed array with one element per quantity, indexed by the quantity itself.
-template <typename T> struct PerQuantity {
-    std::array<T, kQuantityCount> items{};
-
-    constexpr T& operator[](Quantity q) { return items[IndexOf(q)]; }
-    constexpr const T& operator[](Quantity q) const { return items[IndexOf(q)]; }
-    constexpr auto begin() { return items.begin(); }
-    constexpr auto end() { return items.end(); }
-    constexpr auto begin() const { return items.begin(); }
-    constexpr auto end() const { return items.end(); }
-    friend constexpr bool operator==(const PerQuantity&, const PerQuantity&) = default;
-};
-
-// Short name of a quantity as used in control names ("VS", "F", ..., "P").
-std::string_view QuantityName(Quantity q);
 
 // The circuit kinds, numbered from 1; each has its row in the table of kinds.h.
 enum class CircuitKind : std::uint8_t {

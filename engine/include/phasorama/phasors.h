@@ -70,6 +70,10 @@ struct PhasorDiagram {
     std::vector<Point> currentWave;
 };
 
+// A phasor of this magnitude at this angle; the right angles are exact, so that a vertical
+// phasor has no stray x.
+Phasor Along(Quantity q, double magnitude, double angleDegrees);
+
 // How many points each wave has over its two periods, both ends included.
 inline constexpr int kWaveSamples = 241;
 

@@ -14,6 +14,18 @@ inline constexpr double kTwoPi = 6.28;
 inline constexpr double kRmsFactor = 0.707;
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
 
+// A reactance from its component's value at a frequency, and back; C in microfarads. Each is
+// written in the order in which a student works it on a calculator, (6.28 × F) × L and so on,
+// so that the solvers and the formulas shown beside a box agree to the last digit.
+double InductiveReactance(double F, double L);
+double Inductance(double F, double XL);
+double CapacitiveReactance(double F, double C);
+double Capacitance(double F, double XC);
+
+// How the current stands to the voltage for an angle by which the voltage leads: a circuit at
+// resonance, with an angle of 0, has them in phase.
+PhaseRelation SignedPhase(double P);
+
 void SolveR(double& V, double& I, double& R, double& Z, double& P, PhaseRelation& phase);
 void SolveL(double& V, double& I, double& F, double& L, double& XL, double& Z, double& P,
             PhaseRelation& phase);
