@@ -358,15 +358,7 @@ void AccessibilityTest::verdictIsHeardBeforeTheFocusMoves() {
 // A wrong I and IR typed as that same current: I is corrected, IR is carried forward from it,
 // and the verdict says both, so that a student who cannot see the blue box knows to read it.
 void AccessibilityTest::verdictCountsTheBoxesCarriedForward() {
-    std::unique_ptr<TfKelvane> window;
-    for (std::uint32_t seed = 1; seed < 200; ++seed) {
-        window = std::make_unique<TfKelvane>(seed);
-        const Exercise& e = window->exercise();
-        if (e.kind != CircuitKind::ParallelRLC && IsAsked(e, Quantity::I) &&
-            IsAsked(e, Quantity::IR)) {
-            break;
-        }
-    }
+    const std::unique_ptr<TfKelvane> window = WindowWithCurrentCarriedToIR();
     QVERIFY(IsAsked(window->exercise(), Quantity::IR));
     ShowAndActivate(*window);
     EnterRightAnswers(*window);

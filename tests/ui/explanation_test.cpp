@@ -147,15 +147,7 @@ void ExplanationTest::entryCarriedForwardKeepsItsOwnLook() {
         QApplication::setPalette(DarkPalette());
     }
     {
-        std::unique_ptr<TfKelvane> window;
-        for (std::uint32_t seed = 1; seed < 200; ++seed) {
-            window = std::make_unique<TfKelvane>(seed);
-            const Exercise& e = window->exercise();
-            if (e.kind != CircuitKind::ParallelRLC && IsAsked(e, Quantity::I) &&
-                IsAsked(e, Quantity::IR)) {
-                break;
-            }
-        }
+        const std::unique_ptr<TfKelvane> window = WindowWithCurrentCarriedToIR();
         QVERIFY(IsAsked(window->exercise(), Quantity::IR));
         window->show();
         EnterRightAnswers(*window);

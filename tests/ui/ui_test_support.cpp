@@ -167,6 +167,19 @@ QString RightAnswer(const TfKelvane& window, Quantity q) {
         FormatResult(DisplayedSolution(window.exercise())[q], NumberFormatOf()));
 }
 
+std::unique_ptr<TfKelvane> WindowWithCurrentCarriedToIR() {
+    std::unique_ptr<TfKelvane> window;
+    for (std::uint32_t seed = 1; seed < 200; ++seed) {
+        window = std::make_unique<TfKelvane>(seed);
+        const Exercise& e = window->exercise();
+        if (KindInfoOf(e.kind).shape != Shape::Parallel && IsAsked(e, Quantity::I) &&
+            IsAsked(e, Quantity::IR)) {
+            break;
+        }
+    }
+    return window;
+}
+
 std::vector<Quantity> AskedQuantities(const Exercise& exercise) {
     std::vector<Quantity> asked;
     for (const Quantity q : kAllQuantities) {

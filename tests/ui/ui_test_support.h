@@ -99,6 +99,11 @@ QString RightAnswer(const TfKelvane& window, Quantity q);
 void EnterRightAnswers(TfKelvane& window);
 std::vector<Quantity> AskedQuantities(const Exercise& exercise);
 
+// A main window whose first exercise, among those of the seeds 1 to 199, asks both the total
+// current and the resistor's and is not parallel, so that IR = I lets a slip in I be carried
+// forward to IR.
+std::unique_ptr<TfKelvane> WindowWithCurrentCarriedToIR();
+
 // Whether a box shows the palette's own colour for the role rather than one set on it.
 bool HasOwnColour(const QLineEdit& box, QPalette::ColorRole role);
 QColor ColourOf(const QLineEdit& box, QPalette::ColorRole role);
