@@ -30,6 +30,8 @@ namespace {
 struct Counts {
     int first = 0;
     int second = 0;
+    // Boxes carried forward from a slip; only the table of quantities has the column.
+    int third = 0;
     friend bool operator==(const Counts&, const Counts&) = default;
 };
 
@@ -39,8 +41,10 @@ std::map<QString, Counts> Rows(const TfKelvane& window, const char* table) {
         window.statisticsWindow()->findChild<QTableWidget*>(QLatin1String(table));
     std::map<QString, Counts> rows;
     for (int row = 0; row < widget->rowCount(); ++row) {
-        rows[widget->item(row, 0)->text()] = {widget->item(row, 1)->text().toInt(),
-                                              widget->item(row, 2)->text().toInt()};
+        const auto count = [&](int column) {
+            return column < widget->columnCount() ? widget->item(row, column)->text().toInt() : 0;
+        };
+        rows[widget->item(row, 0)->text()] = {count(1), count(2), count(3)};
     }
     return rows;
 }
@@ -99,6 +103,7 @@ private slots:
     void countsAScriptedTest();
     void closesByKeyAndButtonAndCatchesUpWhenOpened();
     void aCheckChangesOnlyTheCounts();
+    void countsTheSlipAsWrongAndWhatFollowsApart();
 };
 
 void StatisticsWindowTest::countsAScriptedTest() {
@@ -215,6 +220,21 @@ void StatisticsWindowTest::aCheckChangesOnlyTheCounts() {
                         table->horizontalHeaderItem(column)->text()) < room);
         }
     }
+}
+
+// A wrong I and IR typed as that same current: I counts as wrong, IR as carried forward.
+void StatisticsWindowTest::countsTheSlipAsWrongAndWhatFollowsApart() {
+    const std::unique_ptr<TfKelvane> window = WindowWithCurrentCarriedToIR();
+    QVERIFY(IsAsked(window->exercise(), Quantity::IR));
+    Item(*window, "mTestStatistics")->trigger();
+    EnterRightAnswers(*window);
+    Box(*window, Quantity::I)->setText(QStringLiteral("9.8765"));
+    Box(*window, Quantity::IR)->setText(QStringLiteral("9.8765"));
+    Press(*window);
+    const std::map<QString, Counts> quantities = Rows(*window, "Quantities");
+    QCOMPARE(quantities.at(QuantityRow(*window, Quantity::I)), (Counts{1, 1, 0}));
+    QCOMPARE(quantities.at(QuantityRow(*window, Quantity::IR)), (Counts{1, 0, 1}));
+    QCOMPARE(quantities.at(QuantityRow(*window, Quantity::Z)), (Counts{1, 0, 0}));
 }
 
 QTEST_MAIN(StatisticsWindowTest)

@@ -13,6 +13,7 @@
 #include <QTableWidgetItem>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 using phasorama::Quantity;
@@ -36,10 +37,12 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text,
     }
 }
 
-void SetRow(QTableWidget& table, int row, const QString& name, int first, int second) {
+void SetRow(QTableWidget& table, int row, const QString& name, std::initializer_list<int> counts) {
     SetCell(table, row, 0, name, Qt::AlignLeft);
-    SetCell(table, row, 1, QString::number(first), Qt::AlignRight);
-    SetCell(table, row, 2, QString::number(second), Qt::AlignRight);
+    int column = 1;
+    for (const int count : counts) {
+        SetCell(table, row, column++, QString::number(count), Qt::AlignRight);
+    }
 }
 
 } // namespace
@@ -62,7 +65,7 @@ TfStatistics::TfStatistics(QWidget* parent)
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         QHeaderView& header = *table->horizontalHeader();
         header.setSectionResizeMode(0, QHeaderView::Stretch);
-        for (const int column : {1, 2}) {
+        for (int column = 1; column < table->columnCount(); ++column) {
             const QString heading = table->horizontalHeaderItem(column)->text();
             const int width =
                 std::max(header.fontMetrics().horizontalAdvance(heading),
@@ -86,11 +89,11 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics) {
     int row = 0;
     for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
         const phasorama::KindTally tally = statistics.OfKind(kind);
-        SetRow(kinds, row++, phasorama::texts::KindRowName(kind), tally.questions,
-               tally.fullyRight);
+        SetRow(kinds, row++, phasorama::texts::KindRowName(kind),
+               {tally.questions, tally.fullyRight});
     }
     const phasorama::KindTally total = statistics.Total();
-    SetRow(kinds, row, tr("All circuits"), total.questions, total.fullyRight);
+    SetRow(kinds, row, tr("All circuits"), {total.questions, total.fullyRight});
 
     // Only the quantities a question has asked: the others would be rows of zeros.
     QTableWidget& quantities = *ui->Quantities;
@@ -98,23 +101,26 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics) {
         QString name;
         int asked;
         int wrong;
+        int carried;
     };
     std::vector<Line> lines;
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::Tally tally = statistics.OfQuantity(q);
         if (tally.asked != 0) {
-            lines.push_back({phasorama::texts::QuantityRowName(q), tally.asked, tally.wrong});
+            lines.push_back({phasorama::texts::QuantityRowName(q), tally.asked, tally.wrong,
+                             tally.carriedForward});
         }
     }
     if (!statistics.Questions().empty()) {
         const phasorama::Tally phase = statistics.OfPhase();
-        lines.push_back({tr("Phase relation"), phase.asked, phase.wrong});
+        lines.push_back({tr("Phase relation"), phase.asked, phase.wrong, 0});
     }
     if (quantities.rowCount() != static_cast<int>(lines.size())) {
         quantities.setRowCount(static_cast<int>(lines.size()));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SetRow(quantities, static_cast<int>(i), lines[i].name, lines[i].asked, lines[i].wrong);
+        SetRow(quantities, static_cast<int>(i), lines[i].name,
+               {lines[i].asked, lines[i].wrong, lines[i].carried});
     }
 }
 

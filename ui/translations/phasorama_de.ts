@@ -1402,6 +1402,14 @@ Version %1</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Carried</source>
+        <translation>Folgefehler</translation>
+    </message>
+    <message>
+        <source>Kept as typed: the entry follows rightly from a wrong box before it</source>
+        <translation>Wie eingegeben belassen: der Wert folgt richtig aus einem falschen Feld davor</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
