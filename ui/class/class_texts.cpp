@@ -5,19 +5,7 @@
 
 #include <QCoreApplication>
 
-#include <array>
-
 namespace phasorama::texts {
-
-namespace {
-
-constexpr std::array<const char*, 3> kPhases = {
-    QT_TRANSLATE_NOOP("TfKelvane", "in phase"),
-    QT_TRANSLATE_NOOP("TfKelvane", "leads"),
-    QT_TRANSLATE_NOOP("TfKelvane", "lags"),
-};
-
-} // namespace
 
 QString CodeProblemText(CodeProblem problem, const QString& typed) {
     QString why;
@@ -60,10 +48,6 @@ QString CodeLine(const ExerciseCode& code, bool holds) {
 QString TitleWithCode(const QString& title, const ExerciseCode& code) {
     return QCoreApplication::translate("ClassTexts", "%1 - code %2")
         .arg(title, QString::fromStdString(CodeText(code)));
-}
-
-QString PhaseName(PhaseRelation phase) {
-    return QCoreApplication::translate("TfKelvane", kPhases.at(static_cast<std::size_t>(phase)));
 }
 
 } // namespace phasorama::texts

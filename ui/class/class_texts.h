@@ -21,7 +21,4 @@ QString CodeLine(const ExerciseCode& code, bool holds);
 // The main window's caption for a test that was started with a code.
 QString TitleWithCode(const QString& title, const ExerciseCode& code);
 
-// As the phase list names it: "in phase", "leads", "lags".
-QString PhaseName(PhaseRelation phase);
-
 } // namespace phasorama::texts

@@ -113,6 +113,16 @@ QString StepCaption(Step step) {
     return QCoreApplication::translate(kWindow, kStepCaptions.at(static_cast<std::size_t>(step)));
 }
 
+QString PhaseName(PhaseRelation phase) {
+    // The items of the phase list, in the order of their values.
+    static constexpr std::array<const char*, 3> kPhases = {
+        QT_TRANSLATE_NOOP("TfKelvane", "in phase"),
+        QT_TRANSLATE_NOOP("TfKelvane", "leads"),
+        QT_TRANSLATE_NOOP("TfKelvane", "lags"),
+    };
+    return QCoreApplication::translate("TfKelvane", kPhases.at(static_cast<std::size_t>(phase)));
+}
+
 QString KindName(CircuitKind kind) {
     // The kind table's names are marked for the "CircuitKind" context.
     return TranslateTableText("CircuitKind", KindInfoOf(kind).name);

@@ -17,6 +17,8 @@ namespace phasorama::texts {
 // The main button's caption in each step of the cycle.
 QString StepCaption(Step step);
 
+// As the phase list names it: "in phase", "leads", "lags".
+QString PhaseName(PhaseRelation phase);
 QString KindName(CircuitKind kind);
 // The Circuits menu's item of the kind, "&" before its key letter, and the same without it, as
 // the statistics name the kind's row.

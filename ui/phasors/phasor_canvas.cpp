@@ -8,6 +8,7 @@
 #include "error_report.h"
 #include "looks.h"
 #include "picture_file.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -115,24 +116,12 @@ QString StudentLabel(const Phasor& phasor, const NumberFormat& format) {
         .arg(Name(phasor.quantity), Number(phasor.magnitude, format), Unit(phasor.quantity));
 }
 
-QString RelationText(PhaseRelation relation) {
-    switch (relation) {
-    case PhaseRelation::InPhase:
-        return QCoreApplication::translate("TfPhasors", "in phase");
-    case PhaseRelation::Leads:
-        return QCoreApplication::translate("TfPhasors", "leads");
-    case PhaseRelation::Lags:
-        return QCoreApplication::translate("TfPhasors", "lags");
-    }
-    return {};
-}
-
 } // namespace
 
 QString ThetaCaption(double theta, PhaseRelation relation, const NumberFormat& format) {
     // As the θ box asks for it: its own sign, none added; the relation tells the direction.
     return QCoreApplication::translate("TfPhasors", "\u03B8 = %1\u00B0 (current %2)")
-        .arg(Number(RoundResult(theta), format), RelationText(relation));
+        .arg(Number(RoundResult(theta), format), texts::PhaseName(relation));
 }
 
 namespace {

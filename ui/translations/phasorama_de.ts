@@ -1300,18 +1300,6 @@ Version %1</translation>
         <translation>%1 (Ihr Wert) = %2 %3</translation>
     </message>
     <message>
-        <source>in phase</source>
-        <translation>in Phase</translation>
-    </message>
-    <message>
-        <source>leads</source>
-        <translation>eilt vor</translation>
-    </message>
-    <message>
-        <source>lags</source>
-        <translation>eilt nach</translation>
-    </message>
-    <message>
         <source>θ = %1° (current %2)</source>
         <translation>θ = %1° (Strom %2)</translation>
     </message>
