@@ -362,21 +362,18 @@ void ClassTest::worksheetNeedsItsDiagrams() {
     QVERIFY(!QFile::exists(path));
 }
 
-void ClassTest::printingThroughTheMenu() {
-    TfKelvane window(kCode);
-    // Qt's print dialog, told to print into a PDF file, as a user picks "Print to File".
-    const QString path = data_->path(QStringLiteral("printed.pdf"));
-    bool asked = false;
-    QString offered;
+namespace {
+
+// Prints the worksheet through the Test menu: Qt's print dialog is answered by `answer`, as a
+// user picks "Print to File", and every message box with OK. Gives the texts of those boxes.
+QStringList PrintWorksheetAnswering(TfKelvane& window,
+                                    const std::function<void(QPrintDialog&)>& answer) {
     QStringList boxes;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         QWidget* const modal = QApplication::activeModalWidget();
         if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
-            asked = true;
-            auto* const fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            offered = fileName->text();
-            fileName->setText(path);
+            answer(*dialog);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
@@ -386,6 +383,23 @@ void ClassTest::printingThroughTheMenu() {
     answerer.start(5);
     Item(window, "mTestPrintWorksheet")->trigger();
     answerer.stop();
+    return boxes;
+}
+
+} // namespace
+
+void ClassTest::printingThroughTheMenu() {
+    TfKelvane window(kCode);
+    // Qt's print dialog, told to print into a PDF file.
+    const QString path = data_->path(QStringLiteral("printed.pdf"));
+    bool asked = false;
+    QString offered;
+    QStringList boxes = PrintWorksheetAnswering(window, [&](QPrintDialog& dialog) {
+        asked = true;
+        auto* const fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        offered = fileName->text();
+        fileName->setText(path);
+    });
     QVERIFY(asked);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
     // Printing to a file offers one named by the code.
@@ -401,21 +415,9 @@ void ClassTest::printingThroughTheMenu() {
     QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
 
     // A printer that cannot be opened is reported, not taken for printed.
-    boxes.clear();
-    answerer.disconnect();
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QDir::currentPath());
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
-            boxes << box->text();
-            box->done(QMessageBox::Ok);
-        }
+    boxes = PrintWorksheetAnswering(window, [](QPrintDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QDir::currentPath());
     });
-    answerer.start(5);
-    Item(window, "mTestPrintWorksheet")->trigger();
-    answerer.stop();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].contains(QStringLiteral("cannot be printed")), qPrintable(boxes[0]));
 }
