@@ -8,6 +8,7 @@
 // itself has French strings.
 #include "data_folder.h"
 #include "help_files.h"
+#include "qstring_of.h"
 #include "texts.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
@@ -50,10 +51,6 @@ using namespace phasorama;
 using namespace phasorama::testing;
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Every text a person reads in the windows, by control and property.
 using Texts = std::map<QString, QString>;
@@ -676,7 +673,7 @@ void TranslatedWindowTest::keysAreTheSameInEveryLanguage() {
     const TfKelvane window(6);
     for (const MenuKey& row : kMenuKeys) {
         const QAction* item = Item(window, std::string(row.item).c_str());
-        const QString key = Text(row.key);
+        const QString key = QStringOf(row.key);
         QCOMPARE(item->shortcut(), QKeySequence::fromString(key, QKeySequence::PortableText));
         // As the menus show it, and so the help names it: Qt's German says "Strg" for Ctrl.
         QString shown = key;
@@ -697,7 +694,7 @@ void TranslatedWindowTest::menusOpenByTheLettersTheHelpNames() {
     }
     QString expected;
     for (const std::string_view key : kMenuOpeningKeys) {
-        expected += Text(key) + QLatin1Char(' ');
+        expected += QStringOf(key) + QLatin1Char(' ');
     }
     if (GermanLocale()) {
         // Schaltungen is underlined at its S.

@@ -6,6 +6,7 @@
 // to AT-SPI, caught here in its place. (What Orca itself speaks is heard through AT-SPI by
 // tools/hear-with-orca.sh.)
 #include "accessibility.h"
+#include "qstring_of.h"
 #include "tfkelvane.h"
 #include "ui_test_support.h"
 #include "window_texts.h"
@@ -34,10 +35,6 @@ using namespace phasorama;
 using namespace phasorama::testing;
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Read(QObject* control, QAccessible::Text what) {
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(control);
@@ -134,11 +131,11 @@ QString GivensOf(const TfKelvane& window) {
     QStringList givens;
     for (const Quantity q : kAllQuantities) {
         if (window.exercise().given[q]) {
-            givens
-                << QStringLiteral("%1 = %2 %3")
-                       .arg(
-                           Text(kQuantityCaptions[q]), Box(window, q)->text(),
-                           Text(kQuantityDescriptions[q]).section(QLatin1Char('('), -1).chopped(1));
+            givens << QStringLiteral("%1 = %2 %3")
+                          .arg(QStringOf(kQuantityCaptions[q]), Box(window, q)->text(),
+                               QStringOf(kQuantityDescriptions[q])
+                                   .section(QLatin1Char('('), -1)
+                                   .chopped(1));
         }
     }
     return givens.join(QStringLiteral(", "));
@@ -146,7 +143,7 @@ QString GivensOf(const TfKelvane& window) {
 
 QString ExerciseHeard(const TfKelvane& window) {
     return QStringLiteral("Phasorama: %1 circuit. Given: %2.")
-        .arg(Text(KindInfoOf(window.exercise().kind).name), GivensOf(window));
+        .arg(QStringOf(KindInfoOf(window.exercise().kind).name), GivensOf(window));
 }
 
 QLabel* Evaluation(const TfKelvane& window) {
@@ -156,8 +153,9 @@ QLabel* Evaluation(const TfKelvane& window) {
 // Every box carries its hint alone, as laid out, in the tool tip and the description.
 void ExpectHintsAlone(const TfKelvane& window) {
     for (const Quantity q : kAllQuantities) {
-        QCOMPARE(Box(window, q)->toolTip(), Text(kQuantityHints[q]));
-        QCOMPARE(Read(Box(window, q), QAccessible::Description), Text(kQuantityDescriptions[q]));
+        QCOMPARE(Box(window, q)->toolTip(), QStringOf(kQuantityHints[q]));
+        QCOMPARE(Read(Box(window, q), QAccessible::Description),
+                 QStringOf(kQuantityDescriptions[q]));
     }
 }
 
@@ -201,10 +199,10 @@ void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
         const Formula* formula = FormulaFor(exercise, q);
         QVERIFY(formula != nullptr);
         const QString added =
-            QLatin1Char('\n') + note + QStringLiteral("\nFormula: ") + Text(formula->text);
-        QCOMPARE(Box(window, q)->toolTip(), Text(kQuantityHints[q]) + added);
+            QLatin1Char('\n') + note + QStringLiteral("\nFormula: ") + QStringOf(formula->text);
+        QCOMPARE(Box(window, q)->toolTip(), QStringOf(kQuantityHints[q]) + added);
         QCOMPARE(Read(Box(window, q), QAccessible::Description),
-                 Text(kQuantityDescriptions[q]) + added);
+                 QStringOf(kQuantityDescriptions[q]) + added);
     };
     expectNote(typedWrong, QStringLiteral("You typed 100; the right value is %1")
                                .arg(RightAnswer(window, typedWrong)));
@@ -212,7 +210,7 @@ void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
                               .arg(RightAnswer(window, leftEmpty)));
     for (const Quantity q : kAllQuantities) {
         if (q == typedRight || exercise.given[q] || !KindHasQuantity(exercise.kind, q)) {
-            QCOMPARE(Box(window, q)->toolTip(), Text(kQuantityHints[q]));
+            QCOMPARE(Box(window, q)->toolTip(), QStringOf(kQuantityHints[q]));
         }
     }
     QCOMPARE(Read(Evaluation(window), QAccessible::Name), QStringLiteral("Wrong"));
@@ -438,7 +436,7 @@ void AccessibilityTest::boxIsReadWhole() {
     box->setText(value);
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Name), Text(kQuantityCaptions[q]));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringOf(kQuantityCaptions[q]));
     QCOMPARE(accessible->text(QAccessible::Value), value);
     QVERIFY(accessible->state().editable);
     QVERIFY(!accessible->state().readOnly);

@@ -9,6 +9,7 @@
 #include "class_texts.h"
 #include "error_report.h"
 #include "locale_format.h"
+#include "qstring_of.h"
 #include "texts.h"
 #include "tfcode.h"
 #include "tfkelvane.h"
@@ -127,10 +128,6 @@ QList<QStringList> ParseCsv(const QByteArray& bytes, QChar separator) {
         }
     }
     return rows;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Answers the dialogs the action opens: the code dialog with each typed text in turn (then
@@ -275,7 +272,7 @@ void ClassTest::statisticsNameTheCode() {
     CheckExercise(window, true);
     QCOMPARE(line->text(), QStringLiteral("Code: 3J99ZH (circuits changed since)"));
     Item(window, "mTestNew")->trigger();
-    QCOMPARE(line->text(), QStringLiteral("Code: ") + Text(CodeText(window.session().code())));
+    QCOMPARE(line->text(), QStringLiteral("Code: ") + QStringOf(CodeText(window.session().code())));
     QVERIFY(!window.session().code().kinds[CircuitKind::PureResistor]);
 }
 
@@ -325,14 +322,14 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         QVERIFY2(key.contains(QString(heading).remove(QLatin1Char(' '))), qPrintable(heading));
         for (const SheetValue& given : item.givens) {
             const QString line = QStringLiteral("%1 = %2").arg(
-                texts::QuantityRowName(given.quantity), Text(given.value));
+                texts::QuantityRowName(given.quantity), QStringOf(given.value));
             QVERIFY2(sheet.contains(line), qPrintable(line));
         }
         for (const SheetValue& asked : item.asked) {
             // The grid names the box, empty; the key gives the value.
             QVERIFY(sheet.contains(texts::QuantityRowName(asked.quantity)));
-            const QString value =
-                QStringLiteral("%1=%2").arg(texts::BoxCaption(asked.quantity), Text(asked.value));
+            const QString value = QStringLiteral("%1=%2").arg(texts::BoxCaption(asked.quantity),
+                                                              QStringOf(asked.value));
             QVERIFY2(key.contains(value), qPrintable(value));
             QVERIFY2(!QString(sheet).remove(QLatin1Char(' ')).contains(value), qPrintable(value));
         }
@@ -456,7 +453,7 @@ void ClassTest::reportCsvMatchesTheSession() {
     QCOMPARE(rows.at(1).at(1), QStringLiteral("3J99ZH"));
     QCOMPARE(rows.at(2).at(1), QStringLiteral("3"));
     QCOMPARE(rows.at(3).at(1), QStringLiteral("1"));
-    QCOMPARE(rows.at(4).at(1), Text(window.score().PercentageText(format)));
+    QCOMPARE(rows.at(4).at(1), QStringOf(window.score().PercentageText(format)));
     const QString right = german ? QStringLiteral("richtig") : QStringLiteral("right");
     const QString wrong = german ? QStringLiteral("falsch") : QStringLiteral("wrong");
     const QString given = german ? QStringLiteral("gegeben") : QStringLiteral("given");
@@ -472,8 +469,8 @@ void ClassTest::reportCsvMatchesTheSession() {
             QCOMPARE(row[0], QString::number(question.number));
             QCOMPARE(row[1], texts::KindName(question.kind));
             QCOMPARE(row[2], texts::BoxCaption(box.quantity));
-            QCOMPARE(row[3], Text(box.entry));
-            QCOMPARE(row[4], Text(box.rightValue));
+            QCOMPARE(row[3], QStringOf(box.entry));
+            QCOMPARE(row[4], QStringOf(box.rightValue));
             QCOMPARE(row[5], box.verdict == BoxVerdict::Given            ? given
                              : box.verdict == BoxVerdict::Right          ? right
                              : box.verdict == BoxVerdict::CarriedForward ? carried
@@ -493,7 +490,7 @@ void ClassTest::reportCsvMatchesTheSession() {
                                     texts::KindName(last.kind),
                                     texts::BoxCaption(emptied),
                                     QString(),
-                                    Text(FormatResult(last.solution[emptied], format)),
+                                    QStringOf(FormatResult(last.solution[emptied], format)),
                                     wrong,
                                     QString()};
     QVERIFY(rows.contains(emptiedRow));
@@ -522,7 +519,7 @@ void ClassTest::reportPdfHoldsTheQuestions() {
                                  .arg(question.number)
                                  .arg(texts::Heading(question.kind))));
         for (const ReportBox& box : question.boxes) {
-            QVERIFY2(all.contains(Text(box.rightValue)), box.rightValue.c_str());
+            QVERIFY2(all.contains(QStringOf(box.rightValue)), box.rightValue.c_str());
         }
     }
     QVERIFY(all.contains(QStringLiteral("wrong")));

@@ -5,6 +5,7 @@
 // the mistake can be made, its wrong value typed into the real window and checked; the box's
 // tool tip and accessible description then name the mistake and the box's formula.
 #include "looks.h"
+#include "qstring_of.h"
 #include "tfkelvane.h"
 #include "ui_test_support.h"
 
@@ -24,10 +25,6 @@ using namespace phasorama;
 using namespace phasorama::testing;
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Slip {
     Quantity quantity = Quantity::V;
@@ -103,8 +100,8 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
 
     const Formula* const formula = FormulaFor(exercise, slip->quantity);
     QVERIFY(formula != nullptr);
-    const QString sentence = Text(mistake.sentence);
-    const QString formulaLine = QStringLiteral("Formula: ") + Text(formula->text);
+    const QString sentence = QStringOf(mistake.sentence);
+    const QString formulaLine = QStringLiteral("Formula: ") + QStringOf(formula->text);
     // A rounded period adds the exact value in a line of its own after the formula.
     const QString tail = QLatin1Char('\n') + sentence + QLatin1Char('\n') + formulaLine;
     const QString exactLine =
@@ -115,8 +112,9 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
              qPrintable(box->toolTip()));
     QVERIFY(box->toolTip().contains(QStringLiteral("You typed ") + slip->typed));
     // The description adds the same lines to the hint with its unit as a word.
-    QCOMPARE(Description(box), Text(kQuantityDescriptions[slip->quantity]) +
-                                   box->toolTip().mid(Text(kQuantityHints[slip->quantity]).size()));
+    QCOMPARE(Description(box),
+             QStringOf(kQuantityDescriptions[slip->quantity]) +
+                 box->toolTip().mid(QStringOf(kQuantityHints[slip->quantity]).size()));
     // The boxes typed right say nothing of a mistake.
     for (const Quantity q : AskedQuantities(exercise)) {
         if (q != slip->quantity) {
@@ -125,8 +123,9 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
         }
     }
     qInfo().noquote() << QStringLiteral("%1 | %2 | %3 typed %4 | %5")
-                             .arg(Text(mistake.id), KindItem(window, exercise.kind)->iconText(),
-                                  Text(QuantityName(slip->quantity)), slip->typed, sentence);
+                             .arg(QStringOf(mistake.id),
+                                  KindItem(window, exercise.kind)->iconText(),
+                                  QStringOf(QuantityName(slip->quantity)), slip->typed, sentence);
 }
 
 void ExplanationTest::entryCarriedForwardKeepsItsOwnLook_data() {

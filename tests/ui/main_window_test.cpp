@@ -4,6 +4,7 @@
 // The main window with real widgets: the layout against the engine's tables, the test cycle
 // typed through the keyboard, corrections, view mode, the Circuits and Test menus.
 #include "placement.h"
+#include "qstring_of.h"
 #include "tfkelvane.h"
 #include "ui_test_support.h"
 
@@ -27,10 +28,6 @@ using namespace phasorama;
 using namespace phasorama::testing;
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void ShowAndActivate(TfKelvane& window) {
     window.show();
@@ -111,10 +108,10 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
         QLineEdit* const box = Box(window, q);
         QLabel* const label = Label(window, q);
         QVERIFY2(box != nullptr && label != nullptr, QuantityName(q).data());
-        QCOMPARE(label->text(), Text(kQuantityCaptions[q]));
+        QCOMPARE(label->text(), QStringOf(kQuantityCaptions[q]));
         QCOMPARE(label->buddy(), box);
-        QCOMPARE(box->toolTip(), Text(kQuantityHints[q]));
-        QCOMPARE(box->accessibleDescription(), Text(kQuantityDescriptions[q]));
+        QCOMPARE(box->toolTip(), QStringOf(kQuantityHints[q]));
+        QCOMPARE(box->accessibleDescription(), QStringOf(kQuantityDescriptions[q]));
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(box->font().pixelSize(), 17);
         QCOMPARE(label->font().pixelSize(), 17);
@@ -127,12 +124,12 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
     for (const CircuitKind kind : kAllKinds) {
         QAction* const item = KindItem(window, kind);
         QVERIFY2(item != nullptr, KindPictureName(kind).data());
-        QCOMPARE(item->iconText(), Text(kKindMenuCaptions[kind]));
+        QCOMPARE(item->iconText(), QStringOf(kKindMenuCaptions[kind]));
     }
     QComboBox* const phases = PhaseList(window);
     QCOMPARE(phases->count(), 3);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(phases->itemText(i), Text(testing::kPhaseItems[static_cast<std::size_t>(i)]));
+        QCOMPARE(phases->itemText(i), QStringOf(testing::kPhaseItems[static_cast<std::size_t>(i)]));
     }
     QVERIFY(!phases->isEditable());
     QCOMPARE(phases->accessibleName(), QStringLiteral("current/voltage"));
@@ -389,11 +386,11 @@ void MainWindowTest::entryThatIsNotANumber() {
     // The box is named by its caption and what it asks, for a student who cannot see it; the
     // entry is isolated from the message's direction. A comma, which this locale does not take,
     // brings a second line that names the point.
-    const QString hint = Text(kQuantityHints[faulty]);
+    const QString hint = QStringOf(kQuantityHints[faulty]);
     const QString firstLine =
         QStringLiteral("In the box %1 (%2): \"\u2068%3\u2069\" is an invalid float")
-            .arg(Text(kQuantityCaptions[faulty]), hint.left(hint.lastIndexOf(QStringLiteral(" ("))),
-                 entry);
+            .arg(QStringOf(kQuantityCaptions[faulty]),
+                 hint.left(hint.lastIndexOf(QStringLiteral(" ("))), entry);
     QCOMPARE(boxes[0].text,
              entry.contains(QLatin1Char(','))
                  ? firstLine + QStringLiteral("\nWrite decimals with \".\" here, as in 12.5.")
@@ -432,13 +429,13 @@ void MainWindowTest::errorNamesTheFirstBoxThatIsNotANumber() {
     const std::vector<SeenBox> first = AnswerBoxes([&] { Press(window); });
     QCOMPARE(first.size(), std::size_t{1});
     QVERIFY2(first[0].text.startsWith(
-                 QStringLiteral("In the box %1 (").arg(Text(kQuantityCaptions[asked[0]]))),
+                 QStringLiteral("In the box %1 (").arg(QStringOf(kQuantityCaptions[asked[0]]))),
              qPrintable(first[0].text));
     Box(window, asked[0])->clear();
     const std::vector<SeenBox> second = AnswerBoxes([&] { Press(window); });
     QCOMPARE(second.size(), std::size_t{1});
     QVERIFY2(second[0].text.startsWith(
-                 QStringLiteral("In the box %1 (").arg(Text(kQuantityCaptions[asked[1]]))),
+                 QStringLiteral("In the box %1 (").arg(QStringOf(kQuantityCaptions[asked[1]]))),
              qPrintable(second[0].text));
 }
 
@@ -675,7 +672,9 @@ void MainWindowTest::commaLocale() {
 void MainWindowTest::everyShownTextIsTranslated() {
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto marked = [](std::string_view text) { return MarkingTranslator::Marked(Text(text)); };
+    const auto marked = [](std::string_view text) {
+        return MarkingTranslator::Marked(QStringOf(text));
+    };
     TfKelvane window(16);
 
     // Whatever the layout holds, and the heading the first exercise wrote.

@@ -8,6 +8,7 @@
 #include "error_texts.h"
 #include "file_reading.h"
 #include "locale_format.h"
+#include "qstring_of.h"
 #include "texts.h"
 
 #include "phasorama/data_files.h"
@@ -27,10 +28,6 @@
 namespace phasorama {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Pictures larger than this are no diagram of ours.
 constexpr qint64 kDiagramLimit = qint64{16} * 1024 * 1024;
@@ -173,7 +170,7 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     pages.Down(6);
     for (const SheetValue& given : item.givens) {
         pages.Draw(QCoreApplication::translate("Paper", "%1 = %2")
-                       .arg(texts::QuantityRowName(given.quantity), Text(given.value)),
+                       .arg(texts::QuantityRowName(given.quantity), QStringOf(given.value)),
                    body, x, textWidth);
         pages.Down(6);
     }
@@ -233,7 +230,7 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
         pages.painter().drawText(
             QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
             QCoreApplication::translate("Paper", "%1 = %2")
-                .arg(texts::BoxCaption(item.asked[i].quantity), Text(item.asked[i].value)));
+                .arg(texts::BoxCaption(item.asked[i].quantity), QStringOf(item.asked[i].value)));
     }
     pages.DownBy(rows * rowHeight);
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
@@ -295,9 +292,9 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
 void WriteWorksheetPdf(QIODevice& output, const ExerciseCode& code, int count,
                        const QLocale& locale, const QString& dataFolder) {
     QPdfWriter writer(&output);
-    SetUpPdf(
-        writer, locale,
-        QCoreApplication::translate("Paper", "Phasorama worksheet %1").arg(Text(CodeText(code))));
+    SetUpPdf(writer, locale,
+             QCoreApplication::translate("Paper", "Phasorama worksheet %1")
+                 .arg(QStringOf(CodeText(code))));
     DrawWorksheet(writer, code, count, locale, dataFolder);
 }
 
@@ -327,8 +324,8 @@ QString MistakeText(const ReportBox& box) {
 }
 
 QString ScoreText(const Score& score, const NumberFormat& format) {
-    const QString success =
-        score.questionCount > 0 ? Text(score.PercentageText(format)) : QStringLiteral("\u2014");
+    const QString success = score.questionCount > 0 ? QStringOf(score.PercentageText(format))
+                                                    : QStringLiteral("\u2014");
     return QCoreApplication::translate("Paper", "Questions: %1, fully right: %2, success: %3")
         .arg(score.questionCount)
         .arg(score.correctCount)
@@ -367,7 +364,7 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     QPdfWriter writer(&output);
     SetUpPdf(writer, locale,
              QCoreApplication::translate("Paper", "Phasorama report %1")
-                 .arg(Text(CodeText(header.code))));
+                 .arg(QStringOf(CodeText(header.code))));
     Pages pages(writer, [&header](int page) {
         return PageHeader(QCoreApplication::translate("Paper", "report"), header.code,
                           header.codeHolds, page);
@@ -402,8 +399,8 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                  widths, heading);
         for (const ReportBox& box : question.boxes) {
             TableRow(pages,
-                     {texts::QuantityRowName(box.quantity), Text(box.entry), Text(box.rightValue),
-                      VerdictText(box.verdict), MistakeText(box)},
+                     {texts::QuantityRowName(box.quantity), QStringOf(box.entry),
+                      QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)},
                      widths, body);
         }
         TableRow(pages,
@@ -501,16 +498,16 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
     const NumberFormat format = NumberFormatOf(locale);
     CsvWriter csv(locale);
     csv.Row({QCoreApplication::translate("Paper", "Date and time"), header.dateTime});
-    csv.Row({QCoreApplication::translate("Paper", "Code"), Text(CodeText(header.code)),
+    csv.Row({QCoreApplication::translate("Paper", "Code"), QStringOf(CodeText(header.code)),
              header.codeHolds ? QString()
                               : QCoreApplication::translate("Paper", "circuits changed since")});
     csv.Row({QCoreApplication::translate("Paper", "Questions"),
              QString::number(header.score.questionCount)});
     csv.Row({QCoreApplication::translate("Paper", "Fully right"),
              QString::number(header.score.correctCount)});
-    csv.Row(
-        {QCoreApplication::translate("Paper", "Success"),
-         header.score.questionCount > 0 ? Text(header.score.PercentageText(format)) : QString()});
+    csv.Row({QCoreApplication::translate("Paper", "Success"),
+             header.score.questionCount > 0 ? QStringOf(header.score.PercentageText(format))
+                                            : QString()});
     csv.Row({});
     csv.Row({QCoreApplication::translate("Paper", "Question"),
              QCoreApplication::translate("Paper", "Circuit"),
@@ -523,8 +520,8 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
         const QString number = QString::number(question.number);
         const QString kind = texts::KindName(question.kind);
         for (const ReportBox& box : question.boxes) {
-            csv.Row({number, kind, texts::BoxCaption(box.quantity), Text(box.entry),
-                     Text(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
+            csv.Row({number, kind, texts::BoxCaption(box.quantity), QStringOf(box.entry),
+                     QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
         }
         csv.Row({number, kind, QCoreApplication::translate("Paper", "Phase relation"),
                  texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),

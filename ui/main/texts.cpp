@@ -5,6 +5,7 @@
 
 #include "locale_format.h"
 #include "phasorama_version.h"
+#include "qstring_of.h"
 
 #include "phasorama/kinds.h"
 
@@ -53,8 +54,7 @@ QString UnitWord(Quantity q) {
 }
 
 QString BoxCaption(Quantity q) {
-    const std::string_view caption = QuantityInfoOf(q).caption;
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    return QStringOf(QuantityInfoOf(q).caption);
 }
 
 QString QuantityHint(Quantity q) {

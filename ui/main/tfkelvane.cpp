@@ -14,6 +14,7 @@
 #include "locale_format.h"
 #include "looks.h"
 #include "placement.h"
+#include "qstring_of.h"
 #include "texts.h"
 #include "tfcode.h"
 #include "tfhelp.h"
@@ -33,6 +34,7 @@
 #include <variant>
 
 using phasorama::CircuitKind;
+using phasorama::QStringOf;
 using phasorama::Quantity;
 
 namespace {
@@ -47,10 +49,6 @@ std::uint32_t TickCount() {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The notes tell the student the rounded constants the exercises use, written as every other
@@ -77,7 +75,7 @@ QColor BandColour(phasorama::SuccessBand band) {
 // The layout's control that the quantity table names. A row without its control is a fault of
 // the build, which the window test names; it must not start into null boxes.
 template <typename Control> Control* ControlNamed(const QWidget& window, std::string_view name) {
-    auto* const control = window.findChild<Control*>(Text(name));
+    auto* const control = window.findChild<Control*>(QStringOf(name));
     if (control == nullptr) {
         qFatal("The layout has no control %s.", std::string(name).c_str());
     }
@@ -191,7 +189,8 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
         // The layout names each kind's item after its diagram.
-        auto* const item = findChild<QAction*>(QStringLiteral("mCircuits") + Text(row.pictureName));
+        auto* const item =
+            findChild<QAction*>(QStringLiteral("mCircuits") + QStringOf(row.pictureName));
         kindItems_[row.kind] = item;
         if (item != nullptr) {
             item->setText(phasorama::texts::KindMenuItem(row.kind));
@@ -367,7 +366,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     // otherwise the next press would count it again.
     std::optional<phasorama::ProgramError> pictureFailure;
     try {
-        phasorama::LoadPicture(*ui->imEval, Text(phasorama::EvaluationPicture(outcome.allRight)));
+        phasorama::LoadPicture(*ui->imEval,
+                               QStringOf(phasorama::EvaluationPicture(outcome.allRight)));
     } catch (const phasorama::ProgramError& error) {
         ui->imEval->clear();
         pictureFailure = error;

@@ -8,6 +8,7 @@
 #include "error_report.h"
 #include "looks.h"
 #include "picture_file.h"
+#include "qstring_of.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -87,8 +88,7 @@ QString Name(Quantity q) {
 }
 
 QString Unit(Quantity q) {
-    const std::string_view symbol = QuantityInfoOf(q).unit.symbol;
-    return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+    return QStringOf(QuantityInfoOf(q).unit.symbol);
 }
 
 // At most 10 significant digits: beyond them, and for tiny values, the exponent form, so that
