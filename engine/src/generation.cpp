@@ -221,7 +221,9 @@ std::string SupplyTextForView(const Exercise& exercise, const NumberFormat& form
     if (!exercise.supplyText.empty()) {
         return exercise.supplyText;
     }
-    return FormatResult(exercise.solution[Q::VS], format);
+    // The supply voltage of the solution the other boxes show, not the exact one: with a
+    // period stated, the two differ in the last decimals.
+    return FormatResult(DisplayedSolution(exercise)[Q::VS], format);
 }
 
 } // namespace phasorama

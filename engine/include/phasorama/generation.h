@@ -45,7 +45,7 @@ GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnab
 Quantity FirstAskedQuantity(const Exercise& exercise);
 
 // What the supply box shows with the whole solution on view: the stated supply, or the
-// solution's supply voltage where only the current was stated.
+// supply voltage of the displayed solution where only the current was stated.
 std::string SupplyTextForView(const Exercise& exercise, const NumberFormat& format);
 
 } // namespace phasorama
