@@ -73,9 +73,8 @@ void Describe(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         kWorksheet,
         QCoreApplication::translate(
-            "main",
-            "Write a worksheet of the test, with its answer key, to this PDF file and exit, "
-            "without opening a window."),
+            "main", "Write a worksheet of the test, with its answer key, to this PDF file (to the "
+                    "standard output for -) and exit, without opening a window."),
         QCoreApplication::translate("main", "file")));
     parser.addOption(QCommandLineOption(
         kCount,

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "data_folder.h"
 #include "error_report.h"
+#include "safe_file.h"
 #include "start.h"
 #include "tfkelvane.h"
 #include "translations.h"
@@ -40,15 +41,25 @@ int WriteWorksheet(const QApplication& application, const phasorama::StartOption
     }
     const phasorama::ExerciseCode code =
         options.code.value_or(phasorama::ShortCode(TickSeed(), phasorama::kAllKindsEnabled));
+    // "-" or /dev/stdout: the PDF is the output, so the code to reprint it goes to stderr.
+    const bool toStandardOutput = phasorama::NamesStandardOutput(*options.worksheet);
     try {
-        phasorama::WriteWorksheetFile(output, code, options.count, QLocale(), *dataFolder);
+        if (toStandardOutput) {
+            phasorama::WriteWorksheetToStandardOutput(code, options.count, QLocale(), *dataFolder);
+        } else {
+            phasorama::WriteWorksheetFile(output, code, options.count, QLocale(), *dataFolder);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(application.applicationName()),
                      error.what());
         return EXIT_FAILURE;
     }
-    std::printf("%s\n%s\n", qUtf8Printable(output),
-                qUtf8Printable(phasorama::texts::CodeLine(code, true)));
+    if (toStandardOutput) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(phasorama::texts::CodeLine(code, true)));
+    } else {
+        std::printf("%s\n%s\n", qUtf8Printable(output),
+                    qUtf8Printable(phasorama::texts::CodeLine(code, true)));
+    }
     return EXIT_SUCCESS;
 }
 

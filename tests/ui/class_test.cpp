@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -35,6 +36,9 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 using namespace phasorama;
 using namespace phasorama::testing;
@@ -411,12 +415,25 @@ void ClassTest::printingThroughTheMenu() {
     QVERIFY(!all.contains(QStringLiteral("Exercise 11:")));
     QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
 
-    // A printer that cannot be opened is reported, not taken for printed.
-    boxes = PrintWorksheetAnswering(window, [](QPrintDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QDir::currentPath());
-    });
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].contains(QStringLiteral("cannot be printed")), qPrintable(boxes[0]));
+    // A file that is not a regular one is refused before anything is opened: a named pipe
+    // without a reader would hold the window for as long as none comes.
+    const QString pipe = data_->path(QStringLiteral("pipe.pdf"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const std::vector<std::pair<QString, QString>> refused = {
+        {QDir::currentPath(), QStringLiteral("it is a folder, not a regular file")},
+        {pipe, QStringLiteral("it is a named pipe, not a regular file")},
+    };
+    for (const auto& [target, reason] : refused) {
+        QElapsedTimer clock;
+        clock.start();
+        boxes = PrintWorksheetAnswering(window, [&target](QPrintDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(target);
+        });
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(target));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(target) && boxes[0].endsWith(reason), qPrintable(boxes[0]));
+    }
+    QVERIFY(!QFileInfo(pipe).isFile());
 }
 
 void ClassTest::reportCsvMatchesTheSession_data() {

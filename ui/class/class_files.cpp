@@ -6,43 +6,25 @@
 #include "error_report.h"
 #include "file_reading.h"
 #include "paper.h"
+#include "safe_file.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace phasorama {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
-    throw ProgramError(
-        QCoreApplication::translate("ClassFiles", "The file %1 cannot be written: %2")
-            .arg(FullPath(path), reason)
-            .toStdString());
-}
-
-// Runs write on a QSaveFile for the path and puts the file in place only when all went well.
-template <typename Write> void WriteWhole(const QString& path, Write&& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        CannotWrite(path, file.errorString());
-    }
-    write(file);
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        CannotWrite(path, reason);
-    }
-    if (!file.commit()) {
-        CannotWrite(path, file.errorString());
-    }
+QString CannotWrite(const QString& fullPath) {
+    return QCoreApplication::translate("ClassFiles", "The file %1 cannot be written").arg(fullPath);
 }
 
 // The locale's short form, but with the whole year: a report may be read years later.
@@ -60,10 +42,25 @@ ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const Q
 
 } // namespace
 
+QByteArray WorksheetPdf(const ExerciseCode& code, int count, const QLocale& locale,
+                        const QString& dataFolder) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    WriteWorksheetPdf(buffer, code, count, locale, dataFolder);
+    return pdf;
+}
+
 void WriteWorksheetFile(const QString& path, const ExerciseCode& code, int count,
                         const QLocale& locale, const QString& dataFolder) {
-    WriteWhole(path,
-               [&](QSaveFile& file) { WriteWorksheetPdf(file, code, count, locale, dataFolder); });
+    // Refused before the pages are made, which takes a while.
+    RefuseUnwritableTarget(path, CannotWrite);
+    WriteFileWhole(path, WorksheetPdf(code, count, locale, dataFolder), CannotWrite);
+}
+
+void WriteWorksheetToStandardOutput(const ExerciseCode& code, int count, const QLocale& locale,
+                                    const QString& dataFolder) {
+    WriteStandardOutput(WorksheetPdf(code, count, locale, dataFolder));
 }
 
 void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder) {
@@ -86,7 +83,27 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    DrawWorksheet(printer, code, kWorksheetExercises, QLocale(), dataFolder);
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+        DrawWorksheet(printer, code, kWorksheetExercises, QLocale(), dataFolder);
+        return;
+    }
+    // Into a file the printer would write as it draws, waiting on a named pipe and leaving a
+    // cut file on a full disk. The pages go into memory, laid out as the dialog set them, and
+    // the file is written whole.
+    RefuseUnwritableTarget(file, CannotWrite);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(QStringLiteral("Phasorama"));
+        DrawWorksheet(writer, code, kWorksheetExercises, QLocale(), dataFolder);
+    }
+    WriteFileWhole(file, pdf, CannotWrite);
 }
 
 bool IsCsvPath(const QString& path) {
@@ -96,12 +113,16 @@ bool IsCsvPath(const QString& path) {
 void WriteReportFile(const QString& path, const TestSession& session, const QDateTime& when,
                      const QLocale& locale) {
     const ReportHeader header = HeaderOf(session, when, locale);
+    RefuseUnwritableTarget(path, CannotWrite);
     if (IsCsvPath(path)) {
-        const QByteArray bytes = ReportCsv(session, header, locale);
-        WriteWhole(path, [&bytes](QSaveFile& file) { file.write(bytes); });
+        WriteFileWhole(path, ReportCsv(session, header, locale), CannotWrite);
         return;
     }
-    WriteWhole(path, [&](QSaveFile& file) { WriteReportPdf(file, session, header, locale); });
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    WriteReportPdf(buffer, session, header, locale);
+    WriteFileWhole(path, pdf, CannotWrite);
 }
 
 QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {

@@ -21,8 +21,13 @@ inline constexpr int kWorksheetExercises = 10;
 void WriteWorksheetFile(const QString& path, const ExerciseCode& code, int count,
                         const QLocale& locale, const QString& dataFolder);
 
+// Writes the worksheet PDF to the program's standard output, which must not be a terminal.
+void WriteWorksheetToStandardOutput(const ExerciseCode& code, int count, const QLocale& locale,
+                                    const QString& dataFolder);
+
 // Asks for a printer in Qt's print dialog, a PDF file among them, and prints the worksheet of
-// the code there. Cancelling prints nothing.
+// the code there. Cancelling prints nothing. A file is written only once its pages are whole,
+// and only where it is a regular file or a new one.
 void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder);
 
 // Whether a path names a spreadsheet file rather than a PDF.

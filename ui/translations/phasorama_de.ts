@@ -63,10 +63,6 @@
 <context>
     <name>ClassFiles</name>
     <message>
-        <source>The file %1 cannot be written: %2</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Phasorama worksheet %1</source>
         <translation>Phasorama-Arbeitsblatt %1</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>Save report</source>
         <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -209,6 +209,30 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The standard output cannot be written</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is a terminal; send it to a file or a program with &gt; or |</source>
+        <translation>sie ist ein Terminal; leiten Sie sie mit &gt; oder | in eine Datei oder ein Programm um</translation>
     </message>
 </context>
 <context>
@@ -1414,8 +1438,8 @@ Version %1</translation>
         <translation>Code</translation>
     </message>
     <message>
-        <source>Write a worksheet of the test, with its answer key, to this PDF file and exit, without opening a window.</source>
-        <translation>Ein Arbeitsblatt des Tests mit seinen Lösungen in diese PDF-Datei schreiben und beenden, ohne ein Fenster zu öffnen.</translation>
+        <source>Write a worksheet of the test, with its answer key, to this PDF file (to the standard output for -) and exit, without opening a window.</source>
+        <translation>Ein Arbeitsblatt des Tests mit seinen Lösungen in diese PDF-Datei (bei - in die Standardausgabe) schreiben und beenden, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
         <source>file</source>
