@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -259,6 +260,7 @@ private slots:
     void aFullDiskKeepsTheOldFile();
     void keepsOwnerModeAndLinks();
     void standardOutputIsNamedAsSuch();
+    void longEntriesNeverHoldTheWindow();
 
 private:
     std::unique_ptr<TfKelvane> window_;
@@ -323,13 +325,15 @@ void SavingTest::refusesWhatIsNotARegularFile() {
             socket = std::make_unique<BoundSocket>(target);
             QVERIFY(socket->bound());
         }
-        const QString path =
-            kind == QStringLiteral("missing") ? folder.filePath(QStringLiteral("gone/target")) : base;
+        const QString path = kind == QStringLiteral("missing")
+                                 ? folder.filePath(QStringLiteral("gone/target"))
+                                 : base;
 
         QElapsedTimer clock;
         clock.start();
         const SaveResult result = route.save(path);
-        const QString where = QString::fromLatin1(route.name) + QStringLiteral(": ") + result.message;
+        const QString where =
+            QString::fromLatin1(route.name) + QStringLiteral(": ") + result.message;
         // Nothing waits for a reader of the pipe.
         QVERIFY2(clock.elapsed() < 10000, qPrintable(where));
         QVERIFY2(result.failed, qPrintable(where));
@@ -344,9 +348,10 @@ void SavingTest::refusesWhatIsNotARegularFile() {
         }
         QVERIFY(::stat(native.constData(), &after) == 0);
         QVERIFY2(!S_ISREG(after.st_mode), qPrintable(where));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                               QDir::NoDotAndDotDot),
-                 QStringList{QFileInfo(target).fileName()});
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QFileInfo(target).fileName()});
     }
 }
 
@@ -361,7 +366,8 @@ void SavingTest::aFullDiskKeepsTheOldFile() {
         const QString target = disk.path(QStringLiteral("old") + suffix);
         int failures = 0;
         // From a full disk to an empty one: each save is either whole or leaves the old file.
-        for (const qint64 free : {qint64{0}, qint64{4096}, qint64{16384}, qint64{40960}, qint64{-1}}) {
+        for (const qint64 free :
+             {qint64{0}, qint64{4096}, qint64{16384}, qint64{40960}, qint64{-1}}) {
             QFile::remove(disk.path(QStringLiteral("filler")));
             Write(target, old);
             QVERIFY(disk.LeaveFree(free));
@@ -459,6 +465,45 @@ void SavingTest::standardOutputIsNamedAsSuch() {
     const QString errors = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(errors.contains(QStringLiteral("standard output cannot be written: it is a terminal")),
              qPrintable(errors));
+}
+
+void SavingTest::longEntriesNeverHoldTheWindow() {
+    // Every box of three questions pasted full with a number of 100,000 characters.
+    const QString paste = QStringLiteral("0.") + QString(99997, u'0') + QStringLiteral("1");
+    for (int question = 0; question < 3; ++question) {
+        for (const Quantity q : AskedQuantities(window_->exercise())) {
+            Box(*window_, q)->setText(paste);
+        }
+        Press(*window_);
+        Press(*window_);
+    }
+    const QString shortened = QStringLiteral("0.") + QString(38, u'0') +
+                              QStringLiteral("<\u2026 99920 characters left out \u2026>") +
+                              QString(39, u'0') + QStringLiteral("1");
+    for (const QString& name : {QStringLiteral("long.csv"), QStringLiteral("long.pdf")}) {
+        const QString path = data_->path(name);
+        // The longest the window thread goes without turning its event loop, as a timer
+        // firing every few milliseconds sees it.
+        qint64 longest = 0;
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceTick.elapsed());
+            sinceTick.restart();
+        });
+        ticks.start(5);
+        SaveReportAs(window_.get(), path, window_->session(), QDateTime::currentDateTime());
+        ticks.stop();
+        QVERIFY2(longest < 250, qPrintable(name + QStringLiteral(": ") + QString::number(longest)));
+        const QByteArray saved = Contents(path);
+        QVERIFY(LooksWhole(saved, QStringLiteral(".") + QFileInfo(name).suffix()));
+        // Each entry is shortened in the middle, saying how much was left out.
+        QVERIFY2(saved.size() < 1000000, qPrintable(QString::number(saved.size())));
+        if (name.endsWith(QStringLiteral(".csv"))) {
+            QVERIFY(QString::fromUtf8(saved).contains(shortened));
+        }
+    }
 }
 
 QTEST_MAIN(SavingTest)

@@ -11,13 +11,19 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <exception>
+#include <thread>
 
 namespace phasorama {
 
@@ -25,6 +31,40 @@ namespace {
 
 QString CannotWrite(const QString& fullPath) {
     return QCoreApplication::translate("ClassFiles", "The file %1 cannot be written").arg(fullPath);
+}
+
+// Runs work on a thread of its own, so that a long report or worksheet never holds the window:
+// it keeps painting, and after a moment shows what it is doing. The student's input waits
+// until the work is done, so the test it reads cannot change under it. Whatever the work
+// throws is raised here.
+template <typename Work> void RunAside(QWidget* parent, const QString& what, Work&& work) {
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QProgressDialog progress(what, QString(), 0, 0, parent);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setCancelButton(nullptr);
+    progress.reset();
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, &progress, [&progress] {
+        progress.setRange(0, 0);
+        progress.show();
+    });
+    later.start(300);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 // The locale's short form, but with the whole year: a report may be read years later.
@@ -92,18 +132,25 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     // cut file on a full disk. The pages go into memory, laid out as the dialog set them, and
     // the file is written whole.
     RefuseUnwritableTarget(file, CannotWrite);
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setTitle(printer.docName());
-        writer.setCreator(QStringLiteral("Phasorama"));
-        DrawWorksheet(writer, code, kWorksheetExercises, QLocale(), dataFolder);
-    }
-    WriteFileWhole(file, pdf, CannotWrite);
+    const QLocale locale;
+    const int resolution = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QString title = printer.docName();
+    RunAside(parent, QCoreApplication::translate("ClassFiles", "Printing the worksheet\u2026"),
+             [&] {
+                 QByteArray pdf;
+                 QBuffer buffer(&pdf);
+                 buffer.open(QIODevice::WriteOnly);
+                 {
+                     QPdfWriter writer(&buffer);
+                     writer.setResolution(resolution);
+                     writer.setPageLayout(layout);
+                     writer.setTitle(title);
+                     writer.setCreator(QStringLiteral("Phasorama"));
+                     DrawWorksheet(writer, code, kWorksheetExercises, locale, dataFolder);
+                 }
+                 WriteFileWhole(file, pdf, CannotWrite);
+             });
 }
 
 bool IsCsvPath(const QString& path) {
@@ -159,7 +206,14 @@ void SaveReport(QWidget* parent, const TestSession& session) {
         path +=
             dialog.selectedNameFilter() == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     }
-    WriteReportFile(path, session, now, QLocale());
+    SaveReportAs(parent, path, session, now);
+}
+
+void SaveReportAs(QWidget* parent, const QString& path, const TestSession& session,
+                  const QDateTime& when) {
+    const QLocale locale;
+    RunAside(parent, QCoreApplication::translate("ClassFiles", "Saving the report\u2026"),
+             [&] { WriteReportFile(path, session, when, locale); });
 }
 
 } // namespace phasorama

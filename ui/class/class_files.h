@@ -44,4 +44,9 @@ QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when);
 // Asks where to save the report, offering PDF and CSV, and writes it there.
 void SaveReport(QWidget* parent, const TestSession& session);
 
+// Writes the report to the path as Save report does once the path is chosen: made and written
+// on a thread of its own while the window keeps painting and takes no input.
+void SaveReportAs(QWidget* parent, const QString& path, const TestSession& session,
+                  const QDateTime& when);
+
 } // namespace phasorama

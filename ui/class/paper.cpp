@@ -399,7 +399,8 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                  widths, heading);
         for (const ReportBox& box : question.boxes) {
             TableRow(pages,
-                     {texts::QuantityRowName(box.quantity), QStringOf(box.entry),
+                     {texts::QuantityRowName(box.quantity),
+                      ShownEntry(QStringOf(box.entry), locale.groupSeparator()),
                       QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)},
                      widths, body);
         }
@@ -520,8 +521,9 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
         const QString number = QString::number(question.number);
         const QString kind = texts::KindName(question.kind);
         for (const ReportBox& box : question.boxes) {
-            csv.Row({number, kind, texts::BoxCaption(box.quantity), QStringOf(box.entry),
-                     QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
+            csv.Row({number, kind, texts::BoxCaption(box.quantity),
+                     ShortenedEntry(QStringOf(box.entry)), QStringOf(box.rightValue),
+                     VerdictText(box.verdict), MistakeText(box)});
         }
         csv.Row({number, kind, QCoreApplication::translate("Paper", "Phase relation"),
                  texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),

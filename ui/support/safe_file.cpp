@@ -61,9 +61,9 @@ QString ReasonOf(int error) {
 }
 
 struct Target {
-    QString fullPath;     // as messages name it
-    QByteArray native;    // the file replaced: where the name is a link, the file it leads to
-    QByteArray folder;    // the folder that file is in
+    QString fullPath;  // as messages name it
+    QByteArray native; // the file replaced: where the name is a link, the file it leads to
+    QByteArray folder; // the folder that file is in
     std::optional<struct stat> existing;
 };
 
@@ -79,8 +79,7 @@ Target Examine(const QString& path, FileFailure failure) {
             std::free(resolved); // NOLINT(cppcoreguidelines-no-malloc): realpath's own buffer
         }
     }
-    target.folder =
-        QFile::encodeName(QFileInfo(QFile::decodeName(target.native)).absolutePath());
+    target.folder = QFile::encodeName(QFileInfo(QFile::decodeName(target.native)).absolutePath());
     // stat() looks at the target without opening it: opening a named pipe for writing waits
     // for a reader, and a device or a socket is no place for a document.
     struct stat status {};

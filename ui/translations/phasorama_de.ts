@@ -86,6 +86,14 @@
         <source>The file %1 cannot be written</source>
         <translation>Die Datei %1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Printing the worksheet…</source>
+        <translation>Das Arbeitsblatt wird gedruckt…</translation>
+    </message>
+    <message>
+        <source>Saving the report…</source>
+        <translation>Der Bericht wird gespeichert…</translation>
+    </message>
 </context>
 <context>
     <name>ClassTexts</name>
