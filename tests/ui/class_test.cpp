@@ -423,7 +423,8 @@ void ClassTest::printingThroughTheMenu() {
         {QDir::currentPath(), QStringLiteral("it is a folder, not a regular file")},
         {pipe, QStringLiteral("it is a named pipe, not a regular file")},
     };
-    for (const auto& [target, reason] : refused) {
+    for (const auto& [name, reason] : refused) {
+        const QString target = name;
         QElapsedTimer clock;
         clock.start();
         boxes = PrintWorksheetAnswering(window, [&target](QPrintDialog& dialog) {
