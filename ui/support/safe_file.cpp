@@ -191,8 +191,9 @@ void WriteFileWhole(const QString& path, const QByteArray& bytes, FileFailure fa
     if (const int error = WriteAll(part.fd(), bytes)) {
         Fail(failure, target.fullPath, ReasonOf(error));
     }
-    // A full disk or a failing device may only tell at the flush or the close.
-    if (::fsync(part.fd()) != 0 && errno != EINVAL) {
+    // A full disk or a failing device may only tell at the flush or the close. A file system
+    // that cannot flush at all says so, which is no failure of this file.
+    if (::fsync(part.fd()) != 0 && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         Fail(failure, target.fullPath, ReasonOf(errno));
     }
     if (part.Close() != 0) {
