@@ -133,4 +133,8 @@ PerQuantity<double> WorkStepByStep(const Exercise& exercise, double (*keep)(doub
 inline constexpr int kUnreached = 1000;
 PerQuantity<int> StepsFromGivens(const Exercise& exercise);
 
+// The boxes each box is worked from, directly or through others, when the exercise is worked by
+// each box's formula; a stated value is worked from nothing.
+PerQuantity<QuantityMask> WorkedFrom(const Exercise& exercise);
+
 } // namespace phasorama
