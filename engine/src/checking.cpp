@@ -83,8 +83,7 @@ constexpr double kRelativeSlack = 1e-12;
 // The factors that turn an angle into degrees besides the exact one, each against the exact
 // factor: 180 / 3.14 (with the window's π), and the textbook's 57.3 and 57.2958.
 constexpr std::array kOtherDegreeFactors = {(180.0 / 3.14) / kDegreesPerRadian,
-                                            57.3 / kDegreesPerRadian,
-                                            57.2958 / kDegreesPerRadian};
+                                            57.3 / kDegreesPerRadian, 57.2958 / kDegreesPerRadian};
 
 struct Range {
     double low = 0.0;
@@ -177,7 +176,8 @@ public:
         while (changed) {
             changed = false;
             for (const Quantity q : kAllQuantities) {
-                if (numbers_[q] && IsAsked(exercise_, q) && !right_[q] && Reached(q, *numbers_[q])) {
+                if (numbers_[q] && IsAsked(exercise_, q) && !right_[q] &&
+                    Reached(q, *numbers_[q])) {
                     right_[q] = true;
                     changed = true;
                 }
@@ -251,8 +251,7 @@ private:
     bool Forward(const Formula& formula) const {
         return std::all_of(kAllQuantities.begin(), kAllQuantities.end(), [&](Quantity input) {
             return !Contains(formula.inputs, input) ||
-                   (input != formula.quantity &&
-                    !Contains(workedFrom_[input], formula.quantity));
+                   (input != formula.quantity && !Contains(workedFrom_[input], formula.quantity));
         });
     }
 
@@ -288,7 +287,8 @@ private:
     // formula.
     std::optional<Quantity> Search(const Formula& formula, double entry,
                                    bool withWrongEntries) const {
-        if (const auto found = SearchReading(formula, exercise_.solution, entry, withWrongEntries)) {
+        if (const auto found =
+                SearchReading(formula, exercise_.solution, entry, withWrongEntries)) {
             return found;
         }
         if (shown_) {
@@ -430,9 +430,8 @@ CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries,
     }
     // Where an angle of 0 would be right, the student cannot be told the current is out of
     // phase.
-    const bool inPhaseHolds =
-        chosen == PhaseRelation::InPhase && IsAsked(exercise, Quantity::P) &&
-        marking.WouldBeRight(Quantity::P, 0.0);
+    const bool inPhaseHolds = chosen == PhaseRelation::InPhase && IsAsked(exercise, Quantity::P) &&
+                              marking.WouldBeRight(Quantity::P, 0.0);
     if (chosen != exercise.phase && !(shown && chosen == shown->phase) && !inPhaseHolds) {
         outcome.phaseRight = false;
         outcome.allRight = false;

@@ -152,7 +152,8 @@ constexpr std::array kFormulas =
         Formula{Q::Y, kEveryKind, Situation::Always, Uses(Q::Z),
                 PHASORAMA_TRANSLATABLE("Formula", "Y = 1 / Z"),
                 [](const In& in) { return 1.0 / in.values[Q::Z]; }},
-        Formula{Q::Y, kR, Situation::AnotherRoute, Uses(Q::G), PHASORAMA_TRANSLATABLE("Formula", "Y = G"),
+        Formula{Q::Y, kR, Situation::AnotherRoute, Uses(Q::G),
+                PHASORAMA_TRANSLATABLE("Formula", "Y = G"),
                 [](const In& in) { return in.values[Q::G]; }},
         Formula{Q::Y, kL, Situation::AnotherRoute, Uses(Q::BL),
                 PHASORAMA_TRANSLATABLE("Formula", "Y = BL"),
@@ -249,14 +250,14 @@ constexpr std::array kFormulas =
                     const auto& v = in.values;
                     return Degrees(std::atan((v[Q::BL] - v[Q::BC]) / v[Q::G]));
                 }},
-        Formula{Q::P, kRL, Situation::AnotherRoute, Uses(Q::VL, Q::VR),
-                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(VL / VR)"),
-                [](const In&
-                       in) { return Degrees(std::atan(in.values[Q::VL] / in.values[Q::VR])); }},
-        Formula{Q::P, kRC, Situation::AnotherRoute, Uses(Q::VC, Q::VR),
-                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(VC / VR)"),
-                [](const In&
-                       in) { return Degrees(std::atan(in.values[Q::VC] / in.values[Q::VR])); }},
+        Formula{
+            Q::P, kRL, Situation::AnotherRoute, Uses(Q::VL, Q::VR),
+            PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(VL / VR)"),
+            [](const In& in) { return Degrees(std::atan(in.values[Q::VL] / in.values[Q::VR])); }},
+        Formula{
+            Q::P, kRC, Situation::AnotherRoute, Uses(Q::VC, Q::VR),
+            PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(VC / VR)"),
+            [](const In& in) { return Degrees(std::atan(in.values[Q::VC] / in.values[Q::VR])); }},
         Formula{Q::P, kSeries, Situation::AnotherRoute, Uses(Q::VL, Q::VC, Q::VR),
                 PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan((VL - VC) / VR)"),
                 [](const In& in) {

@@ -133,9 +133,9 @@ inline const Way kOneStepZ{
 inline const Way kAdmittanceRoute{
     .name = "I = V*Y, IR = V*G route", .keep = KeptAtFourDecimals, .currentsFromAdmittance = true};
 
-inline const std::array kCarefulWays = {&kExact,         &kRounding,     &kCalculator,
-                                        &kShownGivens,   &kDegrees573,   &kDegrees572958,
-                                        &kDegreesPi314,  &kOneStepZ,     &kAdmittanceRoute};
+inline const std::array kCarefulWays = {&kExact,        &kRounding,   &kCalculator,
+                                        &kShownGivens,  &kDegrees573, &kDegrees572958,
+                                        &kDegreesPi314, &kOneStepZ,   &kAdmittanceRoute};
 
 // One box typed wrong: its value times factor, worked on as typed or, at full precision, as
 // the calculator holds it.
@@ -197,8 +197,7 @@ public:
                 Find(Q::Y, 1.0 / v[Q::Z], {Q::Z});
                 Find(Q::BL, 1.0 / v[Q::XL], {Q::XL});
                 Find(Q::BC, 1.0 / v[Q::XC], {Q::XC});
-                Find(Q::G, std::sqrt(Sq(v[Q::Y]) - Sq(v[Q::BL] - v[Q::BC])),
-                     {Q::Y, Q::BL, Q::BC});
+                Find(Q::G, std::sqrt(Sq(v[Q::Y]) - Sq(v[Q::BL] - v[Q::BC])), {Q::Y, Q::BL, Q::BC});
                 Find(Q::R, 1.0 / v[Q::G], {Q::G});
             } else if (r && !e_.given[Q::R]) {
                 const double x = (l ? v[Q::XL] : 0.0) - (c ? v[Q::XC] : 0.0);
@@ -227,15 +226,15 @@ public:
             Find(Q::BC, 1.0 / v[Q::XC], {Q::XC});
             Find(Q::Y, std::sqrt(Sq(v[Q::G]) + Sq(v[Q::BL] - v[Q::BC])), {Q::G, Q::BL, Q::BC});
             if (way_.oneStepParallelZ) {
-                Find(Q::Z,
-                     1.0 / std::sqrt(1.0 / Sq(v[Q::R]) + Sq(1.0 / v[Q::XL] - 1.0 / v[Q::XC])),
+                Find(Q::Z, 1.0 / std::sqrt(1.0 / Sq(v[Q::R]) + Sq(1.0 / v[Q::XL] - 1.0 / v[Q::XC])),
                      {Q::R, Q::XL, Q::XC});
             } else {
                 Find(Q::Z, 1.0 / v[Q::Y], {Q::Y});
             }
         } else if (r && l) {
             Find(Q::Z, std::sqrt(Sq(v[Q::R]) + Sq(v[Q::XL] - (c ? v[Q::XC] : 0.0))),
-                 c ? std::vector<Quantity>{Q::R, Q::XL, Q::XC} : std::vector<Quantity>{Q::R, Q::XL});
+                 c ? std::vector<Quantity>{Q::R, Q::XL, Q::XC}
+                   : std::vector<Quantity>{Q::R, Q::XL});
         } else if (r && c) {
             Find(Q::Z, std::sqrt(Sq(v[Q::R]) + Sq(v[Q::XC])), {Q::R, Q::XC});
         } else {
@@ -417,7 +416,8 @@ inline std::vector<Route> RoutesOf(const Exercise& e) {
         add(Q::BL, {Q::XL}, [](const V& v) { return 1.0 / v[Q::XL]; });
     }
     if (c) {
-        add(Q::XC, {Q::F, Q::C}, [](const V& v) { return 1.0 / (6.28 * v[Q::F] * v[Q::C] * 1e-6); });
+        add(Q::XC, {Q::F, Q::C},
+            [](const V& v) { return 1.0 / (6.28 * v[Q::F] * v[Q::C] * 1e-6); });
         add(Q::C, {Q::XC, Q::F}, [](const V& v) { return 1e6 / (6.28 * v[Q::F] * v[Q::XC]); });
         add(Q::BC, {Q::XC}, [](const V& v) { return 1.0 / v[Q::XC]; });
     }
@@ -441,20 +441,23 @@ inline std::vector<Route> RoutesOf(const Exercise& e) {
         add(Q::Z, {Q::R, Q::XL, Q::XC}, [sq](const V& v) {
             return 1.0 / std::sqrt(1.0 / sq(v[Q::R]) + sq(1.0 / v[Q::XL] - 1.0 / v[Q::XC]));
         });
-        for (const auto& [u, i, x, b] : {std::array{Q::VR, Q::IR, Q::R, Q::G},
-                                         std::array{Q::VL, Q::IL, Q::XL, Q::BL},
-                                         std::array{Q::VC, Q::IC, Q::XC, Q::BC}}) {
+        for (const auto& [u, i, x, b] :
+             {std::array{Q::VR, Q::IR, Q::R, Q::G}, std::array{Q::VL, Q::IL, Q::XL, Q::BL},
+              std::array{Q::VC, Q::IC, Q::XC, Q::BC}}) {
             add(u, {Q::V}, [](const V& v) { return v[Q::V]; });
             add(i, {u, x}, [u, x](const V& v) { return v[u] / v[x]; });
             add(i, {Q::V, b}, [b](const V& v) { return v[Q::V] * v[b]; });
         }
-        add(Q::P, {Q::BL, Q::BC, Q::G},
+        add(
+            Q::P, {Q::BL, Q::BC, Q::G},
             [](const V& v) { return std::atan((v[Q::BL] - v[Q::BC]) / v[Q::G]); }, true);
-        add(Q::P, {Q::IL, Q::IC, Q::IR},
+        add(
+            Q::P, {Q::IL, Q::IC, Q::IR},
             [](const V& v) { return std::atan((v[Q::IL] - v[Q::IC]) / v[Q::IR]); }, true);
     } else {
-        for (const auto& [u, i, x] : {std::array{Q::VR, Q::IR, Q::R}, std::array{Q::VL, Q::IL, Q::XL},
-                                      std::array{Q::VC, Q::IC, Q::XC}}) {
+        for (const auto& [u, i, x] :
+             {std::array{Q::VR, Q::IR, Q::R}, std::array{Q::VL, Q::IL, Q::XL},
+              std::array{Q::VC, Q::IC, Q::XC}}) {
             add(i, {Q::I}, [](const V& v) { return v[Q::I]; });
             add(u, {x, i}, [u, x, i](const V& v) { return v[x] * v[i]; });
         }
@@ -490,10 +493,12 @@ inline std::vector<Route> RoutesOf(const Exercise& e) {
             }
             std::vector<Quantity> angleIn = reactances;
             angleIn.push_back(Q::R);
-            add(Q::P, angleIn, [x, sign](const V& v) { return std::atan(sign * x(v) / v[Q::R]); },
+            add(
+                Q::P, angleIn, [x, sign](const V& v) { return std::atan(sign * x(v) / v[Q::R]); },
                 true);
             voltages.push_back(Q::VR);
-            add(Q::P, voltages, [u, sign](const V& v) { return std::atan(sign * u(v) / v[Q::VR]); },
+            add(
+                Q::P, voltages, [u, sign](const V& v) { return std::atan(sign * u(v) / v[Q::VR]); },
                 true);
         }
     }
@@ -540,7 +545,8 @@ public:
     bool Covers(Quantity q, double entry) const {
         const double rounded = Read(FourDecimals(entry));
         for (const Span& span : SpansOf(q)) {
-            const double slack = 1e-10 * std::max(std::fabs(span.low), std::fabs(span.high)) + 1e-12;
+            const double slack =
+                1e-10 * std::max(std::fabs(span.low), std::fabs(span.high)) + 1e-12;
             if (rounded >= span.low - 5e-5 - slack && rounded <= span.high + 5e-5 + slack) {
                 return true;
             }
@@ -642,7 +648,9 @@ inline const Way kOffByHundredth{
 struct Tally {
     long passed = 0;
     long seen = 0;
-    double Percent() const { return seen == 0 ? 100.0 : 100.0 * static_cast<double>(passed) / static_cast<double>(seen); }
+    double Percent() const {
+        return seen == 0 ? 100.0 : 100.0 * static_cast<double>(passed) / static_cast<double>(seen);
+    }
 };
 
 struct Measurement {
@@ -736,8 +744,8 @@ inline void ProbeBoxes(const Exercise& e, const Worked& worked, Measurement& m) 
             if (!explained.Covers(q, probe)) {
                 ++m.beyond[q];
                 if (m.examples.size() < 12) {
-                    m.examples.push_back(Name(e, q, entries[q]) + " (exact " +
-                                         FourDecimals(exact) + ")");
+                    m.examples.push_back(Name(e, q, entries[q]) + " (exact " + FourDecimals(exact) +
+                                         ")");
                 }
             }
         }
@@ -752,9 +760,9 @@ inline void CountSlip(const Exercise& e, const Way& way, PerKind<Tally>& tally,
         return;
     }
     const Worked slipped = Working(e, way, Slip{*at, 1.05}).Run();
-    const bool workable = std::all_of(kAllQuantities.begin(), kAllQuantities.end(), [&](Quantity q) {
-        return !IsAsked(e, q) || std::isfinite(slipped.kept[q]);
-    });
+    const bool workable =
+        std::all_of(kAllQuantities.begin(), kAllQuantities.end(),
+                    [&](Quantity q) { return !IsAsked(e, q) || std::isfinite(slipped.kept[q]); });
     if (!workable) {
         return;
     }
@@ -781,7 +789,8 @@ inline Measurement Measure(int perKind, std::uint32_t seed, bool probe) {
         m.passes.push_back({way, PerKind<Tally>{}});
     }
     for (const CircuitKind kind : kAllKinds) {
-        for (const Exercise& e : ExercisesOfKind(kind, seed + static_cast<std::uint32_t>(IndexOf(kind)), perKind)) {
+        for (const Exercise& e :
+             ExercisesOfKind(kind, seed + static_cast<std::uint32_t>(IndexOf(kind)), perKind)) {
             for (auto& [way, tally] : m.passes) {
                 const Worked worked = Working(e, *way).Run();
                 const CheckOutcome outcome = CheckAnswers(e, worked.entries, worked.phase, kPoint);

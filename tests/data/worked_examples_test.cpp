@@ -509,8 +509,8 @@ TEST_P(HelpOfLanguage, SaysWhatTheCheckAcceptsAsTheCheckDoes) {
                     equals != std::string::npos)
             << language.file << " line " << number;
         const std::optional<Quantity> typed = captionOf(rest.substr(0, as));
-        const std::string typedValue(rest.substr(as + language.typedAs.size(),
-                                                 colon - as - language.typedAs.size()));
+        const std::string typedValue(
+            rest.substr(as + language.typedAs.size(), colon - as - language.typedAs.size()));
         const std::optional<Quantity> checked =
             captionOf(rest.substr(colon + 2, equals - colon - 2));
         const std::string_view after = rest.substr(equals + 3);

@@ -64,8 +64,7 @@ TEST(Formulas, GiveTheEngineSolutionOfEveryAskedBox) {
     // A row that no exercise reaches is either dead or hidden behind an earlier row; another
     // route is never a box's own formula.
     for (const Formula& formula : FormulaTable()) {
-        EXPECT_EQ(used.contains(&formula), formula.when != Situation::AnotherRoute)
-            << formula.text;
+        EXPECT_EQ(used.contains(&formula), formula.when != Situation::AnotherRoute) << formula.text;
     }
 }
 

@@ -138,46 +138,48 @@ PerQuantity<double> WorkWithSlip(const Exercise& e, Quantity slip, double (*keep
 // carried forward and name a wrong box they follow from, and nothing else is touched.
 TEST(Marking, OneSlipIsCorrectedWhereItHappenedAndCarriedForwardAfter) {
     for (double (*keep)(double) : {RoundResult, Unchanged}) {
-    int carriedSeen = 0;
-    for (const Exercise& e : SeededExercises(16, 400)) {
-        const PerQuantity<double> right = WorkStepByStep(e, keep);
-        for (const Quantity slip : kAllQuantities) {
-            if (!IsAsked(e, slip) || slip == Q::P || e.kind == CircuitKind::PureResistor) {
-                continue;
-            }
-            const PerQuantity<double> worked = WorkWithSlip(e, slip, keep);
-            // A slip can leave a later square root without a value; no student types that.
-            const bool workable = std::all_of(kAllQuantities.begin(), kAllQuantities.end(),
-                                              [&](Quantity q) { return std::isfinite(worked[q]); });
-            if (!workable) {
-                continue;
-            }
-            const Entries entries = Typed(e, worked, FourDecimalText);
-            const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kPoint);
-            EXPECT_FALSE(outcome.allRight);
-            EXPECT_TRUE(outcome.corrections[slip].has_value()) << Describe(e, slip, entries);
-            for (const Quantity q : kAllQuantities) {
-                if (q == slip || !IsAsked(e, q)) {
+        int carriedSeen = 0;
+        for (const Exercise& e : SeededExercises(16, 400)) {
+            const PerQuantity<double> right = WorkStepByStep(e, keep);
+            for (const Quantity slip : kAllQuantities) {
+                if (!IsAsked(e, slip) || slip == Q::P || e.kind == CircuitKind::PureResistor) {
                     continue;
                 }
-                EXPECT_FALSE(outcome.corrections[q].has_value())
-                    << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
-                if (worked[q] == right[q]) {
-                    EXPECT_FALSE(outcome.carried[q].has_value())
-                        << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
+                const PerQuantity<double> worked = WorkWithSlip(e, slip, keep);
+                // A slip can leave a later square root without a value; no student types that.
+                const bool workable =
+                    std::all_of(kAllQuantities.begin(), kAllQuantities.end(),
+                                [&](Quantity q) { return std::isfinite(worked[q]); });
+                if (!workable) {
+                    continue;
                 }
-                if (const auto& carried = outcome.carried[q]) {
-                    ++carriedSeen;
-                    EXPECT_TRUE(outcome.corrections[carried->from] ||
-                                outcome.carried[carried->from])
+                const Entries entries = Typed(e, worked, FourDecimalText);
+                const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kPoint);
+                EXPECT_FALSE(outcome.allRight);
+                EXPECT_TRUE(outcome.corrections[slip].has_value()) << Describe(e, slip, entries);
+                for (const Quantity q : kAllQuantities) {
+                    if (q == slip || !IsAsked(e, q)) {
+                        continue;
+                    }
+                    EXPECT_FALSE(outcome.corrections[q].has_value())
                         << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
-                    EXPECT_EQ(carried->fromEntry, entries[carried->from]);
-                    EXPECT_EQ(carried->rightValue, FormatResult(DisplayedSolution(e)[q], kPoint));
+                    if (worked[q] == right[q]) {
+                        EXPECT_FALSE(outcome.carried[q].has_value())
+                            << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
+                    }
+                    if (const auto& carried = outcome.carried[q]) {
+                        ++carriedSeen;
+                        EXPECT_TRUE(outcome.corrections[carried->from] ||
+                                    outcome.carried[carried->from])
+                            << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
+                        EXPECT_EQ(carried->fromEntry, entries[carried->from]);
+                        EXPECT_EQ(carried->rightValue,
+                                  FormatResult(DisplayedSolution(e)[q], kPoint));
+                    }
                 }
             }
         }
-    }
-    EXPECT_GT(carriedSeen, 1000);
+        EXPECT_GT(carriedSeen, 1000);
     }
 }
 
@@ -368,8 +370,12 @@ TEST(Marking, TextbookRoutesAndDegreeFactorsCount) {
     struct Factor {
         double degreesPerRadian;
         bool right;
-    } factors[] = {{180.0 / std::numbers::pi, true}, {180.0 / 3.14, true}, {57.3, true},
-                   {57.2958, true},                  {57.0, false},        {58.0, false}};
+    } factors[] = {{180.0 / std::numbers::pi, true},
+                   {180.0 / 3.14, true},
+                   {57.3, true},
+                   {57.2958, true},
+                   {57.0, false},
+                   {58.0, false}};
     for (const Factor& factor : factors) {
         const std::string theta = Degrees(tangent, factor.degreesPerRadian);
         const BoxRow row{"RL angle", &rl, none, Q::P, theta.c_str(), factor.right};
@@ -390,9 +396,8 @@ TEST(Marking, InPhaseIsRightWhereAnAngleOfZeroIs) {
     const struct {
         PhaseRelation chosen;
         bool right;
-    } rows[] = {{PhaseRelation::InPhase, true},
-                {PhaseRelation::Leads, true},
-                {PhaseRelation::Lags, false}};
+    } rows[] = {
+        {PhaseRelation::InPhase, true}, {PhaseRelation::Leads, true}, {PhaseRelation::Lags, false}};
     for (const auto& row : rows) {
         const CheckOutcome outcome = CheckAnswers(p, entries, row.chosen, kPoint);
         EXPECT_FALSE(outcome.corrections[Q::P].has_value());

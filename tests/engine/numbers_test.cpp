@@ -263,10 +263,8 @@ TEST(CalculatorAnswer, RoundsTheDisplayedHalfUp) {
         {540.8022499, 540.8022, false},    // shown as 540.8022499
         {1.4 / 160, 0.0088, true},         // 0.00875, held a hair below
         {0.00045, 0.0005, true},           // half-even would give 0.0004
-        {-3.3 / 240, -0.0138, true},
-        {2.302652, 2.3027, false},
-        {59.88023952, 59.8802, false},
-        {0.0, 0.0, false},
+        {-3.3 / 240, -0.0138, true},       {2.302652, 2.3027, false},
+        {59.88023952, 59.8802, false},     {0.0, 0.0, false},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(CalculatorAnswer(row.value), row.answer) << row.value;
