@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -314,9 +315,7 @@ public:
             w_.phase = PhaseRelation::Lags;
         } else if (c && !r && !l) {
             w_.phase = PhaseRelation::Leads;
-        } else if (!l && !c) {
-            w_.phase = PhaseRelation::InPhase;
-        } else if (theta == 0.0) {
+        } else if ((!l && !c) || theta == 0.0) {
             w_.phase = PhaseRelation::InPhase;
         } else {
             const bool capacitive = (c && !l) || theta < 0.0;
@@ -360,6 +359,7 @@ inline std::vector<Exercise> ExercisesOfKind(CircuitKind kind, std::uint32_t see
     KindSet only{};
     only[kind] = true;
     std::vector<Exercise> exercises;
+    exercises.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         exercises.push_back(GenerateExercise(random, only, kPoint).exercise);
     }
@@ -441,9 +441,13 @@ inline std::vector<Route> RoutesOf(const Exercise& e) {
         add(Q::Z, {Q::R, Q::XL, Q::XC}, [sq](const V& v) {
             return 1.0 / std::sqrt(1.0 / sq(v[Q::R]) + sq(1.0 / v[Q::XL] - 1.0 / v[Q::XC]));
         });
-        for (const auto& [u, i, x, b] :
+        for (const auto& branch :
              {std::array{Q::VR, Q::IR, Q::R, Q::G}, std::array{Q::VL, Q::IL, Q::XL, Q::BL},
               std::array{Q::VC, Q::IC, Q::XC, Q::BC}}) {
+            const Quantity u = branch[0];
+            const Quantity i = branch[1];
+            const Quantity x = branch[2];
+            const Quantity b = branch[3];
             add(u, {Q::V}, [](const V& v) { return v[Q::V]; });
             add(i, {u, x}, [u, x](const V& v) { return v[u] / v[x]; });
             add(i, {Q::V, b}, [b](const V& v) { return v[Q::V] * v[b]; });
@@ -455,9 +459,12 @@ inline std::vector<Route> RoutesOf(const Exercise& e) {
             Q::P, {Q::IL, Q::IC, Q::IR},
             [](const V& v) { return std::atan((v[Q::IL] - v[Q::IC]) / v[Q::IR]); }, true);
     } else {
-        for (const auto& [u, i, x] :
+        for (const auto& component :
              {std::array{Q::VR, Q::IR, Q::R}, std::array{Q::VL, Q::IL, Q::XL},
               std::array{Q::VC, Q::IC, Q::XC}}) {
+            const Quantity u = component[0];
+            const Quantity i = component[1];
+            const Quantity x = component[2];
             add(i, {Q::I}, [](const V& v) { return v[Q::I]; });
             add(u, {x, i}, [u, x, i](const V& v) { return v[x] * v[i]; });
         }
@@ -593,8 +600,8 @@ private:
         }
         std::vector<std::size_t> pick(n, 0);
         while (true) {
-            double low = INFINITY;
-            double high = -INFINITY;
+            double low = std::numeric_limits<double>::infinity();
+            double high = -std::numeric_limits<double>::infinity();
             for (unsigned corner = 0; corner < (1U << n); ++corner) {
                 PerQuantity<double> values = reading;
                 for (std::size_t i = 0; i < n; ++i) {
@@ -719,8 +726,8 @@ inline void ProbeBoxes(const Exercise& e, const Worked& worked, Measurement& m) 
         }
         const double exact = e.solution[q];
         const double scale = std::max(std::fabs(exact), 1e-4);
-        double low = INFINITY;
-        double high = -INFINITY;
+        double low = std::numeric_limits<double>::infinity();
+        double high = -std::numeric_limits<double>::infinity();
         for (const Span& span : explained.SpansOf(q)) {
             low = std::min(low, span.low);
             high = std::max(high, span.high);
@@ -786,7 +793,7 @@ inline void CountSlip(const Exercise& e, const Way& way, PerKind<Tally>& tally,
 inline Measurement Measure(int perKind, std::uint32_t seed, bool probe) {
     Measurement m;
     for (const Way* way : kCarefulWays) {
-        m.passes.push_back({way, PerKind<Tally>{}});
+        m.passes.emplace_back(way, PerKind<Tally>{});
     }
     for (const CircuitKind kind : kAllKinds) {
         for (const Exercise& e :
