@@ -17,8 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <mutex>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace phasorama {
 
@@ -56,26 +59,36 @@ constexpr std::array kOptionRows = {
         QT_TRANSLATE_NOOP("main", "number"), false},
 };
 
+// The sentences that say why the window cannot open.
+const char* const kNoX11Display =
+    QT_TRANSLATE_NOOP("main", "There is no display to open the window on: DISPLAY is not set.");
+const char* const kNoDisplayAtAll =
+    QT_TRANSLATE_NOOP("main", "There is no display to open the window on: neither DISPLAY nor "
+                              "WAYLAND_DISPLAY is set.");
+const char* const kDisplayNotOpened =
+    QT_TRANSLATE_NOOP("main", "The display %1 cannot be opened to show the window.");
+
 // The names of QCommandLineParser's own --help, --help-all and --version.
 constexpr std::array<std::string_view, 6> kAnsweredWithoutWindow = {"h",        "help", "?",
                                                                     "help-all", "v",    "version"};
 
-// The platform's name given as -platform NAME, if any.
-std::optional<std::string_view> PlatformArgument(std::span<char*> arguments) {
+// The value of one of Qt's own options, given as -NAME VALUE or --NAME VALUE, if any.
+std::optional<std::string_view> QtOptionValue(std::span<char*> arguments, std::string_view name) {
     for (std::size_t at = 1; at + 1 < arguments.size(); ++at) {
-        const std::string_view text(arguments[at]);
-        if (text == "-platform" || text == "--platform") {
+        std::string_view text(arguments[at]);
+        if (!text.starts_with('-')) {
+            continue;
+        }
+        text.remove_prefix(text.starts_with("--") ? 2 : 1);
+        if (text == name) {
             return std::string_view(arguments[at + 1]);
         }
     }
     return std::nullopt;
 }
 
-bool HasArgument(std::span<char*> arguments, std::string_view name) {
-    return std::any_of(arguments.begin(), arguments.end(), [name](const char* argument) {
-        const std::string_view text(argument);
-        return text == name || (text.starts_with('-') && text.substr(1) == name);
-    });
+QString Local(std::string_view text) {
+    return QString::fromLocal8Bit(text.data(), std::ssize(text));
 }
 
 [[noreturn]] void Refuse(const QString& message) {
@@ -122,13 +135,12 @@ bool AsksForNoWindow(int argc, char* argv[]) {
 
 MissingDisplay LookForDisplay(int argc, char* argv[]) {
     const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
-    const QString platform = PlatformArgument(arguments)
-                                 ? QString::fromLocal8Bit(PlatformArgument(arguments)->data())
-                                 : qEnvironmentVariable("QT_QPA_PLATFORM");
+    const std::optional<std::string_view> given = QtOptionValue(arguments, "platform");
+    const QString platform = given ? Local(*given) : qEnvironmentVariable("QT_QPA_PLATFORM");
     // The first of a list of platforms to try, without its options ("xcb;offscreen",
     // "offscreen:configfile=...").
     const QString first = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
-    if (HasArgument(arguments, "-display")) {
+    if (QtOptionValue(arguments, "display")) {
         return MissingDisplay::kNone;
     }
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -159,13 +171,73 @@ std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen) 
     return made;
 }
 
+namespace {
+
+// What the guard holds, for the message handler, which is a plain function.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+struct GuardState {
+    std::mutex lock;
+    QtMessageHandler previous = nullptr;
+    QByteArray failure;
+    std::vector<HeldMessage> held;
+};
+GuardState& Guard() {
+    static GuardState state;
+    return state;
+}
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    GuardState& guard = Guard();
+    if (type == QtFatalMsg) {
+        // Nothing of the program has started yet: the process ends here, without the abort.
+        std::fputs(guard.failure.constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    const std::scoped_lock held(guard.lock);
+    guard.held.push_back(
+        HeldMessage{type, context.category != nullptr ? context.category : "default", text});
+}
+
+} // namespace
+
+DisplayFailureGuard::DisplayFailureGuard(int argc, char* argv[]) {
+    const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
+    const std::optional<std::string_view> given = QtOptionValue(arguments, "display");
+    QString display = given ? Local(*given) : qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) {
+        display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    }
+    const QLocale locale;
+    const QString sentence =
+        display.isEmpty() ? TranslateBeforeStart(locale, "main", kNoDisplayAtAll)
+                          : TranslateBeforeStart(locale, "main", kDisplayNotOpened).arg(display);
+    GuardState& guard = Guard();
+    guard.failure = QStringLiteral("phasorama: %1\n").arg(sentence).toLocal8Bit();
+    guard.previous = qInstallMessageHandler(HoldOrFail);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    GuardState& guard = Guard();
+    qInstallMessageHandler(guard.previous);
+    std::vector<HeldMessage> held;
+    {
+        const std::scoped_lock taken(guard.lock);
+        held.swap(guard.held);
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        guard.previous(message.type, context, message.text);
+    }
+}
+
 QString MissingDisplayText(MissingDisplay missing) {
-    return missing == MissingDisplay::kX11
-               ? QCoreApplication::translate(
-                     "main", "There is no display to open the window on: DISPLAY is not set.")
-               : QCoreApplication::translate("main",
-                                             "There is no display to open the window on: neither "
-                                             "DISPLAY nor WAYLAND_DISPLAY is set.");
+    return QCoreApplication::translate("main", missing == MissingDisplay::kX11 ? kNoX11Display
+                                                                               : kNoDisplayAtAll);
 }
 
 namespace {

@@ -45,6 +45,21 @@ std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen);
 // The sentence that names the missing display, in the interface language.
 QString MissingDisplayText(MissingDisplay missing);
 
+// Held while the application for the window is made, where a display is set: when the platform
+// cannot open it (no server answers, the socket is gone), Qt ends the program through qFatal,
+// telling to reinstall it. Instead the sentence that names the display is said, in the
+// interface language, and the program ends with 1. The messages Qt gives meanwhile are held
+// back and told once the application stands.
+class DisplayFailureGuard {
+public:
+    DisplayFailureGuard(int argc, char* argv[]);
+    ~DisplayFailureGuard();
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard(DisplayFailureGuard&&) = delete;
+    DisplayFailureGuard& operator=(DisplayFailureGuard&&) = delete;
+};
+
 // Reads the command line once the application has taken its own options out (-style,
 // -platform, ...). --help, --help-all and --version print and end the program with 0; an
 // unknown option, a stray argument, a code that is none or a count out of range print why and

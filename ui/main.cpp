@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,9 +64,14 @@ int main(int argc, char* argv[]) {
     const bool withoutWindow = phasorama::AsksForNoWindow(argc, argv);
     const phasorama::MissingDisplay missing =
         withoutWindow ? phasorama::MissingDisplay::kNone : phasorama::LookForDisplay(argc, argv);
-    std::vector<char*> arguments = phasorama::ApplicationArguments(
-        argc, argv, withoutWindow || missing != phasorama::MissingDisplay::kNone);
+    const bool offscreen = withoutWindow || missing != phasorama::MissingDisplay::kNone;
+    std::vector<char*> arguments = phasorama::ApplicationArguments(argc, argv, offscreen);
+    std::optional<phasorama::DisplayFailureGuard> displayFailure;
+    if (!offscreen) {
+        displayFailure.emplace(argc, argv);
+    }
     QApplication application(argc, arguments.data());
+    displayFailure.reset();
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
     // Before any text is shown, so that every one is looked up in the user's language, the

@@ -63,6 +63,10 @@ expect("the window without a display" "${no_display}" 1
     "^phasorama: There is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\\.\n$")
 expect("the window without an X11 display" "${no_display_xcb}" 1
     "^phasorama: There is no display to open the window on: DISPLAY is not set\\.\n$")
+# A display that no server answers: the same, naming it.
+expect("the window on a display no server answers"
+    "--unset=WAYLAND_DISPLAY;DISPLAY=:987654;QT_QPA_PLATFORM=xcb" 1
+    "^phasorama: The display :987654 cannot be opened to show the window\\.\n$")
 expect("the window with a code without a display" "${no_display_xcb}" 1
     "^phasorama: There is no display to open the window on: DISPLAY is not set\\.\n$"
     --code 4711)
@@ -124,3 +128,6 @@ expect("--help without a catalogue" "${english}" 0
     "\nExercise generator for alternating-current circuits\n" --help)
 expect("the window without a display in German" "${german}" 1
     "^phasorama: Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\\.\n$")
+expect("the window on a display no server answers, in German"
+    "${german};DISPLAY=:987654;QT_QPA_PLATFORM=xcb" 1
+    "^phasorama: Die Anzeige :987654 lässt sich nicht öffnen, um das Fenster zu zeigen\\.\n$")

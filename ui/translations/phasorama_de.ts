@@ -1453,5 +1453,9 @@ Version %1</translation>
         <source>There is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
     </message>
+    <message>
+        <source>The display %1 cannot be opened to show the window.</source>
+        <translation>Die Anzeige %1 lässt sich nicht öffnen, um das Fenster zu zeigen.</translation>
+    </message>
 </context>
 </TS>
