@@ -182,6 +182,8 @@ struct HeldMessage {
 struct GuardState {
     std::mutex lock;
     QtMessageHandler previous = nullptr;
+    bool offscreen = false;
+    // For the window: the sentence said when the display cannot be opened.
     QByteArray failure;
     std::vector<HeldMessage> held;
 };
@@ -190,8 +192,27 @@ GuardState& Guard() {
     return state;
 }
 
+// Hands the held messages to the handler before the guard's, and empties the list.
+void TellHeld(GuardState& guard) {
+    std::vector<HeldMessage> held;
+    {
+        const std::scoped_lock taken(guard.lock);
+        held.swap(guard.held);
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        guard.previous(message.type, context, message.text);
+    }
+}
+
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     GuardState& guard = Guard();
+    if (type == QtFatalMsg && guard.offscreen) {
+        // Not a display's fault: Qt's own words, and its abort.
+        TellHeld(guard);
+        guard.previous(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg) {
         // Nothing of the program has started yet: the process ends here, without the abort.
         std::fputs(guard.failure.constData(), stderr);
@@ -203,10 +224,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         HeldMessage{type, context.category != nullptr ? context.category : "default", text});
 }
 
-} // namespace
-
-DisplayFailureGuard::DisplayFailureGuard(int argc, char* argv[]) {
-    const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
+QByteArray DisplayFailureText(std::span<char*> arguments) {
     const std::optional<std::string_view> given = QtOptionValue(arguments, "display");
     QString display = given ? Local(*given) : qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {
@@ -216,22 +234,28 @@ DisplayFailureGuard::DisplayFailureGuard(int argc, char* argv[]) {
     const QString sentence =
         display.isEmpty() ? TranslateBeforeStart(locale, "main", kNoDisplayAtAll)
                           : TranslateBeforeStart(locale, "main", kDisplayNotOpened).arg(display);
+    return QStringLiteral("phasorama: %1\n").arg(sentence).toLocal8Bit();
+}
+
+} // namespace
+
+ApplicationStartGuard::ApplicationStartGuard(int argc, char* argv[], bool offscreen) {
     GuardState& guard = Guard();
-    guard.failure = QStringLiteral("phasorama: %1\n").arg(sentence).toLocal8Bit();
+    guard.offscreen = offscreen;
+    if (!offscreen) {
+        guard.failure = DisplayFailureText(std::span(argv, static_cast<std::size_t>(argc)));
+    }
     guard.previous = qInstallMessageHandler(HoldOrFail);
 }
 
-DisplayFailureGuard::~DisplayFailureGuard() {
+ApplicationStartGuard::~ApplicationStartGuard() {
     GuardState& guard = Guard();
     qInstallMessageHandler(guard.previous);
-    std::vector<HeldMessage> held;
-    {
+    if (guard.offscreen) {
         const std::scoped_lock taken(guard.lock);
-        held.swap(guard.held);
-    }
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        guard.previous(message.type, context, message.text);
+        guard.held.clear();
+    } else {
+        TellHeld(guard);
     }
 }
 

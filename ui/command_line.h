@@ -45,19 +45,21 @@ std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen);
 // The sentence that names the missing display, in the interface language.
 QString MissingDisplayText(MissingDisplay missing);
 
-// Held while the application for the window is made, where a display is set: when the platform
-// cannot open it (no server answers, the socket is gone), Qt ends the program through qFatal,
-// telling to reinstall it. Instead the sentence that names the display is said, in the
+// Held while the application is made. For the window, where a display is set: when the
+// platform cannot open it (no server answers, the socket is gone), Qt ends the program through
+// qFatal, telling to reinstall it; instead the sentence that names the display is said, in the
 // interface language, and the program ends with 1. The messages Qt gives meanwhile are held
-// back and told once the application stands.
-class DisplayFailureGuard {
+// back and told once the application stands. For an application on the offscreen platform,
+// which shows nothing, they are told only if Qt fails all the same: the remarks of a platform
+// and session the run does not use (a missing XDG_RUNTIME_DIR, say) are not the user's concern.
+class ApplicationStartGuard {
 public:
-    DisplayFailureGuard(int argc, char* argv[]);
-    ~DisplayFailureGuard();
-    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
-    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
-    DisplayFailureGuard(DisplayFailureGuard&&) = delete;
-    DisplayFailureGuard& operator=(DisplayFailureGuard&&) = delete;
+    ApplicationStartGuard(int argc, char* argv[], bool offscreen);
+    ~ApplicationStartGuard();
+    ApplicationStartGuard(const ApplicationStartGuard&) = delete;
+    ApplicationStartGuard& operator=(const ApplicationStartGuard&) = delete;
+    ApplicationStartGuard(ApplicationStartGuard&&) = delete;
+    ApplicationStartGuard& operator=(ApplicationStartGuard&&) = delete;
 };
 
 // Reads the command line once the application has taken its own options out (-style,

@@ -66,12 +66,9 @@ int main(int argc, char* argv[]) {
         withoutWindow ? phasorama::MissingDisplay::kNone : phasorama::LookForDisplay(argc, argv);
     const bool offscreen = withoutWindow || missing != phasorama::MissingDisplay::kNone;
     std::vector<char*> arguments = phasorama::ApplicationArguments(argc, argv, offscreen);
-    std::optional<phasorama::DisplayFailureGuard> displayFailure;
-    if (!offscreen) {
-        displayFailure.emplace(argc, argv);
-    }
+    std::optional<phasorama::ApplicationStartGuard> starting(std::in_place, argc, argv, offscreen);
     QApplication application(argc, arguments.data());
-    displayFailure.reset();
+    starting.reset();
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
     // Before any text is shown, so that every one is looked up in the user's language, the

@@ -59,6 +59,9 @@ foreach(display no_display no_display_xcb)
         "--help-all.*-platform <platformName\\[:options\\]>" --help-all)
     expect("-platform xcb --help, ${display}" "${${display}}" 0 "-h, --help" -platform xcb --help)
 endforeach()
+# As root in a container, without a runtime folder: Qt's remark on it is not the answer's.
+expect("--version without a runtime folder" "${no_display};--unset=XDG_RUNTIME_DIR" 0
+    "^phasorama ${version_regex}\n$" --version)
 expect("the window without a display" "${no_display}" 1
     "^phasorama: There is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\\.\n$")
 expect("the window without an X11 display" "${no_display_xcb}" 1
