@@ -1493,5 +1493,17 @@ Version %1</translation>
         <source>--count takes a number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count nimmt eine Zahl von 1 bis %1, nicht „%2“.</translation>
     </message>
+    <message>
+        <source>There is no display to open the window on: DISPLAY is not set.</source>
+        <translation>Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>The display %1 cannot be opened to show the window.</source>
+        <translation>Die Anzeige %1 lässt sich nicht öffnen, um das Fenster zu zeigen.</translation>
+    </message>
 </context>
 </TS>
