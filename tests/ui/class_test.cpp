@@ -20,12 +20,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -370,12 +373,22 @@ namespace {
 QStringList PrintWorksheetAnswering(TfKelvane& window,
                                     const std::function<void(QPrintDialog&)>& answer) {
     QStringList boxes;
+    bool answered = false;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         QWidget* const modal = QApplication::activeModalWidget();
         if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+            // Answered once and printed with the dialog's own button, as the student does, so
+            // that the dialog's own checks run; still open after a refusal, it is cancelled.
+            if (answered) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            answered = true;
             answer(*dialog);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox*>()->button(
+                                          QDialogButtonBox::Ok),
+                                      "click", Qt::QueuedConnection);
         } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
             box->done(QMessageBox::Ok);
@@ -420,8 +433,8 @@ void ClassTest::printingThroughTheMenu() {
     const QString pipe = data_->path(QStringLiteral("pipe.pdf"));
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     const std::vector<std::pair<QString, QString>> refused = {
-        {QDir::currentPath(), QStringLiteral("it is a folder, not a regular file")},
         {pipe, QStringLiteral("it is a named pipe, not a regular file")},
+        {QDir::currentPath(), QStringLiteral("it is a folder, not a regular file")},
     };
     for (const auto& [name, reason] : refused) {
         const QString target = name;

@@ -10,10 +10,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,6 +82,35 @@ ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const Q
     return {WhenText(when, locale), session.code(), session.codeHolds(), session.score()};
 }
 
+// Qt's print dialog tries the file it is to print into by opening it before it closes, and
+// opening a named pipe waits for as long as nothing reads it. Its Print button first has the
+// name looked at without opening it: what is not a regular file is refused in the error box
+// and the dialog stays open for another name; anything else goes on to the dialog's own
+// checks, which ask before a file is replaced.
+void LookAtTheFileBeforePrinting(QPrintDialog& dialog) {
+    auto* const buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* const fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (buttons == nullptr || fileName == nullptr) {
+        return;
+    }
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+        // The name counts only while printing goes into a file.
+        if (fileName->isEnabled() && !fileName->text().isEmpty()) {
+            try {
+                RefuseUnwritableTarget(fileName->text(), CannotWrite);
+            } catch (const ProgramError& error) {
+                ReportError(&dialog, QString::fromUtf8(error.what()));
+                return;
+            }
+        }
+        // Without the dialog's checks the file is still looked at once the dialog is closed.
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) {
+            dialog.accept();
+        }
+    });
+}
+
 } // namespace
 
 QByteArray WorksheetPdf(const ExerciseCode& code, int count, const QLocale& locale,
@@ -120,6 +151,7 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QCoreApplication::translate("ClassFiles", "Print worksheet"));
+    LookAtTheFileBeforePrinting(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
