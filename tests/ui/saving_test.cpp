@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every way the program writes a file the user named, run into real folders: the report as CSV
-// and PDF, the worksheet from the program and from its command line, and the phasor picture.
+// and PDF, the worksheet from the program, from its command line and through the print dialog,
+// and the phasor picture.
 // What is not a regular file is refused without waiting on it, a small disk that fills up
 // keeps the old file whole and says so, and a file that is replaced keeps its owner and mode.
 #include "class_files.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +26,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -86,7 +90,7 @@ SaveResult CommandLineWorksheet(const QString& path) {
     return {};
 }
 
-std::vector<Route> Routes(const TfKelvane& window) {
+std::vector<Route> Routes(TfKelvane& window) {
     const TestSession& session = window.session();
     return {
         {"report CSV",
@@ -112,6 +116,15 @@ std::vector<Route> Routes(const TfKelvane& window) {
          }},
         {"command line",
          [](const QString& path) { return CommandLineWorksheet(path + QStringLiteral(".pdf")); }},
+        {"print to file",
+         [&window](const QString& path) {
+             const QStringList boxes = PrintWorksheetAnswering(window, [&](QPrintDialog& dialog) {
+                 dialog.findChild<QLineEdit*>(QStringLiteral("filename"))
+                     ->setText(path + QStringLiteral(".pdf"));
+             });
+             return boxes.isEmpty() ? SaveResult{}
+                                    : SaveResult{true, boxes.join(QLatin1Char('\n'))};
+         }},
         {"picture",
          [](const QString& path) {
              QImage picture(300, 200, QImage::Format_RGB32);
@@ -247,6 +260,35 @@ private:
     QString why_;
 };
 
+// Sets the limit on the size of any file the test, and each program it starts, writes; a
+// write past it fails with EFBIG instead of ending the process. The old limit comes back at
+// the end.
+class FileSizeLimit {
+public:
+    FileSizeLimit() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    // The bytes a file may hold; negative for the old limit.
+    bool Set(qint64 bytes) const {
+        rlimit limit = old_;
+        if (bytes >= 0) {
+            limit.rlim_cur = std::min(static_cast<rlim_t>(bytes), old_.rlim_max);
+        }
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int);
+};
+
 } // namespace
 
 class SavingTest : public WindowFixture {
@@ -356,22 +398,33 @@ void SavingTest::refusesWhatIsNotARegularFile() {
 }
 
 void SavingTest::aFullDiskKeepsTheOldFile() {
+    // A small tmpfs that fills up, where one can be mounted. Elsewhere the same levels are a
+    // limit on the size of the files the test and the programs it starts may write, which
+    // fails the same writes, with "File too large" for the reason.
     const SmallDisk disk(QStringLiteral("128k"));
+    const QTemporaryDir unlimited;
+    FileSizeLimit limit;
+    const auto folder = [&](const QString& name) {
+        return disk.mounted() ? disk.path(name) : unlimited.filePath(name);
+    };
+    const QString reason =
+        disk.mounted() ? QStringLiteral("the disk is full") : qt_error_string(EFBIG);
     if (!disk.mounted()) {
-        QSKIP(qPrintable(QStringLiteral("no small filesystem can be mounted here: ") + disk.why()));
+        qInfo("no small filesystem here (%s): the writes are limited instead", qPrintable(disk.why()));
     }
     const QByteArray old = "OLD REPORT\n";
     for (const Route& route : Routes(*window_)) {
         const QString suffix = SuffixOf(route);
-        const QString target = disk.path(QStringLiteral("old") + suffix);
+        const QString target = folder(QStringLiteral("old") + suffix);
         int failures = 0;
         // From a full disk to an empty one: each save is either whole or leaves the old file.
         for (const qint64 free :
              {qint64{0}, qint64{4096}, qint64{16384}, qint64{40960}, qint64{-1}}) {
-            QFile::remove(disk.path(QStringLiteral("filler")));
+            QFile::remove(folder(QStringLiteral("filler")));
             Write(target, old);
-            QVERIFY(disk.LeaveFree(free));
-            const SaveResult result = route.save(disk.path(QStringLiteral("old")));
+            QVERIFY(disk.mounted() ? disk.LeaveFree(free) : limit.Set(free));
+            const SaveResult result = route.save(folder(QStringLiteral("old")));
+            QVERIFY(limit.Set(-1));
             const QString where = QStringLiteral("%1 with %2 bytes free: %3")
                                       .arg(QString::fromLatin1(route.name))
                                       .arg(free)
@@ -380,13 +433,12 @@ void SavingTest::aFullDiskKeepsTheOldFile() {
                 ++failures;
                 QCOMPARE(Contents(target), old);
                 QVERIFY2(result.message.contains(target), qPrintable(where));
-                QVERIFY2(result.message.endsWith(QStringLiteral("the disk is full")),
-                         qPrintable(where));
+                QVERIFY2(result.message.endsWith(reason), qPrintable(where));
             } else {
                 QVERIFY2(LooksWhole(Contents(target), suffix), qPrintable(where));
             }
             // Nothing half-written is left beside it.
-            QStringList left = QDir(disk.path(QString()))
+            QStringList left = QDir(folder(QString()))
                                    .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
             left.removeAll(QStringLiteral("filler"));
             QVERIFY2(left == QStringList{QFileInfo(target).fileName()},

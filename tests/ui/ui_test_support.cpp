@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -140,6 +142,42 @@ QComboBox* PhaseList(const TfKelvane& window) {
 
 QAction* Item(const TfKelvane& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QStringList PrintWorksheetAnswering(TfKelvane& window,
+                                    const std::function<void(QPrintDialog&)>& answer) {
+    QStringList boxes;
+    bool answered = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+            if (answered) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            answered = true;
+            // Into a file, never on a printer the machine may have: the last choice is the PDF.
+            if (auto* const printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+                printers->setCurrentIndex(printers->count() - 1);
+            }
+            answer(*dialog);
+            QMetaObject::invokeMethod(
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), "click",
+                Qt::QueuedConnection);
+        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::Yes) != nullptr) {
+                box->done(QMessageBox::Yes);
+                return;
+            }
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestPrintWorksheet")->trigger();
+    answerer.stop();
+    return boxes;
 }
 
 QAction* KindItem(const TfKelvane& window, CircuitKind kind) {

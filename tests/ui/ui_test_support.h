@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +28,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrintDialog;
 class QPushButton;
 class TfHelp;
 class TfKelvane;
@@ -81,6 +83,13 @@ struct SeenBox {
 
 // Runs the action and answers every modal box it opens with OK, recording what each showed.
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
+
+// Takes Test > Print worksheet as the student does: picks the dialog's PDF file output, answers
+// the dialog once and presses its Print button, so that the dialog's own checks run. Where the dialog asks whether to
+// replace a file the answer is yes; every other message box is closed and its text returned.
+// A dialog still open after a refusal is cancelled.
+QStringList PrintWorksheetAnswering(TfKelvane& window,
+                                    const std::function<void(QPrintDialog&)>& answer);
 
 QLineEdit* Box(const TfKelvane& window, Quantity q);
 QLabel* Label(const TfKelvane& window, Quantity q);
