@@ -141,7 +141,7 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
         const QString typed = parser.value(kCode);
         const CodeReading reading = ReadCode(typed.toStdString());
         if (!reading.code) {
-            Refuse(texts::CodeProblemText(reading.problem, typed));
+            Refuse(texts::CodeProblemText(reading, typed));
         }
         options.code = reading.code;
     }
