@@ -30,9 +30,9 @@ static_assert(kCheckLetters.size() > kCheckModulus);
 
 // The kinds of version 1, in the order of the kind table when its codes were first printed.
 // Written out rather than taken from the table: a kind added to the table must not change them.
-constexpr std::array kVersion1Kinds = {K::PureResistor,      K::PureInductor, K::PureCapacitor,
-                                       K::ResistorInductor,  K::ResistorCapacitor,
-                                       K::SeriesRLC,         K::ParallelRLC};
+constexpr std::array kVersion1Kinds = {K::PureResistor,     K::PureInductor,      K::PureCapacitor,
+                                       K::ResistorInductor, K::ResistorCapacitor, K::SeriesRLC,
+                                       K::ParallelRLC};
 
 struct CodeFormat {
     CodeVersion version;
@@ -286,8 +286,7 @@ std::string CodeText(const ExerciseCode& code) {
     std::array<unsigned, kFormats.back().dataCharacters> digits{};
     std::string text;
     for (std::size_t i = 0; i < format.dataCharacters; ++i) {
-        const auto shift =
-            static_cast<unsigned>(format.dataCharacters - 1 - i) * kBitsPerCharacter;
+        const auto shift = static_cast<unsigned>(format.dataCharacters - 1 - i) * kBitsPerCharacter;
         digits.at(i) = static_cast<unsigned>(bits >> shift) & ((1U << kBitsPerCharacter) - 1);
         text += kAlphabet.at(digits.at(i));
     }
@@ -307,8 +306,8 @@ CodeReading ReadCode(std::string_view text) {
     while (!typed.empty() && IsBlank(typed.back())) {
         typed.remove_suffix(1);
     }
-    if (!typed.empty() && (IsDashOrSign(AsAscii(typed.front())) ||
-                           IsDashOrSign(AsAscii(typed.back())))) {
+    if (!typed.empty() &&
+        (IsDashOrSign(AsAscii(typed.front())) || IsDashOrSign(AsAscii(typed.back())))) {
         return Refused(CodeProblem::Sign);
     }
     std::u32string compact;

@@ -194,9 +194,13 @@ std::vector<GoldenTest> GoldenTests() {
                    Kinds({K::PureInductor, K::PureCapacitor, K::ResistorInductor,
                           K::ResistorCapacitor, K::SeriesRLC, K::ParallelRLC})),
          "ZZZZYA",
-         {{K::ResistorCapacitor, {{Q::VS, 230}, {Q::F, 70}, {Q::R, 715}, {Q::C, 444}}, 715.0184,
+         {{K::ResistorCapacitor,
+           {{Q::VS, 230}, {Q::F, 70}, {Q::R, 715}, {Q::C, 444}},
+           715.0184,
            P::Leads},
-          {K::ResistorInductor, {{Q::VS, 220}, {Q::F, 70}, {Q::R, 888}, {Q::L, 0.4}}, 905.2423,
+          {K::ResistorInductor,
+           {{Q::VS, 220}, {Q::F, 70}, {Q::R, 888}, {Q::L, 0.4}},
+           905.2423,
            P::Lags}}},
         {NumberCode(4294967295U),
          "4294967295",
@@ -354,10 +358,9 @@ TEST(ExerciseCodeTest, AMessageQuotesAtMostTheFirstCharactersTyped) {
 TEST(ExerciseCodeTest, EachVersionKeepsItsKindsAndTheNewestCarriesEveryKind) {
     const std::vector<CircuitKind> version1(CodeKinds(CodeVersion::V1).begin(),
                                             CodeKinds(CodeVersion::V1).end());
-    EXPECT_EQ(version1, (std::vector<CircuitKind>{K::PureResistor, K::PureInductor,
-                                                  K::PureCapacitor, K::ResistorInductor,
-                                                  K::ResistorCapacitor, K::SeriesRLC,
-                                                  K::ParallelRLC}));
+    EXPECT_EQ(version1, (std::vector<CircuitKind>{
+                            K::PureResistor, K::PureInductor, K::PureCapacitor, K::ResistorInductor,
+                            K::ResistorCapacitor, K::SeriesRLC, K::ParallelRLC}));
     EXPECT_EQ(CodeLength(CodeVersion::V1), 6U);
     EXPECT_EQ(NumberCode(4711).version, CodeVersion::V1);
     const std::span<const CircuitKind> newest = CodeKinds(kNewestCodeVersion);

@@ -111,9 +111,9 @@ Exercise Stating(const Statement& statement) {
     }
     e.given[Q::VS] = statement.supply != SupplyVariant::Current;
     e.given[Q::I] = statement.supply == SupplyVariant::Current || statement.currentWithVoltage;
-    for (const auto& [component, q] : {std::pair{Component::Resistor, Q::R},
-                                       std::pair{Component::Inductor, Q::L},
-                                       std::pair{Component::Capacitor, Q::C}}) {
+    for (const auto& [component, q] :
+         {std::pair{Component::Resistor, Q::R}, std::pair{Component::Inductor, Q::L},
+          std::pair{Component::Capacitor, Q::C}}) {
         e.given[q] = KindHasComponent(statement.kind, component) && statement.leftOut != component;
     }
     return e;
@@ -135,8 +135,8 @@ TEST(Formulas, EveryAskedBoxOfEveryStatementHasItsFormula) {
         }
         const std::optional<Quantity> unreached = FirstUnreachedBox(e);
         EXPECT_FALSE(unreached.has_value())
-            << QuantityName(unreached.value_or(Q::VS)) << " in " << KindName(e.kind)
-            << " stating" << stated << " cannot be worked from the stated boxes";
+            << QuantityName(unreached.value_or(Q::VS)) << " in " << KindName(e.kind) << " stating"
+            << stated << " cannot be worked from the stated boxes";
     }
 }
 
@@ -152,9 +152,9 @@ TEST(Formulas, AnUnreachedBoxIsNamed) {
     // reach is R.
     EXPECT_EQ(FirstUnreachedBox(e), Q::R);
     const GenerationFailed failed(e.kind, FirstUnreachedBox(e));
-    EXPECT_EQ(std::string(failed.what()),
-              "no resistor-inductor exercise passed in " + std::to_string(kMaxAttempts) +
-                  " attempts: no formula reaches the box R");
+    EXPECT_EQ(std::string(failed.what()), "no resistor-inductor exercise passed in " +
+                                              std::to_string(kMaxAttempts) +
+                                              " attempts: no formula reaches the box R");
 }
 
 // The shape of the circuit decides the formula; the help shows one exercise per kind, these
