@@ -276,6 +276,10 @@ ExerciseCode NumberCode(std::uint32_t seed) {
     return {seed, KindsOf(kVersion1Kinds), true, CodeVersion::V1};
 }
 
+ExerciseCode SeedCode(std::uint32_t seed) {
+    return seed < kShortCodeSeeds ? ShortCode(seed, kAllKindsEnabled) : NumberCode(seed);
+}
+
 std::string CodeText(const ExerciseCode& code) {
     if (code.plainNumber) {
         return std::to_string(code.seed);

@@ -10,15 +10,7 @@
 
 namespace phasorama {
 
-namespace {
-
-ExerciseCode CodeOfSeed(std::uint32_t seed) {
-    return seed < kShortCodeSeeds ? ShortCode(seed, kAllKindsEnabled) : NumberCode(seed);
-}
-
-} // namespace
-
-TestSession::TestSession(std::uint32_t seed) : TestSession(CodeOfSeed(seed)) {}
+TestSession::TestSession(std::uint32_t seed) : TestSession(SeedCode(seed)) {}
 
 TestSession::TestSession(const ExerciseCode& code)
     : random_(code.seed), code_(code), enabledKinds_(code.kinds) {}

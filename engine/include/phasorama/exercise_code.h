@@ -60,6 +60,10 @@ ExerciseCode ShortCode(std::uint32_t seed, const KindSet& kinds);
 // The plain-number code of the seed: every kind of version 1 enabled.
 ExerciseCode NumberCode(std::uint32_t seed);
 
+// The code of a seed with every kind enabled: a short code while the seed fits one, else the
+// plain number.
+ExerciseCode SeedCode(std::uint32_t seed);
+
 // "K7M2QL", or the plain number in decimal.
 std::string CodeText(const ExerciseCode& code);
 
