@@ -23,9 +23,10 @@ namespace phasorama {
 
 namespace {
 
-const QString kCode = QStringLiteral("code");
-const QString kWorksheet = QStringLiteral("worksheet");
-const QString kCount = QStringLiteral("count");
+// Plain characters rather than QStrings, so that nothing is built before main.
+constexpr QLatin1String kCode("code");
+constexpr QLatin1String kWorksheet("worksheet");
+constexpr QLatin1String kCount("count");
 
 // The options QGuiApplication and QApplication take out of the command line themselves, with a
 // value and without; they must pass the first reading, which comes before QApplication.

@@ -176,7 +176,8 @@ TEST(Marking, OneSlipIsCorrectedWhereItHappenedAndCarriedForwardAfter) {
     EXPECT_GT(carriedSeen, 1000);
 }
 
-// The issue's own cases, and values just outside what rounding along the chain explains.
+// Entries at the very ends of what rounding along the chain explains are right, and values
+// just outside them stay wrong.
 TEST(Marking, ValuesJustOutsideTheReachableRangeStayWrong) {
     using testing::Solved;
     struct Row {
