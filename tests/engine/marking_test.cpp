@@ -102,8 +102,8 @@ TEST(Marking, CarefulStudentsAreRightOnEveryBox) {
             EXPECT_TRUE(outcome.allRight) << student.name;
         }
     }
-    // Seven kinds, each with the three supplies.
-    EXPECT_EQ(seen.size(), 21U);
+    // Every kind, each with the three supplies.
+    EXPECT_EQ(seen.size(), kKindCount * 3);
 }
 
 // A student who rounds every step to 4 decimals and makes one slip, at the box slip, by
