@@ -251,6 +251,35 @@ CodeReading ReadShortCode(const CodeFormat& format, std::u32string_view compact)
     return {ExerciseCode{seed, kinds, false, format.version}, CodeProblem::Empty, {}};
 }
 
+// A code of characters, not all of them digits: named where a character belongs to no code;
+// of the look-alikes left out of the alphabet, only once the length is a code's, since "4711X"
+// is rather a number with a slip than a code.
+CodeReading ReadCharacters(std::u32string_view compact) {
+    const auto refuse = [](char32_t c) {
+        std::string refused;
+        AppendUtf8(refused, c);
+        return Refused(CodeProblem::UnknownCharacter, refused);
+    };
+    const auto alphanumeric = [](char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'Z'); };
+    const auto foreign = std::find_if_not(compact.begin(), compact.end(), alphanumeric);
+    if (foreign != compact.end()) {
+        return refuse(*foreign);
+    }
+    const auto format = std::find_if(kFormats.begin(), kFormats.end(), [&](const CodeFormat& f) {
+        return compact.size() == f.dataCharacters + 1;
+    });
+    if (format == kFormats.end()) {
+        return Refused(CodeProblem::WrongLength);
+    }
+    const auto lookAlike = std::find_if(compact.begin(), compact.end(), [](char32_t c) {
+        return kAlphabet.find(static_cast<char>(c)) == std::string_view::npos;
+    });
+    if (lookAlike != compact.end()) {
+        return refuse(*lookAlike);
+    }
+    return ReadShortCode(*format, compact);
+}
+
 } // namespace
 
 std::span<const CircuitKind> CodeKinds(CodeVersion version) {
@@ -326,32 +355,7 @@ CodeReading ReadCode(std::string_view text) {
     if (std::all_of(compact.begin(), compact.end(), IsDigit)) {
         return ReadNumber(compact);
     }
-    // A character that belongs to no code is named whatever the length; of the look-alikes
-    // left out of the alphabet, only once the length is a code's, since "4711X" is rather a
-    // number with a slip than a code.
-    const auto refuse = [](char32_t c) {
-        std::string refused;
-        AppendUtf8(refused, c);
-        return Refused(CodeProblem::UnknownCharacter, refused);
-    };
-    const auto alphanumeric = [](char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'Z'); };
-    const auto foreign = std::find_if_not(compact.begin(), compact.end(), alphanumeric);
-    if (foreign != compact.end()) {
-        return refuse(*foreign);
-    }
-    const auto format = std::find_if(kFormats.begin(), kFormats.end(), [&](const CodeFormat& f) {
-        return compact.size() == f.dataCharacters + 1;
-    });
-    if (format == kFormats.end()) {
-        return Refused(CodeProblem::WrongLength);
-    }
-    const auto lookAlike = std::find_if(compact.begin(), compact.end(), [](char32_t c) {
-        return kAlphabet.find(static_cast<char>(c)) == std::string_view::npos;
-    });
-    if (lookAlike != compact.end()) {
-        return refuse(*lookAlike);
-    }
-    return ReadShortCode(*format, compact);
+    return ReadCharacters(compact);
 }
 
 std::string QuotedForMessage(std::string_view typed) {
