@@ -86,6 +86,22 @@ struct Gaps {
     std::string error;
 };
 
+// Brings the catalogue up to date with the sources as tools/update-translations.sh does; what
+// went wrong, or nothing.
+std::string UpdateFromSources(const QString& catalogue) {
+    QProcess lupdate;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(PHASORAMA_LUPDATE));
+    lupdate.setProcessEnvironment(environment);
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral("bash"), {QStringLiteral(PHASORAMA_UPDATE_SCRIPT), catalogue});
+    if (!lupdate.waitForFinished(50000) || lupdate.exitStatus() != QProcess::NormalExit ||
+        lupdate.exitCode() != 0) {
+        return "lupdate failed: " + lupdate.readAll().toStdString();
+    }
+    return {};
+}
+
 // Runs lupdate the project's way over a copy of the catalogue in work, and holds the copy
 // against the catalogue as it stands.
 Gaps GapsOf(const QString& catalogue, const QTemporaryDir& work) {
@@ -97,15 +113,8 @@ Gaps GapsOf(const QString& catalogue, const QTemporaryDir& work) {
         return gaps;
     }
     QFile::setPermissions(updated, QFile::ReadOwner | QFile::WriteOwner);
-    QProcess lupdate;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(PHASORAMA_LUPDATE));
-    lupdate.setProcessEnvironment(environment);
-    lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral("bash"), {QStringLiteral(PHASORAMA_UPDATE_SCRIPT), updated});
-    if (!lupdate.waitForFinished(50000) || lupdate.exitStatus() != QProcess::NormalExit ||
-        lupdate.exitCode() != 0) {
-        gaps.error = "lupdate failed: " + lupdate.readAll().toStdString();
+    gaps.error = UpdateFromSources(updated);
+    if (!gaps.error.empty()) {
         return gaps;
     }
     const ReadCatalogue committed = Read(catalogue);
@@ -191,17 +200,8 @@ TEST(NewCatalogue, NamesEveryTextNotYetTranslated) {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     const QString french = work.filePath(QStringLiteral("phasorama_fr.ts"));
-    {
-        // tools/update-translations.sh makes the catalogue it is given where there is none.
-        QProcess lupdate;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(PHASORAMA_LUPDATE));
-        lupdate.setProcessEnvironment(environment);
-        lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(QStringLiteral("bash"), {QStringLiteral(PHASORAMA_UPDATE_SCRIPT), french});
-        ASSERT_TRUE(lupdate.waitForFinished(50000));
-        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
-    }
+    // tools/update-translations.sh makes the catalogue it is given where there is none.
+    ASSERT_EQ(UpdateFromSources(french), "");
     QFile file(french);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
