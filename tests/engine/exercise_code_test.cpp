@@ -162,20 +162,31 @@ struct GoldenTest {
     std::vector<GoldenExercise> exercises;
 };
 
+// A code of the first version, as its text decodes whatever kinds the program has by then.
+ExerciseCode Version1(std::uint32_t seed, const KindSet& kinds, bool plainNumber = false) {
+    return {seed, kinds, plainNumber, CodeVersion::V1};
+}
+
+// The kinds of the first version.
+KindSet Version1Kinds() {
+    return Kinds({K::PureResistor, K::PureInductor, K::PureCapacitor, K::ResistorInductor,
+                  K::ResistorCapacitor, K::SeriesRLC, K::ParallelRLC});
+}
+
 std::vector<GoldenTest> GoldenTests() {
     using P = PhaseRelation;
     return {
-        {NumberCode(4711),
+        {Version1(4711, Version1Kinds(), true),
          "4711",
          {{K::PureInductor, {{Q::VS, 110}, {Q::F, 100}, {Q::L, 0.5}}, 314, P::Lags},
           {K::PureInductor, {{Q::VS, 240}, {Q::F, 90}, {Q::L, 0.7}}, 395.64, P::Lags},
           {K::PureResistor, {{Q::VS, 140}, {Q::I, 0.6}}, 164.9667, P::InPhase}}},
-        {ShortCode(12345, kAllKindsEnabled),
+        {Version1(12345, Version1Kinds()),
          "3J99ZH",
          {{K::PureInductor, {{Q::VS, 170}, {Q::I, 0.85}}, 141.4, P::Lags},
           {K::PureResistor, {{Q::VS, 140}, {Q::I, 0.6}}, 164.9667, P::InPhase},
           {K::PureCapacitor, {{Q::VS, 150}, {Q::T, 0.0125}, {Q::I, 0.3}}, 500, P::Leads}}},
-        {ShortCode(200000, Kinds({K::ResistorInductor, K::SeriesRLC, K::ParallelRLC})),
+        {Version1(200000, Kinds({K::ResistorInductor, K::SeriesRLC, K::ParallelRLC})),
          "SFA5AM",
          {{K::ResistorInductor, {{Q::VS, 150}, {Q::R, 602}, {Q::L, 0.4}}, 652.3078, P::Lags},
           {K::SeriesRLC,
@@ -186,13 +197,12 @@ std::vector<GoldenTest> GoldenTests() {
            {{Q::VS, 100}, {Q::F, 60}, {Q::R, 299}, {Q::L, 0.1}, {Q::C, 15}},
            47.2739,
            P::Lags}}},
-        {ShortCode(1, Kinds({K::PureCapacitor})),
+        {Version1(1, Kinds({K::PureCapacitor})),
          "22266P",
          {{K::PureCapacitor, {{Q::F, 90}, {Q::C, 152}, {Q::I, 2.7}}, 11.64, P::Leads},
           {K::PureCapacitor, {{Q::T, 0.0167}, {Q::C, 465}, {Q::I, 2.9}}, 5.7074, P::Leads}}},
-        {ShortCode(kShortCodeSeeds - 1,
-                   Kinds({K::PureInductor, K::PureCapacitor, K::ResistorInductor,
-                          K::ResistorCapacitor, K::SeriesRLC, K::ParallelRLC})),
+        {Version1((1U << 18) - 1, Kinds({K::PureInductor, K::PureCapacitor, K::ResistorInductor,
+                                         K::ResistorCapacitor, K::SeriesRLC, K::ParallelRLC})),
          "ZZZZYA",
          {{K::ResistorCapacitor,
            {{Q::VS, 230}, {Q::F, 70}, {Q::R, 715}, {Q::C, 444}},
@@ -202,7 +212,7 @@ std::vector<GoldenTest> GoldenTests() {
            {{Q::VS, 220}, {Q::F, 70}, {Q::R, 888}, {Q::L, 0.4}},
            905.2423,
            P::Lags}}},
-        {NumberCode(4294967295U),
+        {Version1(4294967295U, Version1Kinds(), true),
          "4294967295",
          {{K::PureCapacitor, {{Q::VS, 100}, {Q::T, 0.0125}, {Q::I, 2.7}}, 37.037, P::Leads},
           {K::ParallelRLC,
@@ -252,7 +262,7 @@ TEST(ExerciseCodeTest, CodesGiveTheSameExercisesUnderEveryLocale) {
 }
 
 TEST(ExerciseCodeTest, AWorksheetHoldsTheExercisesOfTheCodesTest) {
-    const ExerciseCode code = ShortCode(12345, kAllKindsEnabled);
+    const ExerciseCode code = Version1(12345, Version1Kinds());
     const NumberFormat comma{",", "."};
     const std::vector<SheetExercise> sheet = WorksheetExercises(code, 3, comma);
     ASSERT_EQ(sheet.size(), 3U);
