@@ -29,6 +29,17 @@ KindSet Kinds(std::initializer_list<CircuitKind> kinds) {
     return set;
 }
 
+// A code of the first version, as its text decodes whatever kinds the program has by then.
+ExerciseCode Version1(std::uint32_t seed, const KindSet& kinds, bool plainNumber = false) {
+    return {seed, kinds, plainNumber, CodeVersion::V1};
+}
+
+// The kinds of the first version.
+KindSet Version1Kinds() {
+    return Kinds({K::PureResistor, K::PureInductor, K::PureCapacitor, K::ResistorInductor,
+                  K::ResistorCapacitor, K::SeriesRLC, K::ParallelRLC});
+}
+
 TEST(ExerciseCodeTest, EveryShortCodeReadsBackAsItsSeedAndKinds) {
     const std::vector<KindSet> kindSets = {kAllKindsEnabled, Kinds({K::PureResistor}),
                                            Kinds({K::ParallelRLC}),
@@ -74,7 +85,7 @@ TEST(ExerciseCodeTest, PlainNumbersAreThatNumbersTestWithEveryKind) {
         const CodeReading reading = ReadCode(c.text);
         ASSERT_TRUE(reading.code) << c.text;
         EXPECT_EQ(reading.code->seed, c.seed) << c.text;
-        EXPECT_EQ(reading.code->kinds, kAllKindsEnabled) << c.text;
+        EXPECT_EQ(reading.code->kinds, Version1Kinds()) << c.text;
         EXPECT_TRUE(reading.code->plainNumber);
         EXPECT_EQ(ReadCode(CodeText(*reading.code)).code, reading.code) << c.text;
     }
@@ -161,17 +172,6 @@ struct GoldenTest {
     std::string text;
     std::vector<GoldenExercise> exercises;
 };
-
-// A code of the first version, as its text decodes whatever kinds the program has by then.
-ExerciseCode Version1(std::uint32_t seed, const KindSet& kinds, bool plainNumber = false) {
-    return {seed, kinds, plainNumber, CodeVersion::V1};
-}
-
-// The kinds of the first version.
-KindSet Version1Kinds() {
-    return Kinds({K::PureResistor, K::PureInductor, K::PureCapacitor, K::ResistorInductor,
-                  K::ResistorCapacitor, K::SeriesRLC, K::ParallelRLC});
-}
 
 std::vector<GoldenTest> GoldenTests() {
     using P = PhaseRelation;
@@ -291,7 +291,7 @@ TEST(ExerciseCodeTest, AWorksheetHoldsTheExercisesOfTheCodesTest) {
 // What people type: other scripts' digits, fullwidth forms, blanks and hyphens between the
 // characters, lower case, as they come from a phone, an input method or a copied worksheet.
 TEST(ExerciseCodeTest, ReadsACodeAsAPersonTypesIt) {
-    const ExerciseCode short12345 = ShortCode(12345, kAllKindsEnabled);
+    const ExerciseCode short12345 = Version1(12345, Version1Kinds());
     struct Case {
         std::string text;
         ExerciseCode code;
