@@ -356,11 +356,12 @@ TEST(ExerciseCodeTest, AMessageQuotesAtMostTheFirstCharactersTyped) {
     EXPECT_EQ(QuotedForMessage(std::string(40, 'K')), std::string(40, 'K'));
     EXPECT_EQ(QuotedForMessage(std::string(100000, 'K')), std::string(40, 'K') + "\u2026");
     // Characters, not bytes: forty fullwidth letters are kept whole.
+    const std::string letter = "\uFF2B";
     std::string wide;
     for (int i = 0; i < 41; ++i) {
-        wide += "\uFF2B";
+        wide += letter;
     }
-    EXPECT_EQ(QuotedForMessage(wide), wide.substr(0, 40 * 3) + "\u2026");
+    EXPECT_EQ(QuotedForMessage(wide), wide.substr(0, 40 * letter.size()) + "\u2026");
 }
 
 // A code is read by its own version's list of kinds, whatever the kind table holds by then,

@@ -143,7 +143,6 @@ private:
     // Null for a kind the layout has no item for.
     phasorama::PerKind<QAction*> kindItems_{};
     // Made at their first use and owned by this window; closed, they are only hidden.
-    // Made on first use; children of this window, so that they stay with it.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
     // Owned by the window's widget tree.
