@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace phasorama {
@@ -96,11 +98,13 @@ std::uint64_t KindBits(const CodeFormat& format, const KindSet& kinds) {
     return bits;
 }
 
-bool Carries(const CodeFormat& format, const KindSet& kinds) {
-    return std::all_of(kAllKinds.begin(), kAllKinds.end(), [&](CircuitKind kind) {
-        return !kinds[kind] ||
-               std::find(format.kinds.begin(), format.kinds.end(), kind) != format.kinds.end();
+// The first kind of the set that codes of the format cannot enable.
+std::optional<CircuitKind> FirstNotCarried(const CodeFormat& format, const KindSet& kinds) {
+    const auto kind = std::find_if(kAllKinds.begin(), kAllKinds.end(), [&](CircuitKind k) {
+        return kinds[k] &&
+               std::find(format.kinds.begin(), format.kinds.end(), k) == format.kinds.end();
     });
+    return kind == kAllKinds.end() ? std::nullopt : std::optional<CircuitKind>(*kind);
 }
 
 KindSet KindsOf(std::span<const CircuitKind> kinds) {
@@ -295,8 +299,9 @@ ExerciseCode ShortCode(std::uint32_t seed, const KindSet& kinds) {
     if (!AnyKindEnabled(kinds)) {
         throw std::invalid_argument("a code needs at least one circuit kind");
     }
-    if (!Carries(format, kinds)) {
-        throw std::invalid_argument("the newest code version does not carry every kind");
+    if (const std::optional<CircuitKind> kind = FirstNotCarried(format, kinds)) {
+        throw std::invalid_argument("the newest code version does not carry the " +
+                                    std::string(KindName(*kind)) + " circuit");
     }
     return {SeedOf(format, seed), kinds, false, format.version};
 }

@@ -190,11 +190,12 @@ std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const 
             return "a resistor's angle is not 0";
         }
     } else if (inductor != capacitor) {
-        // One reactance: the angle's size is written positive, the relation is the component's.
-        if (!resistor && !Near(p, 90)) {
+        // One reactance: the relation is the component's, whichever sign the angle is written
+        // with (the series circuits write its size, a parallel one may write it signed).
+        if (!resistor && !Near(std::abs(p), 90)) {
             return "a pure reactance's angle is not 90";
         }
-        if (resistor && !(p > 0 && p < 90)) {
+        if (resistor && !(std::abs(p) > 0 && std::abs(p) < 90)) {
             return "an angle with one reactance and a resistor outside (0, 90)";
         }
         expected = inductor ? PhaseRelation::Lags : PhaseRelation::Leads;
