@@ -83,7 +83,7 @@ foreach(display no_display no_display_xcb offscreen)
 endforeach()
 expect("code too long" "${no_display}" 1 "A code has six characters" --code 3J99ZHH)
 # A code is read as it is typed: a sign is no separator, and a long paste is quoted only in part.
-expect("code with a minus" "${no_display}" 1 "\"-4711\" is not an exercise code\. A code has no sign"
+expect("code with a minus" "${no_display}" 1 "\"-4711\" is not an exercise code\\. A code has no sign"
     --code -4711)
 expect("code with a trailing hyphen" "${no_display}" 1 "A code has no sign" --code 3J99ZH-)
 expect("code with a letter of another script" "${no_display}" 1
