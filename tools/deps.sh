@@ -12,15 +12,17 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libg
               fonts-liberation2 qt6-translations-l10n)
 # To build and run every test and benchmark as well. poppler-utils' pdftotext and pdfinfo read
 # the worksheets and reports the program writes back as text, as a reader of the PDF sees them.
-# clang-format and clang-tidy check the sources (the tests style.format and style.tidy). The
-# three font packages are what many desktops bring: with them "monospace" is Noto Sans Mono,
-# which fontconfig gives no spacing value, and the tests must hold on such a desktop too.
+# clang-format and clang-tidy check the sources (the tests style.format and style.tidy), and
+# clazy the Qt idioms clang-tidy does not know, such as QStrings built before main (the test
+# style.clazy). The three font packages are what many desktops bring: with them "monospace" is
+# Noto Sans Mono, which fontconfig gives no spacing value, and the tests must hold on such a
+# desktop too.
 # qt6-gtk-platformtheme and fonts-urw-base35 (which ImageMagick brings) are read by every Qt
 # start of the tests, offscreen too: the theme plugin's description and the fonts' fontconfig
 # rules. With them the sanitizer build runs with a desktop's allocations; on such a machine its
 # leak check once failed where a bare one passed (see cmake/sanitizer_defaults.cpp).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang-format clang-tidy
-               fonts-noto-mono fonts-dejavu fonts-liberation2 qt6-gtk-platformtheme
+               clazy fonts-noto-mono fonts-dejavu fonts-liberation2 qt6-gtk-platformtheme
                fonts-urw-base35)
 # To install, package and validate the desktop files, and lintian to check the Debian package
 # (tools/check-install.sh).

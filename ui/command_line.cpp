@@ -27,9 +27,10 @@ namespace phasorama {
 
 namespace {
 
-const QString kCode = QStringLiteral("code");
-const QString kWorksheet = QStringLiteral("worksheet");
-const QString kCount = QStringLiteral("count");
+// Plain characters rather than QStrings, so that nothing is built before main.
+constexpr QLatin1String kCode("code");
+constexpr QLatin1String kWorksheet("worksheet");
+constexpr QLatin1String kCount("count");
 
 // The program's options, in the order --help lists them. The texts are translated in the
 // context "main" when the parser is described.
@@ -295,7 +296,7 @@ StartOptions OptionsOf(const QCommandLineParser& parser) {
         const QString typed = parser.value(kCode);
         const CodeReading reading = ReadCode(typed.toStdString());
         if (!reading.code) {
-            Refuse(texts::CodeProblemText(reading.problem, typed));
+            Refuse(texts::CodeProblemText(reading, typed));
         }
         options.code = reading.code;
     }

@@ -8,6 +8,7 @@
 #include "error_report.h"
 #include "safe_file.h"
 #include "start.h"
+#include "start_code.h"
 #include "tfkelvane.h"
 #include "translations.h"
 
@@ -16,19 +17,12 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
 namespace {
-
-std::uint32_t TickSeed() {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
-}
 
 // Writes the worksheet without opening a window and says where, with the code to reprint it.
 int WriteWorksheet(const QApplication& application, const phasorama::StartOptions& options) {
@@ -41,8 +35,7 @@ int WriteWorksheet(const QApplication& application, const phasorama::StartOption
         std::fprintf(stderr, "%s\n", qUtf8Printable(phasorama::MissingDataMessage(candidates)));
         return EXIT_FAILURE;
     }
-    const phasorama::ExerciseCode code =
-        options.code.value_or(phasorama::ShortCode(TickSeed(), phasorama::kAllKindsEnabled));
+    const phasorama::ExerciseCode code = options.code.value_or(phasorama::StartCode());
     // "-" or /dev/stdout: the PDF is the output, so the code to reprint it goes to stderr.
     const bool toStandardOutput = phasorama::NamesStandardOutput(*options.worksheet);
     try {

@@ -4,20 +4,13 @@
 #include "phasorama/session.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <variant>
 
 namespace phasorama {
 
-namespace {
-
-ExerciseCode CodeOfSeed(std::uint32_t seed) {
-    return seed < kShortCodeSeeds ? ShortCode(seed, kAllKindsEnabled) : NumberCode(seed);
-}
-
-} // namespace
-
-TestSession::TestSession(std::uint32_t seed) : TestSession(CodeOfSeed(seed)) {}
+TestSession::TestSession(std::uint32_t seed) : TestSession(SeedCode(seed)) {}
 
 TestSession::TestSession(const ExerciseCode& code)
     : random_(code.seed), code_(code), enabledKinds_(code.kinds) {}
@@ -68,7 +61,10 @@ const Exercise& TestSession::DrawExercise(const NumberFormat& format) {
         codeHolds_ = false;
     }
     drawnInTest_ = true;
-    exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
+    // A code's test draws among its version's kinds, so that it stays the test it was printed as.
+    const std::span<const CircuitKind> drawnAmong =
+        codeHolds_ ? CodeKinds(code_.version) : std::span<const CircuitKind>(kAllKinds);
+    exercise_ = GenerateExercise(random_, enabledKinds_, format, drawnAmong).exercise;
     // What belonged to the exercise before must not show with this one, even while its diagram
     // cannot be shown.
     solutionShown_ = false;

@@ -166,6 +166,10 @@ TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
         quoted("current/voltage"),
     };
     for (const CircuitKind kind : kAllKinds) {
+        // An empty caption would be found anywhere.
+        EXPECT_FALSE(testing::kKindMenuCaptions[kind].empty())
+            << "tests/common/window_texts.h has no menu caption for the " << KindName(kind)
+            << " circuit";
         names.emplace_back(testing::kKindMenuCaptions[kind]);
     }
     for (const std::string_view item : testing::kPhaseItems) {

@@ -104,8 +104,8 @@ TEST(Marking, CarefulStudentsAreRightOnEveryBox) {
             EXPECT_TRUE(outcome.allRight) << student.name;
         }
     }
-    // Seven kinds, each with the three supplies.
-    EXPECT_EQ(seen.size(), 21U);
+    // Every kind, each with the three supplies.
+    EXPECT_EQ(seen.size(), kKindCount * 3);
 }
 
 // A student who makes one slip, at the box slip, by typing that box's value times 1.37; every
@@ -183,7 +183,8 @@ TEST(Marking, OneSlipIsCorrectedWhereItHappenedAndCarriedForwardAfter) {
     }
 }
 
-// The issue's own cases, and values just outside what rounding along the chain explains.
+// Entries at the very ends of what rounding along the chain explains are right, and values
+// just outside them stay wrong.
 TEST(Marking, ValuesJustOutsideTheReachableRangeStayWrong) {
     using testing::Solved;
     struct Row {

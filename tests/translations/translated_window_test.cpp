@@ -3,9 +3,9 @@
 
 // The windows under the locale the process runs in, with the catalogues installed as the
 // program's entry installs them. CTest runs this test under a German, an American English, the
-// C and a French locale: German gives the German interface, help and decimal comma; every other
-// leaves each text exactly as the layouts and the code write it, French included, although Qt
-// itself has French strings.
+// C locale and one of a language we have no catalogue for (French, while there is none): German
+// gives the German interface, help and decimal comma; every other leaves each text exactly as
+// the layouts and the code write it, although Qt itself has strings in that language.
 #include "data_folder.h"
 #include "help_files.h"
 #include "qstring_of.h"
@@ -526,8 +526,9 @@ void TranslatedWindowTest::numbersUseTheLocaleSeparator() {
         }
     }
     QVERIFY(sawDecimal);
-    // French writes the comma too, though its interface stays English; Swiss German writes the
-    // point, though its interface is German.
+    // The locale without a catalogue of ours writes the comma too (each one CTest may choose
+    // does), though its interface stays English; Swiss German writes the point, though its
+    // interface is German.
     const QString name = QLocale().name();
     const bool point = QLocale().language() == QLocale::English ||
                        QLocale().language() == QLocale::C || name == QStringLiteral("de_CH");
@@ -596,7 +597,7 @@ void TranslatedWindowTest::helpFileNames_data() {
     row("de_CH", QLocale(QLocale::German, QLocale::Switzerland), "_de");
     row("en_US", QLocale(QLocale::English, QLocale::UnitedStates), "");
     row("en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "");
-    row("fr_FR", QLocale(QLocale::French, QLocale::France), "");
+    row("untranslated", QLocale(QStringLiteral(PHASORAMA_UNTRANSLATED_LOCALE)), "");
     row("C", QLocale::c(), "");
 }
 
@@ -612,13 +613,14 @@ void TranslatedWindowTest::helpFileNames() {
 // message, and a language the program has never heard of is shown once its files are there.
 void TranslatedWindowTest::helpOfALanguageComesFromItsFiles() {
     const QLocale swiss(QLocale::German, QLocale::Switzerland);
-    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale other(QStringLiteral(PHASORAMA_UNTRANSLATED_LOCALE));
+    const QString otherHelp = QStringLiteral("help2_%1.txt").arg(other.name().left(2));
     data_->remove(QStringLiteral("help1_de.txt"));
-    data_->writeText(QStringLiteral("help2_fr.txt"), "Aide du programme\n");
+    data_->writeText(otherHelp, "Aide du programme\n");
     QCOMPARE(HelpFileName(HelpTopic::Electronics, swiss), QStringLiteral("help1.txt"));
     QCOMPARE(HelpFileName(HelpTopic::Program, swiss), QStringLiteral("help2_de.txt"));
-    QCOMPARE(HelpFileName(HelpTopic::Electronics, french), QStringLiteral("help1.txt"));
-    QCOMPARE(HelpFileName(HelpTopic::Program, french), QStringLiteral("help2_fr.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Electronics, other), QStringLiteral("help1.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Program, other), otherHelp);
 
     TfKelvane window(3);
     TfHelp help;

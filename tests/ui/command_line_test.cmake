@@ -82,6 +82,21 @@ foreach(display no_display no_display_xcb offscreen)
         "^phasorama: \"3J99ZX\" is not an exercise code\\. A character is mistyped" --code 3J99ZX)
 endforeach()
 expect("code too long" "${no_display}" 1 "A code has six characters" --code 3J99ZHH)
+# A code is read as it is typed: a sign is no separator, and a long paste is quoted only in part.
+expect("code with a minus" "${no_display}" 1 "\"-4711\" is not an exercise code\\. A code has no sign"
+    --code -4711)
+expect("code with a trailing hyphen" "${no_display}" 1 "A code has no sign" --code 3J99ZH-)
+expect("code with a letter of another script" "${no_display}" 1
+    "\"Ä\" is not part of a code" --code ABÄCDE)
+string(REPEAT "K" 40 forty)
+string(REPEAT "K" 100000 pasted)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_display} ${PROGRAM} --code ${pasted}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+string(LENGTH "${out}${err}" length)
+if(NOT result EQUAL 1 OR NOT "${err}" MATCHES "\"${forty}…\" is not an exercise code" OR
+   length GREATER 400)
+    message(SEND_ERROR "long code: status ${result}, ${length} characters of output:\n${err}")
+endif()
 expect("--count without --worksheet" "${no_display}" 1 "--count is the number of exercises" --count 3)
 expect("--count of none" "${no_display}" 1 "--count takes a number from 1 to 500, not '0'"
     --worksheet sheet.pdf --count 0)
@@ -110,6 +125,10 @@ expect("worksheet without a code" "${no_display}" 0 "Code: [2-9A-HJ-NP-Z]+\n"
     --worksheet ${OUT}/sheets/random.pdf)
 expect("plain number code" "${no_display}" 0 "Code: 4711\n"
     --worksheet ${OUT}/sheets/number.pdf --code 4711 --count 1)
+expect("code in fullwidth forms" "${no_display}" 0 "Code: 3J99ZH\n"
+    --worksheet ${OUT}/sheets/wide.pdf --code ３Ｊ９９ＺＨ --count 1)
+expect("code in Arabic-Indic digits" "${no_display}" 0 "Code: 4711\n"
+    --worksheet ${OUT}/sheets/arabic.pdf --code ٤٧١١ --count 1)
 # Without the data the worksheet is not written, and the program says where it looked.
 set(workdir ${OUT}/sheets)
 expect("worksheet without data" "${no_display}" 1 "circuits" --worksheet nodata.pdf)

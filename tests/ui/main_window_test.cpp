@@ -73,8 +73,6 @@ class MainWindowTest : public WindowFixture {
 private slots:
     void layoutMatchesTheQuantityTables();
     void stateAtStart();
-    void enableFieldsForAKindNumber_data();
-    void enableFieldsForAKindNumber();
     void keyboardCycleWithRightAnswers();
     void wrongAndEmptyAnswersAreCorrectedInRed();
     void nextTakesBackTheMarksOfACheck();
@@ -205,31 +203,6 @@ void MainWindowTest::stateAtStart() {
     }
     // The first exercise is made while the window is built and moves no focus.
     QCOMPARE(window.focusWidget(), nullptr);
-}
-
-void MainWindowTest::enableFieldsForAKindNumber_data() {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("0 is no kind") << 0;
-    QTest::newRow("resistor-inductor") << 4;
-    QTest::newRow("parallel RLC") << 7;
-    QTest::newRow("8 is no kind") << 8;
-}
-
-void MainWindowTest::enableFieldsForAKindNumber() {
-    QFETCH(int, kind);
-    TfKelvane window(16);
-    window.ClearFields();
-    window.EnableFieldsFor(kind);
-    CircuitKind circuit{};
-    const bool known = KindFromNumber(kind, circuit);
-    for (const Quantity q : kAllQuantities) {
-        const bool common = std::find(kCommonQuantities.begin(), kCommonQuantities.end(), q) !=
-                            kCommonQuantities.end();
-        const bool enabled = common || (known && KindHasQuantity(circuit, q));
-        QCOMPARE(Box(window, q)->isEnabled(), enabled);
-        QCOMPARE(Label(window, q)->isEnabled(), enabled);
-        QVERIFY(Box(window, q)->text().isEmpty());
-    }
 }
 
 void MainWindowTest::keyboardCycleWithRightAnswers() {

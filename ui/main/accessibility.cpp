@@ -134,7 +134,9 @@ private:
 };
 
 QString WithoutShortcutMark(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // Compiled once: the names are read at every change of focus.
+    static const QRegularExpression kShortcutMark(QStringLiteral("&(?!&)"));
+    text.remove(kShortcutMark);
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 

@@ -15,6 +15,7 @@
 #include "looks.h"
 #include "placement.h"
 #include "qstring_of.h"
+#include "start_code.h"
 #include "texts.h"
 #include "tfcode.h"
 #include "tfhelp.h"
@@ -29,7 +30,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include <chrono>
 #include <limits>
 #include <variant>
 
@@ -42,14 +42,6 @@ namespace {
 constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// Milliseconds since the system started, as the seed of a run; within what a short code holds,
-// so that the first test has a code of six characters too.
-std::uint32_t TickCount() {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
-}
 
 // The notes tell the student the rounded constants the exercises use, written as every other
 // number of the window is.
@@ -137,15 +129,14 @@ std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
-    : TfKelvane(seed, std::nullopt, parent) {}
+    : TfKelvane(seed ? phasorama::SeedCode(*seed) : phasorama::StartCode(), false, parent) {}
 
 TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, QWidget* parent)
-    : TfKelvane(std::nullopt, code, parent) {}
+    : TfKelvane(code, true, parent) {}
 
-TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
-                     QWidget* parent)
-    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed),
-      startCode_(code), codeGiven_(code.has_value()) {
+TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, bool codeGiven, QWidget* parent)
+    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()),
+      givenCode_(codeGiven ? std::optional(code) : std::nullopt), session_(code) {
     phasorama::InstallAccessibleInterfaces();
     ui->setupUi(this);
     plainTitle_ = windowTitle();
@@ -235,9 +226,6 @@ void TfKelvane::FormCreate() {
     }
     announcement_ = new phasorama::Announcement(ui->centralwidget);
     phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
-    // Every kind enabled, the random draws seeded, the first exercise still to come.
-    session_ = startCode_ ? phasorama::TestSession(*startCode_)
-                          : phasorama::TestSession(seed_.value_or(TickCount()));
     RenderMenuMarks();
     RenderTitle();
     ResetScore(phasorama::NumberFormatOf());
@@ -392,8 +380,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
 void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     session_.ShowSolution(format);
     const phasorama::Exercise& exercise = session_.exercise();
-    ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), exercise.given,
-               answerEdits_, format);
+    ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     RenderPhasors();
     RenderStep();
@@ -494,7 +481,7 @@ void TfKelvane::RenderCode() {
 }
 
 void TfKelvane::RenderTitle() {
-    setWindowTitle(codeGiven_ ? phasorama::texts::TitleWithCode(plainTitle_, session_.code())
+    setWindowTitle(givenCode_ ? phasorama::texts::TitleWithCode(plainTitle_, *givenCode_)
                               : plainTitle_);
 }
 
@@ -523,78 +510,20 @@ void TfKelvane::RenderStatistics() {
     RenderCode();
 }
 
-void TfKelvane::ClearFields() {
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        answerLabels_[q]->setEnabled(false);
-    }
-    for (QLineEdit* const box : answerEdits_) {
-        box->clear();
-    }
-    ui->cobP->setCurrentIndex(0);
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        answerEdits_[q]->setEnabled(false);
-    }
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        phasorama::SetBackground(*answerEdits_[q], std::nullopt);
-    }
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        answerEdits_[q]->setReadOnly(false);
-    }
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        phasorama::SetTabStop(*answerEdits_[q], true);
-    }
-    for (QLineEdit* const box : answerEdits_) {
-        phasorama::SetTextColour(*box, std::nullopt);
-    }
-    ui->shP->hide();
-    ui->imEval->clear();
-    phasorama::ForgetCheck(answerEdits_, *ui->imEval);
-}
-
-void TfKelvane::EnableFieldsFor(int kind) {
-    CircuitKind circuit{};
-    if (!phasorama::KindFromNumber(kind, circuit)) {
-        return;
-    }
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        if (phasorama::KindHasQuantity(circuit, q)) {
-            answerLabels_[q]->setEnabled(true);
-        }
-    }
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        if (phasorama::KindHasQuantity(circuit, q)) {
-            answerEdits_[q]->setEnabled(true);
-        }
-    }
-}
-
 void TfKelvane::ShowValues(const std::string& supplyText,
                            const phasorama::PerQuantity<double>& values,
-                           const phasorama::PerQuantity<bool>& given,
                            const phasorama::PerQuantity<QLineEdit*>& boxes,
                            const phasorama::NumberFormat& format) {
-    const bool viewMode = session_.viewMode();
-    if (viewMode || given[Quantity::VS]) {
-        boxes[Quantity::VS]->setText(QString::fromStdString(supplyText));
-    }
+    boxes[Quantity::VS]->setText(QString::fromStdString(supplyText));
     for (const Quantity q : phasorama::kAllQuantities) {
-        if (q == Quantity::VS) {
-            continue;
-        }
-        if (boxes[q]->isEnabled() && (viewMode || given[q])) {
+        if (q != Quantity::VS && boxes[q]->isEnabled()) {
             boxes[q]->setText(QString::fromStdString(phasorama::FormatResult(values[q], format)));
         }
     }
 }
 
-void TfKelvane::MarkGiven(QLineEdit& box) {
-    box.setReadOnly(true);
-    phasorama::SetBackground(box, phasorama::kCream);
-    phasorama::SetTabStop(box, false);
-}
-
 void TfKelvane::mTestNewClick() {
-    codeGiven_ = false;
+    givenCode_.reset();
     ResetScore(phasorama::NumberFormatOf());
     RenderTitle();
 }
@@ -605,7 +534,7 @@ void TfKelvane::mTestNewWithCodeClick() {
         return;
     }
     session_.StartWithCode(*dialog.code());
-    codeGiven_ = true;
+    givenCode_ = dialog.code();
     RenderMenuMarks();
     RenderTitle();
     ResetScore(phasorama::NumberFormatOf());

@@ -55,15 +55,6 @@ public:
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
 
-    // The field routines through which an exercise reaches the boxes.
-    void ClearFields();
-    void EnableFieldsFor(int kind);
-    void ShowValues(const std::string& supplyText, const phasorama::PerQuantity<double>& values,
-                    const phasorama::PerQuantity<bool>& given,
-                    const phasorama::PerQuantity<QLineEdit*>& boxes,
-                    const phasorama::NumberFormat& format);
-    void MarkGiven(QLineEdit& box);
-
 public slots:
     void btStartClick();
     void mTestNewClick();
@@ -85,8 +76,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
-              QWidget* parent);
+    // The session is made here, once, with the code of the test the window starts with.
+    TfKelvane(const phasorama::ExerciseCode& code, bool codeGiven, QWidget* parent);
 
     // The one handler of the Circuits menu's items.
     void mCircuitsClick(phasorama::CircuitKind kind);
@@ -99,6 +90,11 @@ private:
     // The boxes checked by the session; an entry that is not a number is reported by its box.
     phasorama::CheckOutcome CheckEntries(const phasorama::NumberFormat& format);
     void ShowSolution(const phasorama::NumberFormat& format);
+    // The solution's values in the boxes of the circuit: the supply text in VS's box, each
+    // other value written in the format.
+    void ShowValues(const std::string& supplyText, const phasorama::PerQuantity<double>& values,
+                    const phasorama::PerQuantity<QLineEdit*>& boxes,
+                    const phasorama::NumberFormat& format);
 
     // Bring the controls in line with what the session decided.
     void RenderStep();
@@ -131,24 +127,22 @@ private:
     void ConnectMenuItem(QAction* item, std::function<void()> handler);
 
     std::unique_ptr<Ui::TfKelvane> ui;
-    std::optional<std::uint32_t> seed_;
-    std::optional<phasorama::ExerciseCode> startCode_;
-    // Whether the test on screen was started from a code the user gave.
-    bool codeGiven_ = false;
+    // The code the user gave for the test on screen, which the caption names; nothing for a
+    // test the program drew.
+    std::optional<phasorama::ExerciseCode> givenCode_;
     QString plainTitle_;
     TfHelp* help_ = nullptr;
     // Made on the first Help command rather than at start: its fixed-pitch font lookup would
     // otherwise delay the main window's first frame, for a window most runs never open.
     std::unique_ptr<TfHelp> ownHelp_;
 
-    phasorama::TestSession session_{0};
+    phasorama::TestSession session_;
     // Owned by the window's widget tree; kept here in Quantity order.
     phasorama::PerQuantity<QLineEdit*> answerEdits_{};
     phasorama::PerQuantity<QLabel*> answerLabels_{};
     // Null for a kind the layout has no item for.
     phasorama::PerKind<QAction*> kindItems_{};
     // Made at their first use and owned by this window; closed, they are only hidden.
-    // Made on first use; children of this window, so that they stay with it.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
     // Owned by the window's widget tree.

@@ -106,10 +106,6 @@
         <translation>Ein Code hat sechs Zeichen.</translation>
     </message>
     <message>
-        <source>A code holds only the digits 2 to 9 and the letters other than I and O.</source>
-        <translation>Ein Code enthält nur die Ziffern 2 bis 9 und die Buchstaben außer I und O.</translation>
-    </message>
-    <message>
         <source>A character is mistyped, or two are swapped.</source>
         <translation>Ein Zeichen ist falsch getippt, oder zwei sind vertauscht.</translation>
     </message>
@@ -138,6 +134,14 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>%1 - code %2</source>
         <translation>%1 - Code %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a code: a code holds only the digits 2 to 9 and the letters other than I and O.</source>
+        <translation>„%1“ kommt in keinem Code vor: Ein Code enthält nur die Ziffern 2 bis 9 und die Buchstaben außer I und O.</translation>
+    </message>
+    <message>
+        <source>A code has no sign or hyphen before or after it.</source>
+        <translation>Vor und nach einem Code steht kein Vorzeichen und kein Bindestrich.</translation>
     </message>
 </context>
 <context>
