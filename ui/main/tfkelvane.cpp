@@ -123,17 +123,6 @@ void SetReadOnly(QLineEdit& box, bool on) {
     }
 }
 
-// The entry that the engine refused, found among the asked boxes in the order it checks them.
-std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
-                                   const phasorama::Entries& entries, const std::string& entry) {
-    for (const Quantity q : phasorama::kAllQuantities) {
-        if (phasorama::IsAsked(exercise, q) && entries[q] == entry) {
-            return q;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
@@ -318,17 +307,17 @@ phasorama::CheckOutcome TfKelvane::CheckEntries(const phasorama::NumberFormat& f
     }
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
     // Raises for an entry that is not a number before anything is counted or corrected; the
-    // error box then names the box, which the student may not see.
+    // error box then names the box, which the student may not see. The focus waits in that
+    // box, its entry selected, so that the student can retype it as soon as the box is closed.
     try {
         return session_.Check(entries, chosen, format);
-    } catch (const phasorama::InvalidFloat& error) {
-        const std::optional<Quantity> q = BoxHolding(session_.exercise(), entries, error.text());
-        if (!q) {
-            throw;
-        }
-        throw phasorama::InvalidEntryInBox(
-            answerLabels_[*q]->text(),
-            phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
+    } catch (const phasorama::InvalidEntry& error) {
+        QLineEdit& box = *answerEdits_[error.box()];
+        box.setFocus(Qt::OtherFocusReason);
+        box.selectAll();
+        throw phasorama::InvalidEntryInBox(answerLabels_[error.box()]->text(),
+                                           phasorama::HintWithoutUnit(phasorama::HintOf(box)),
+                                           error);
     }
 }
 
