@@ -572,6 +572,18 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>XL and XC are swapped: the capacitive reactance is XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
         <translation>XL und XC sind vertauscht: Der kapazitive Blindwiderstand ist XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
     </message>
+    <message>
+        <source>f is the frequency, not the angular frequency ω of the sine: f = ω / 6.28.</source>
+        <translation>f ist die Frequenz, nicht die Kreisfrequenz ω des Sinus: f = ω / 6,28.</translation>
+    </message>
+    <message>
+        <source>f is the frequency, not the angular frequency ω = 6.28 / T: f = 1 / T.</source>
+        <translation>f ist die Frequenz, nicht die Kreisfrequenz ω = 6,28 / T: f = 1 / T.</translation>
+    </message>
+    <message>
+        <source>The period is the reciprocal of the frequency f, not of the angular frequency ω: T = 1 / f.</source>
+        <translation>Die Periodendauer ist der Kehrwert der Frequenz f, nicht der Kreisfrequenz ω: T = 1 / f.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>
@@ -1159,12 +1171,6 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
         <translation>Formel: %1</translation>
     </message>
     <message>
-        <source>Phasorama: Electronics exercice generator.
-Version %1</source>
-        <translation>Phasorama: Übungsgenerator für Elektronik.
-Version %1</translation>
-    </message>
-    <message>
         <source>New test with &amp;code...</source>
         <translation>Neuer Test mit &amp;Code...</translation>
     </message>
@@ -1279,6 +1285,18 @@ Version %1</translation>
     <message>
         <source>Carried forward from a slip: %1.</source>
         <translation>Als Folgefehler übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of this catalogue, as a locale name such as de or fr</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Phasorama: Electronics exercice generator.
+Version %1 of %2</source>
+        <extracomment>%1 is the version number, %2 the month and year of its release, as &quot;December 2026&quot;.</extracomment>
+        <translation>Phasorama: Übungsgenerator für Elektronik.
+Version %1 vom %2</translation>
     </message>
 </context>
 <context>
