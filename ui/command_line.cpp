@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "class_texts.h"
+#include "phasorama_version.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ constexpr std::array kQtFlags = {"reverse", "nograb",      "dograb",
 
 void Describe(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName(QStringLiteral("phasorama"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PHASORAMA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "Exercise generator for alternating-current circuits"));
     parser.addHelpOption();

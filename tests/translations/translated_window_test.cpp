@@ -386,6 +386,16 @@ void TranslatedWindowTest::textsSetByTheCode() {
     const std::vector<SeenBox> refusal = AnswerBoxes([&] { Press(window); });
     QCOMPARE(refusal.size(), std::size_t{1});
     Item(window, "mHelpElectronics")->trigger();
+    // The month of the release in the language of the interface, English where the locale has
+    // no catalogue of ours (not French "décembre" in an English sentence).
+    const QString released =
+        QStringLiteral("%1 %2").arg(QLocale(GermanLocale() ? QLocale::German : QLocale::English)
+                                        .standaloneMonthName(PHASORAMA_RELEASE_MONTH),
+                                    QString::number(PHASORAMA_RELEASE_YEAR));
+    QCOMPARE(about[0].text.section(QLatin1Char('\n'), 1),
+             QStringLiteral("Version %1 %2 %3")
+                 .arg(QStringLiteral(PHASORAMA_PROJECT_VERSION),
+                      GermanLocale() ? QStringLiteral("vom") : QStringLiteral("of"), released));
     if (!GermanLocale()) {
         QCOMPARE(Caption(window), QStringLiteral("Check"));
         QCOMPARE(about[0].title, QStringLiteral("About \"Kelvane\""));

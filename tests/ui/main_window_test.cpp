@@ -738,7 +738,8 @@ void MainWindowTest::aboutBox() {
     const QStringList lines = boxes[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Phasorama: Electronics exercice generator."));
-    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION));
+    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION
+                                      " of " PHASORAMA_RELEASE_MONTH_YEAR));
     QCOMPARE(Caption(window), QStringLiteral("Check"));
 }
 
