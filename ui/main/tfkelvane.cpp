@@ -142,6 +142,7 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama:
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
     phasorama::KeepDisabledBoxesApart(*centralWidget());
+    phasorama::KeepColouredLabelsReadable(*centralWidget());
     WriteNotes(*ui->Label1, *ui->Label2, phasorama::NumberFormatOf());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
@@ -626,6 +627,7 @@ void TfKelvane::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         phasorama::KeepDisabledBoxesApart(*centralWidget());
+        phasorama::KeepColouredLabelsReadable(*centralWidget());
     }
 }
 
