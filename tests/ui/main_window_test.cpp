@@ -3,6 +3,7 @@
 
 // The main window with real widgets: the layout against the engine's tables, the test cycle
 // typed through the keyboard, corrections, view mode, the Circuits and Test menus.
+#include "looks.h"
 #include "placement.h"
 #include "qstring_of.h"
 #include "tfkelvane.h"
@@ -306,7 +307,10 @@ void MainWindowTest::wrongAndEmptyAnswersAreCorrectedInRed() {
     for (std::size_t i = 1; i < asked.size(); ++i) {
         QLineEdit* const box = Box(window, asked[i]);
         QCOMPARE(box->text(), RightAnswer(window, asked[i]));
-        QCOMPARE(ColourOf(*box, QPalette::Text), QColor(255, 0, 0));
+        // Red, as deep as it reads on the box.
+        const QColor red = ColourOf(*box, QPalette::Text);
+        QVERIFY(red.red() >= 230 && red.green() == 0 && red.blue() == 0);
+        QVERIFY(ContrastRatio(red, ColourOf(*box, QPalette::Base)) >= kReadableContrast);
         QVERIFY(HasOwnColour(*box, QPalette::Base));
     }
     for (auto it = givenTexts.cbegin(); it != givenTexts.cend(); ++it) {
