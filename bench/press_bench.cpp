@@ -7,6 +7,7 @@
 // reports the 99th percentile of its presses besides the mean.
 #include "locale_format.h"
 #include "phasor_canvas.h"
+#include "tfhelp.h"
 #include "tfkelvane.h"
 #include "tfphasors.h"
 #include "tfstatistics.h"
@@ -87,25 +88,26 @@ void EnterRightAnswers(TfKelvane& window) {
         ->setCurrentIndex(static_cast<int>(exercise.phase));
 }
 
-// Whether the phasor and statistics windows are open beside the main one: both follow every
-// press, so they are part of what the student waits for.
-enum class Extras { Closed, Open };
+// Which extra windows are open beside the main one: the phasor and statistics windows follow
+// every press, so they are part of what the student waits for; the help window only shares
+// the screen.
+enum class Extras { Closed, Statistics, All };
 
 // A shown window with the first exercise in place, ready for a Check press.
 class Window {
 public:
-    Window(bool viewMode, Extras extras) : window_(kSeed) {
-        if (viewMode) {
-            window_.findChild<QAction*>(QStringLiteral("mOptionsView"))->trigger();
-            // The exercise already on screen is left to be viewed; the next one is drawn for it.
-            Press(window_);
-        }
+    explicit Window(Extras extras) : window_(kSeed) {
+        window_.SetHelpWindow(help_);
         window_.show();
         static_cast<void>(QTest::qWaitForWindowExposed(&window_));
-        if (extras == Extras::Open) {
+        if (extras == Extras::All) {
             window_.findChild<QAction*>(QStringLiteral("mOptionsPhasors"))->trigger();
-            window_.findChild<QAction*>(QStringLiteral("mTestStatistics"))->trigger();
+            window_.findChild<QAction*>(QStringLiteral("mHelpElectronics"))->trigger();
             static_cast<void>(QTest::qWaitForWindowExposed(window_.phasorWindow()));
+            static_cast<void>(QTest::qWaitForWindowExposed(&help_));
+        }
+        if (extras != Extras::Closed) {
+            window_.findChild<QAction*>(QStringLiteral("mTestStatistics"))->trigger();
             static_cast<void>(QTest::qWaitForWindowExposed(window_.statisticsWindow()));
         }
         QCoreApplication::processEvents();
@@ -114,6 +116,7 @@ public:
     TfKelvane& operator*() { return window_; }
 
 private:
+    TfHelp help_;
     TfKelvane window_;
 };
 
@@ -132,9 +135,8 @@ void Report(benchmark::State& state, std::vector<double> seconds) {
 // Runs kPresses timed presses; before each, `prepare` brings the window to the press to time
 // (untimed), and after it `verify` says whether the press did what it should.
 template <typename Prepare, typename Verify>
-void TimePresses(benchmark::State& state, bool viewMode, Extras extras, Prepare prepare,
-                 Verify verify) {
-    Window window(viewMode, extras);
+void TimePresses(benchmark::State& state, Extras extras, Prepare prepare, Verify verify) {
+    Window window(extras);
     std::vector<double> seconds;
     seconds.reserve(kPresses);
     for (auto _ : state) {
@@ -160,7 +162,7 @@ void NextExercise(TfKelvane& window) {
 void CheckRight(benchmark::State& state, Extras extras) {
     int correct = 0;
     TimePresses(
-        state, false, extras,
+        state, extras,
         [&correct](TfKelvane& window) {
             NextExercise(window);
             EnterRightAnswers(window);
@@ -173,7 +175,7 @@ void CheckRight(benchmark::State& state, Extras extras) {
 void CheckWrong(benchmark::State& state, Extras extras) {
     int questions = 0;
     TimePresses(
-        state, false, extras,
+        state, extras,
         [&questions](TfKelvane& window) {
             NextExercise(window);
             questions = Questions(window);
@@ -186,7 +188,7 @@ void CheckWrong(benchmark::State& state, Extras extras) {
 // Draws a new exercise and loads its diagram, after a checked one.
 void Next(benchmark::State& state, Extras extras) {
     TimePresses(
-        state, false, extras,
+        state, extras,
         [](TfKelvane& window) {
             if (StartButton(window).text() == kCheck) {
                 Press(window);
@@ -195,16 +197,42 @@ void Next(benchmark::State& state, Extras extras) {
         [](const TfKelvane& window) { return StartButton(window).text() == kCheck; });
 }
 
-// Shows the whole solution of an exercise drawn in view mode.
+QAction& ViewMode(const TfKelvane& window) {
+    return *window.findChild<QAction*>(QStringLiteral("mOptionsView"));
+}
+
+// The text an asked box must show once the whole solution is shown.
+QString SolutionText(const TfKelvane& window, Quantity q) {
+    if (q == Quantity::VS) {
+        return QString::fromStdString(window.exercise().supplyText);
+    }
+    return QString::fromStdString(
+        FormatResult(DisplayedSolution(window.exercise())[q], NumberFormatOf()));
+}
+
+// Shows the whole solution of an exercise that waited for Check when view mode was switched
+// on, which turned its Check into View.
 void View(benchmark::State& state, Extras extras) {
+    Quantity asked = Quantity::VS;
     TimePresses(
-        state, true, extras,
-        [](TfKelvane& window) {
-            if (StartButton(window).text() != kView) {
-                Press(window);
+        state, extras,
+        [&asked](TfKelvane& window) {
+            if (ViewMode(window).isChecked()) {
+                ViewMode(window).trigger();
+            }
+            NextExercise(window);
+            ViewMode(window).trigger();
+            asked = FirstAskedQuantity(window.exercise());
+            if (StartButton(window).text() != kView ||
+                !Box(window, QStringLiteral("ed") + Name(QuantityName(asked))).text().isEmpty()) {
+                qFatal("view mode did not turn the waiting Check into View");
             }
         },
-        [](const TfKelvane& window) { return StartButton(window).text() == kNext; });
+        [&asked](const TfKelvane& window) {
+            return StartButton(window).text() == kNext &&
+                   Box(window, QStringLiteral("ed") + Name(QuantityName(asked))).text() ==
+                       SolutionText(window, asked);
+        });
 }
 
 // The phasor diagram of a checked exercise drawn whole, at the size a low strip below the main
@@ -224,8 +252,10 @@ void PaintPhasorDiagram(benchmark::State& state) {
 }
 
 void Register(const std::string& name, void (*benchmark)(benchmark::State&, Extras)) {
-    for (const Extras extras : {Extras::Closed, Extras::Open}) {
-        const std::string full = extras == Extras::Open ? name + "/WindowsOpen" : name;
+    for (const Extras extras : {Extras::Closed, Extras::Statistics, Extras::All}) {
+        const std::string full = extras == Extras::All          ? name + "/WindowsOpen"
+                                 : extras == Extras::Statistics ? name + "/StatisticsOpen"
+                                                                : name;
         benchmark::RegisterBenchmark(full.c_str(), benchmark, extras)
             ->Iterations(kPresses)
             ->UseManualTime()
