@@ -26,9 +26,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#ifdef PHASORAMA_BENCH_XTEST
+#include <QGuiApplication>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,8 +75,94 @@ void Press(TfKelvane& window) {
     QTest::mouseClick(&StartButton(window), Qt::LeftButton);
 }
 
+// Counts the paints of one widget, to tell when the repaint a press caused has been done.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int paints_ = 0;
+};
+
+#ifdef PHASORAMA_BENCH_XTEST
+// Under X (QT_QPA_PLATFORM=xcb), the click is sent through the X server by XTest, as a
+// student's mouse sends it, and the time ends when the server has answered a request sent
+// after the repaint: it has then received the repainted window.
+class XClicks {
+public:
+    XClicks() : display_(XOpenDisplay(nullptr)) {
+        auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        connection_ = x11 != nullptr ? x11->connection() : nullptr;
+        int unused = 0;
+        if (display_ != nullptr &&
+            !XTestQueryExtension(display_, &unused, &unused, &unused, &unused)) {
+            qFatal("the X server has no XTest");
+        }
+    }
+    ~XClicks() {
+        if (display_ != nullptr) {
+            XCloseDisplay(display_);
+        }
+    }
+    XClicks(const XClicks&) = delete;
+    XClicks& operator=(const XClicks&) = delete;
+
+    bool onX() const { return display_ != nullptr && connection_ != nullptr; }
+
+    void Click(QWidget& target) {
+        const QPoint centre = target.mapToGlobal(target.rect().center());
+        XTestFakeMotionEvent(display_, -1, centre.x(), centre.y(), CurrentTime);
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XFlush(display_);
+    }
+
+    // Waits on the program's own connection until the server has handled everything it sent.
+    void RoundTrip() {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+
+private:
+    Display* display_;
+    xcb_connection_t* connection_ = nullptr;
+};
+#endif
+
 // The seconds one press takes, including the repaint Qt has queued for it.
 double TimedPress(TfKelvane& window) {
+#ifdef PHASORAMA_BENCH_XTEST
+    static XClicks x;
+    if (x.onX()) {
+        QPushButton& button = StartButton(window);
+        const PaintCounter painted(button);
+        const QString before = button.text();
+        x.RoundTrip();
+        const auto start = std::chrono::steady_clock::now();
+        x.Click(button);
+        // Until the press has changed the caption and the button has been painted with it,
+        // which Qt does in the repaint of the whole window, the flush to the server with it.
+        const auto limit = start + std::chrono::seconds(5);
+        while (button.text() == before || painted.paints() == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            if (std::chrono::steady_clock::now() > limit) {
+                qFatal("the click through X did not reach the button");
+            }
+        }
+        QCoreApplication::processEvents();
+        x.RoundTrip();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+#endif
     const auto start = std::chrono::steady_clock::now();
     Press(window);
     QCoreApplication::processEvents();
