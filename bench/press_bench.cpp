@@ -30,7 +30,11 @@
 #include <QGuiApplication>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <xcb/xcb.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+
+#include <atomic>
+#include <thread>
 #endif
 
 #include <algorithm>
@@ -75,40 +79,29 @@ void Press(TfKelvane& window) {
     QTest::mouseClick(&StartButton(window), Qt::LeftButton);
 }
 
-// Counts the paints of one widget, to tell when the repaint a press caused has been done.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints() const { return paints_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints_;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int paints_ = 0;
-};
-
 #ifdef PHASORAMA_BENCH_XTEST
 // Under X (QT_QPA_PLATFORM=xcb), the click is sent through the X server by XTest, as a
-// student's mouse sends it, and the time ends when the server has answered a request sent
-// after the repaint: it has then received the repainted window.
+// student's mouse sends it, and the press ends when the server reports the button's repaint
+// as damage to a client of its own, as a compositor would see it.
 class XClicks {
 public:
     XClicks() : display_(XOpenDisplay(nullptr)) {
         auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        connection_ = x11 != nullptr ? x11->connection() : nullptr;
-        int unused = 0;
-        if (display_ != nullptr &&
-            !XTestQueryExtension(display_, &unused, &unused, &unused, &unused)) {
-            qFatal("the X server has no XTest");
+        if (display_ == nullptr || x11 == nullptr) {
+            return;
         }
+        int unused = 0;
+        if (!XTestQueryExtension(display_, &unused, &unused, &unused, &unused) ||
+            !XDamageQueryExtension(display_, &damageEvent_, &unused)) {
+            qFatal("the X server has no XTest or no Damage");
+        }
+        onX_ = true;
     }
     ~XClicks() {
+        stop_ = true;
+        if (watcher_.joinable()) {
+            watcher_.join();
+        }
         if (display_ != nullptr) {
             XCloseDisplay(display_);
         }
@@ -116,25 +109,113 @@ public:
     XClicks(const XClicks&) = delete;
     XClicks& operator=(const XClicks&) = delete;
 
-    bool onX() const { return display_ != nullptr && connection_ != nullptr; }
+    bool onX() const { return onX_; }
 
-    void Click(QWidget& target) {
-        const QPoint centre = target.mapToGlobal(target.rect().center());
-        XTestFakeMotionEvent(display_, -1, centre.x(), centre.y(), CurrentTime);
-        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-        XFlush(display_);
-    }
-
-    // Waits on the program's own connection until the server has handled everything it sent.
-    void RoundTrip() {
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    // The seconds from the click on the button to the server's report of its repaint.
+    double TimedClick(QWidget& button) {
+        QWidget& window = *button.window();
+        if (watched_ != window.winId()) {
+            Watch(window.winId());
+        }
+        const QPoint corner = button.mapTo(&window, QPoint(0, 0));
+        area_ = QRect(corner, button.size());
+        // The pointer comes to rest on the button first, so that its hover look is drawn
+        // before the clock starts.
+        const QPoint centre = button.mapToGlobal(button.rect().center());
+        XTestFakeMotionEvent(clickDisplay(), -1, centre.x(), centre.y(), CurrentTime);
+        XSync(clickDisplay(), False);
+        const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (std::chrono::steady_clock::now() < settle) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        // The watcher drains what the server reported before, then waits for this click.
+        reported_ = false;
+        armed_ = false;
+        drain_ = true;
+        while (drain_) {
+            std::this_thread::yield();
+        }
+        clicked_ = std::chrono::steady_clock::now();
+        armed_ = true;
+        XTestFakeButtonEvent(clickDisplay(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(clickDisplay(), 1, False, CurrentTime);
+        XFlush(clickDisplay());
+        const auto limit = clicked_ + std::chrono::seconds(5);
+        while (!reported_) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            if (std::chrono::steady_clock::now() > limit) {
+                qFatal("the click through X brought no repaint of the button");
+            }
+        }
+        // Whatever the press queued behind the repaint is done before the next press.
+        QCoreApplication::processEvents();
+        return std::chrono::duration<double>(repainted_ - clicked_).count();
     }
 
 private:
+    // The clicks go through a connection of their own; the watcher owns display_.
+    Display* clickDisplay() {
+        if (clicks_ == nullptr) {
+            clicks_ = XOpenDisplay(nullptr);
+        }
+        return clicks_;
+    }
+
+    void Watch(unsigned long window) {
+        stop_ = true;
+        if (watcher_.joinable()) {
+            watcher_.join();
+        }
+        stop_ = false;
+        watched_ = window;
+        XDamageCreate(display_, window, XDamageReportRawRectangles);
+        XSync(display_, False);
+        watcher_ = std::thread([this] { Run(); });
+    }
+
+    void Run() {
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        while (!stop_) {
+            if (drain_) {
+                XSync(display_, False);
+                while (XPending(display_) > 0) {
+                    XEvent event;
+                    XNextEvent(display_, &event);
+                }
+                drain_ = false;
+            }
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type != damageEvent_ + XDamageNotify || !armed_ || reported_) {
+                    continue;
+                }
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                const QRect damaged(damage.area.x, damage.area.y, damage.area.width,
+                                    damage.area.height);
+                if (damaged.intersects(area_)) {
+                    repainted_ = std::chrono::steady_clock::now();
+                    reported_ = true;
+                }
+            }
+            poll(&connection, 1, 1);
+        }
+    }
+
     Display* display_;
-    xcb_connection_t* connection_ = nullptr;
+    Display* clicks_ = nullptr;
+    bool onX_ = false;
+    int damageEvent_ = 0;
+    unsigned long watched_ = 0;
+    std::thread watcher_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> drain_{false};
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> reported_{false};
+    // Written before armed_ or reported_ is set, read after it is seen.
+    QRect area_;
+    std::chrono::steady_clock::time_point clicked_;
+    std::chrono::steady_clock::time_point repainted_;
 };
 #endif
 
@@ -143,24 +224,7 @@ double TimedPress(TfKelvane& window) {
 #ifdef PHASORAMA_BENCH_XTEST
     static XClicks x;
     if (x.onX()) {
-        QPushButton& button = StartButton(window);
-        const PaintCounter painted(button);
-        const QString before = button.text();
-        x.RoundTrip();
-        const auto start = std::chrono::steady_clock::now();
-        x.Click(button);
-        // Until the press has changed the caption and the button has been painted with it,
-        // which Qt does in the repaint of the whole window, the flush to the server with it.
-        const auto limit = start + std::chrono::seconds(5);
-        while (button.text() == before || painted.paints() == 0) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            if (std::chrono::steady_clock::now() > limit) {
-                qFatal("the click through X did not reach the button");
-            }
-        }
-        QCoreApplication::processEvents();
-        x.RoundTrip();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return x.TimedClick(StartButton(window));
     }
 #endif
     const auto start = std::chrono::steady_clock::now();

@@ -15,10 +15,11 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libg
 # clang-format and clang-tidy check the sources (the tests style.format and style.tidy). The
 # three font packages are what many desktops bring: with them "monospace" is Noto Sans Mono,
 # which fontconfig gives no spacing value, and the tests must hold on such a desktop too.
-# libxtst-dev lets bench/press_bench, run under X (QT_QPA_PLATFORM=xcb), click through the X
-# server with XTest and time the press to the repaint the server received.
+# libxtst-dev and libxdamage-dev let bench/press_bench, run under X (QT_QPA_PLATFORM=xcb),
+# click through the X server with XTest and time the press until the server reports the
+# button's repaint as damage.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang-format clang-tidy
-               fonts-noto-mono fonts-dejavu fonts-liberation2 libxtst-dev)
+               fonts-noto-mono fonts-dejavu fonts-liberation2 libxtst-dev libxdamage-dev)
 # To install, package and validate the desktop files, and lintian to check the Debian package
 # (tools/check-install.sh).
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)

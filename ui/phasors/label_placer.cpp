@@ -44,10 +44,10 @@ bool LabelPlacer::Crosses(const QLineF& line, double width, const QRectF& box) {
     if (grown.contains(line.p1()) || grown.contains(line.p2())) {
         return true;
     }
-    const std::array<QLineF, 4> edges = {
-        QLineF(grown.topLeft(), grown.topRight()), QLineF(grown.topRight(), grown.bottomRight()),
-        QLineF(grown.bottomRight(), grown.bottomLeft()),
-        QLineF(grown.bottomLeft(), grown.topLeft())};
+    const std::array<QLineF, 4> edges = {QLineF(grown.topLeft(), grown.topRight()),
+                                         QLineF(grown.topRight(), grown.bottomRight()),
+                                         QLineF(grown.bottomRight(), grown.bottomLeft()),
+                                         QLineF(grown.bottomLeft(), grown.topLeft())};
     return std::any_of(edges.begin(), edges.end(), [&line](const QLineF& edge) {
         return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
     });
@@ -137,10 +137,10 @@ std::optional<QRectF> LabelPlacer::FreeAnywhere(QPointF wanted, QSizeF size,
 }
 
 QRectF LabelPlacer::Clamped(QRectF box) const {
-    box.moveLeft(std::clamp(box.left(), area_.left(),
-                            std::max(area_.left(), area_.right() - box.width())));
-    box.moveTop(std::clamp(box.top(), area_.top(),
-                           std::max(area_.top(), area_.bottom() - box.height())));
+    box.moveLeft(
+        std::clamp(box.left(), area_.left(), std::max(area_.left(), area_.right() - box.width())));
+    box.moveTop(
+        std::clamp(box.top(), area_.top(), std::max(area_.top(), area_.bottom() - box.height())));
     return box;
 }
 
