@@ -354,7 +354,7 @@ void TranslatedWindowTest::windowTextsFollowTheLocale() {
          QStringLiteral("Induktiver Blindwiderstand (Ohm)")},
         {QStringLiteral("edP.accessibleDescription"), QStringLiteral("Phasenwinkel (Grad)")},
         {QStringLiteral("edC.accessibleDescription"), QStringLiteral("Kapazität (Mikrofarad)")},
-        {QStringLiteral("mTestRepeat.text"), QStringLiteral("Übung &wiederholen")},
+        {QStringLiteral("mTestRepeat.text"), QStringLiteral("Aufgabe &vorlesen")},
         {QStringLiteral("cobP.item0"), QStringLiteral("in Phase")},
         {QStringLiteral("cobP.item1"), QStringLiteral("eilt vor")},
         {QStringLiteral("cobP.item2"), QStringLiteral("eilt nach")},

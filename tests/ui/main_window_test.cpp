@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <algorithm>
@@ -91,6 +92,7 @@ private slots:
     void commaLocale();
     void everyShownTextIsTranslated();
     void aboutBox();
+    void readAloudShowsWhatItSays();
     void exitClosesTheWindow();
 };
 
@@ -745,6 +747,30 @@ void MainWindowTest::aboutBox() {
     QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION
                                       " of " PHASORAMA_RELEASE_MONTH_YEAR));
     QCOMPARE(Caption(window), QStringLiteral("Check"));
+}
+
+// F2 shows the heading, the givens, the verdict and the score below the heading, as it says
+// them, so that a student who sees the screen learns what the key is for.
+void MainWindowTest::readAloudShowsWhatItSays() {
+    TfKelvane window(16);
+    ShowAndActivate(window);
+    const QString heading = window.findChild<QLabel*>(QStringLiteral("Title"))->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(heading.toHtmlEscaped()), qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("No question answered yet.")));
+    const Quantity given = *std::find_if(kGivableQuantities.begin(), kGivableQuantities.end(),
+                                         [&](Quantity q) { return window.exercise().given[q]; });
+    QVERIFY(QToolTip::text().contains(Box(window, given)->text()));
+    QToolTip::hideText();
+
+    EnterRightAnswers(window);
+    Press(window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Right.")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Questions: 1, correct: 1")));
+    QToolTip::hideText();
 }
 
 void MainWindowTest::exitClosesTheWindow() {

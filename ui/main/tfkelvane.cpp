@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <chrono>
 #include <limits>
@@ -42,6 +43,9 @@ namespace {
 constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// How long the exercise read aloud stays on the screen: long enough to read the longest.
+constexpr int kReadAloudShownMs = 20000;
 
 // Milliseconds since the system started, as the seed of a run; within what a short code holds,
 // so that the first test has a code of six characters too.
@@ -610,11 +614,22 @@ void TfKelvane::mTestSaveReportClick() {
 }
 
 void TfKelvane::mTestRepeatClick() {
-    QString spoken = ExerciseSpoken();
+    QStringList said{ExerciseSpoken()};
     if (!verdict_.isEmpty()) {
-        spoken += QLatin1Char(' ') + verdict_;
+        said << verdict_;
     }
-    announcement_->Say(spoken + QLatin1Char(' ') + ScoreSpoken());
+    said << ScoreSpoken();
+    announcement_->Say(said.join(QLatin1Char(' ')));
+    // Shown as well as said, below the heading, until the next key or click: a student who
+    // sees the screen learns what the key does, and one who hears badly can read it. The
+    // texts carry what the boxes hold, so they are escaped, never read as markup.
+    QStringList shown;
+    for (const QString& line : said) {
+        shown << line.toHtmlEscaped();
+    }
+    QToolTip::showText(ui->Title->mapToGlobal(QPoint(0, ui->Title->height())),
+                       QStringLiteral("<p>%1</p>").arg(shown.join(QStringLiteral("<br>"))),
+                       ui->Title, {}, kReadAloudShownMs);
 }
 
 void TfKelvane::changeEvent(QEvent* event) {

@@ -1187,10 +1187,6 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
         <translation>Phasenwinkel (°)</translation>
     </message>
     <message>
-        <source>&amp;Repeat exercise</source>
-        <translation>Übung &amp;wiederholen</translation>
-    </message>
-    <message>
         <source>volts</source>
         <translation>Volt</translation>
     </message>
@@ -1297,6 +1293,10 @@ Version %1 of %2</source>
         <extracomment>%1 is the version number, %2 the month and year of its release, as &quot;December 2026&quot;.</extracomment>
         <translation>Phasorama: Übungsgenerator für Elektronik.
 Version %1 vom %2</translation>
+    </message>
+    <message>
+        <source>Read exercise &amp;aloud</source>
+        <translation>Aufgabe &amp;vorlesen</translation>
     </message>
 </context>
 <context>
