@@ -268,7 +268,7 @@ TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {
         "„in Phase“",
         "„eilt vor“",
         "„eilt nach“",
-        "„abc“ ist keine gültige Zahl",
+        "„abc“ ist keine gültige Zahl.",
     };
     for (const std::string& name : names) {
         EXPECT_NE(text.find(name), std::string::npos) << "help2_de.txt does not mention " << name;

@@ -218,15 +218,15 @@ void ReadabilityTest::scoreLabelsEndBeforeTheirBoxes() {
         const QLabel& label = *NamedLabel(window, name);
         const QWidget& box = *label.buddy();
         QVERIFY2(label.geometry().right() < box.geometry().left(), name);
+        // 4 px clear of the box, moved left where the row has room for that.
         const double textEnd =
             label.x() + QFontMetricsF(label.font()).horizontalAdvance(label.text());
-        QVERIFY2(textEnd <= box.x(), name);
-        // Still the layout's bold 17 px label where it was laid out.
+        QVERIFY2(textEnd <= box.x() - 4, name);
+        // Still the layout's bold 17 px label in the layout's row.
         QCOMPARE(label.font().pixelSize(), kLayoutPixelSize);
         QVERIFY(label.font().bold());
+        QCOMPARE(label.y(), 369);
     }
-    QCOMPARE(NamedLabel(window, "Label11")->pos(), QPoint(396, 369));
-    QCOMPARE(NamedLabel(window, "Label12")->pos(), QPoint(16, 369));
 }
 
 void ReadabilityTest::contrastRatio_data() {

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVariant>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -159,15 +160,55 @@ void FitText(QLineEdit& box, const QString& text) {
 }
 
 // Whether the label's text reaches into its buddy standing to its right on the same row.
-bool RunsIntoBuddy(const QLabel& label) {
+// Space left between a label's text and the box it names, so that neither reads as part of
+// the other.
+constexpr int kLabelGap = 4;
+
+// Where the label's text ends in its parent.
+int TextEnd(const QLabel& label) {
+    const QRect contents = label.contentsRect().translated(label.pos());
+    if ((label.alignment() & Qt::AlignRight) != 0) {
+        return contents.right() + 1;
+    }
+    return contents.left() + qCeil(QFontMetricsF(label.font()).horizontalAdvance(label.text()));
+}
+
+// The box the label names, where it stands to the label's right in the same row.
+const QWidget* BuddyToTheRight(const QLabel& label) {
     const QWidget* const buddy = label.buddy();
     if (buddy == nullptr || buddy->parentWidget() != label.parentWidget()) {
-        return false;
+        return nullptr;
     }
     const QRect own = label.geometry();
     const QRect box = buddy->geometry();
     const bool sameRow = own.top() <= box.bottom() && box.top() <= own.bottom();
-    return sameRow && box.left() > own.left() && own.right() >= box.left();
+    return sameRow && box.left() > own.left() ? buddy : nullptr;
+}
+
+// How many pixels the label's text comes too near its box; 0 where it stands clear.
+int Excess(const QLabel& label) {
+    const QWidget* const box = BuddyToTheRight(label);
+    return box == nullptr ? 0 : std::max(0, TextEnd(label) + kLabelGap - box->x());
+}
+
+// Moves the label left by the excess where nothing else stands there.
+bool MovedLeft(QLabel& label, int excess) {
+    const QRect moved = label.geometry().translated(-excess, 0);
+    if (moved.left() < 0) {
+        return false;
+    }
+    for (const QObject* const child : label.parentWidget()->children()) {
+        const auto* const other = qobject_cast<const QWidget*>(child);
+        if (other == nullptr || other == &label || other->isWindow()) {
+            continue;
+        }
+        if (other->geometry().intersects(moved) &&
+            !other->geometry().intersects(label.geometry())) {
+            return false;
+        }
+    }
+    label.move(moved.topLeft());
+    return true;
 }
 
 } // namespace
@@ -244,21 +285,21 @@ void KeepTextWhole(QLineEdit& box) {
 
 void KeepLabelsClearOfTheirBoxes(QWidget& root) {
     for (QLabel* const label : root.findChildren<QLabel*>()) {
-        if (!label->property("autoSize").toBool() || !RunsIntoBuddy(*label)) {
+        const int excess = Excess(*label);
+        if (excess == 0 || MovedLeft(*label, excess) || !label->property("autoSize").toBool()) {
             continue;
         }
-        // Whole-pixel advances first, as the layout was drawn with; then as much less
-        // spacing between the letters as the rest takes.
+        // No room to the left: whole-pixel advances first, as the layout was drawn with; then
+        // as much less spacing between the letters as the rest takes.
         QFont font = label->font();
         font.setHintingPreference(QFont::PreferFullHinting);
         label->setFont(font);
         label->adjustSize();
         const auto letters = static_cast<double>(std::max<qsizetype>(label->text().size(), 1));
         // A few pixels at most; a label that needs more is a fault of the layout.
-        for (int tries = 0; tries < 8 && RunsIntoBuddy(*label); ++tries) {
-            const int excess = label->geometry().right() - label->buddy()->geometry().left() + 1;
+        for (int tries = 0; tries < 8 && Excess(*label) > 0; ++tries) {
             font.setLetterSpacing(QFont::AbsoluteSpacing,
-                                  font.letterSpacing() - std::max(excess, 1) / letters);
+                                  font.letterSpacing() - std::max(Excess(*label), 1) / letters);
             label->setFont(font);
             label->adjustSize();
         }

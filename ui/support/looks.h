@@ -36,8 +36,9 @@ void KeepTextsWhole(QWidget& root);
 // size comes back with the next text that fits at it.
 void KeepTextWhole(QLineEdit& box);
 
-// Every sized-to-text label under root whose text runs into its buddy, the box to its right,
-// is set closer, just enough to end before the box.
+// Every label under root whose text comes nearer than 4 px to its buddy, the box to its right,
+// moves left by as much where nothing stands there; a sized-to-text label that cannot is set
+// closer, just enough to end 4 px before the box.
 void KeepLabelsClearOfTheirBoxes(QWidget& root);
 
 // A box's background; nothing gives back the palette's own, so that a change of theme still

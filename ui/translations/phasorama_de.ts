@@ -140,7 +140,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>„%1“ ist keine gültige Zahl</translation>
+        <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
         <source>&lt;… %1 characters left out …&gt;</source>
@@ -824,7 +824,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>All results: 4 decimals</source>
-        <translation>Ergebnis: 4 Nachkommastellen</translation>
+        <translation>Ergebnisse: 4 Nachkommastellen</translation>
     </message>
     <message>
         <source>AC supply:</source>
