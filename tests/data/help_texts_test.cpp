@@ -229,7 +229,7 @@ TEST(ProgramHelp, GermanGivesEveryKeyAsTheGermanMenusShowIt) {
     // Qt's German names Ctrl "Strg" and Escape "Esc"; the menus open by the German letters.
     ExpectKeys("help2_de.txt",
                {{"Strg+N", "Test > Neu"},
-                {"F2", "Test > Übung wiederholen"},
+                {"F2", "Test > Aufgabe vorlesen"},
                 {"Strg+Q", "Test > Beenden"},
                 {"Strg+R", "Optionen > Ergebnisse zeigen"},
                 {"F1", "Hilfe > Programmhilfe"}},
