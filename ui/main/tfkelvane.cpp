@@ -17,6 +17,7 @@
 #include "qstring_of.h"
 #include "texts.h"
 #include "tfcode.h"
+#include "tfextras.h"
 #include "tfhelp.h"
 #include "tfphasors.h"
 #include "tfstatistics.h"
@@ -478,7 +479,7 @@ void TfKelvane::RenderMenuMarks() {
         }
     }
     ui->mOptionsView->setChecked(session_.viewMode());
-    ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
+    ui->mOptionsPhasors->setChecked(IsOpen(phasors_.get()));
 }
 
 void TfKelvane::RenderCode() {
@@ -493,7 +494,7 @@ void TfKelvane::RenderTitle() {
 }
 
 void TfKelvane::RenderPhasors() {
-    if (phasors_ == nullptr || !phasors_->isVisible()) {
+    if (!IsOpen(phasors_.get())) {
         return;
     }
     phasors_->ShowScene(session_.Scene());
@@ -510,7 +511,7 @@ void TfKelvane::RenderPhasors() {
 
 void TfKelvane::RenderStatistics() {
     // A hidden window is brought up to date when it is opened again.
-    if (statistics_ == nullptr || !statistics_->isVisible()) {
+    if (!IsOpen(statistics_.get())) {
         return;
     }
     statistics_->ShowStatistics(session_.statistics());
@@ -650,9 +651,7 @@ void TfKelvane::mTestStatisticsClick() {
     if (statistics_ == nullptr) {
         statistics_ = std::make_unique<TfStatistics>(this);
     }
-    phasorama::OpenBeside(*statistics_, *this);
-    statistics_->show();
-    statistics_->raise();
+    OpenExtra(*statistics_);
     RenderStatistics();
 }
 
@@ -678,11 +677,10 @@ void TfKelvane::mOptionsPhasorsClick() {
         connect(phasors_.get(), &TfPhasors::closed, this,
                 [this] { ui->mOptionsPhasors->setChecked(false); });
     }
-    if (phasors_->isVisible()) {
-        phasors_->hide();
+    if (IsOpen(phasors_.get())) {
+        HideExtra(*phasors_);
     } else {
-        phasorama::OpenBeside(*phasors_, *this);
-        phasors_->show();
+        OpenExtra(*phasors_);
         RenderPhasors();
     }
     RenderMenuMarks();
@@ -699,12 +697,61 @@ TfHelp& TfKelvane::HelpWindow() {
 void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     TfHelp& help = HelpWindow();
     help.setWindowTitle(caption);
-    // Placed first, so that the text is wrapped for the size the window opens at.
-    phasorama::OpenBeside(help, *this);
-    help.LoadText(fileName);
-    help.show();
-    help.raise();
-    help.activateWindow();
+    // Placed first, so that the text is wrapped for the size the window opens at; shown only
+    // once the text is read.
+    OpenExtra(help, [&help, &fileName] { help.LoadText(fileName); });
+    help.window()->activateWindow();
+}
+
+bool TfKelvane::IsOpen(const QWidget* extra) const {
+    return extra != nullptr && (extra->isVisible() || (extras_ != nullptr && extras_->isVisible() &&
+                                                       extras_->Holds(*extra)));
+}
+
+void TfKelvane::OpenExtra(QWidget& extra, const std::function<void()>& fill) {
+    if (extras_ != nullptr && extras_->isVisible()) {
+        if (fill) {
+            fill();
+        }
+        extras_->Adopt(extra);
+        extras_->raise();
+        return;
+    }
+    const bool clear = phasorama::OpenBeside(extra, *this);
+    if (fill) {
+        fill();
+    }
+    if (clear) {
+        extra.show();
+        extra.raise();
+        return;
+    }
+    // No strip holds it clear of the others at a size it can be read at: all of them share
+    // one window, a tab each, placed as one extra window.
+    if (extras_ == nullptr) {
+        extras_ = std::make_unique<TfExtras>(this);
+    }
+    for (QWidget* const other :
+         {static_cast<QWidget*>(phasors_.get()), static_cast<QWidget*>(statistics_.get()),
+          static_cast<QWidget*>(help_)}) {
+        if (other != nullptr && other != &extra && other->isVisible()) {
+            extras_->Adopt(*other);
+        }
+    }
+    extras_->Adopt(extra);
+    extras_->setProperty("phasoramaPreferredSize", extras_->PreferredSize());
+    extras_->setProperty("phasoramaWideWidth", extras_->WideWidth());
+    phasorama::OpenBeside(*extras_, *this);
+    extras_->show();
+    extras_->raise();
+}
+
+void TfKelvane::HideExtra(QWidget& extra) {
+    if (extras_ != nullptr && extras_->Holds(extra)) {
+        extras_->Release(extra);
+    } else {
+        extra.hide();
+    }
 }
 
 void TfKelvane::mHelpElectronicsClick() {

@@ -18,6 +18,7 @@ class QAction;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class TfExtras;
 class TfHelp;
 class TfPhasors;
 class TfStatistics;
@@ -51,6 +52,11 @@ public:
     // Null until the student first opens them.
     TfPhasors* phasorWindow() const { return phasors_.get(); }
     TfStatistics* statisticsWindow() const { return statistics_.get(); }
+    // The one window with a tab for each extra window, made where they cannot stand side by
+    // side; null until then.
+    TfExtras* tabbedWindow() const { return extras_.get(); }
+    // Whether an extra window is open, on its own or as a tab.
+    bool IsOpen(const QWidget* extra) const;
     // What a screen reader was last told wherever the focus was: the exercise, a check's verdict
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
@@ -127,6 +133,11 @@ private:
 
     TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
+    // Opens an extra window beside this one, or as a tab where the screen cannot hold it clear
+    // of the others; and closes it again without a word to its owner. `fill`, where given,
+    // fills it once it is placed and before it is shown; where it throws, nothing is shown.
+    void OpenExtra(QWidget& extra, const std::function<void()>& fill = {});
+    void HideExtra(QWidget& extra);
     void ConnectHandlers();
     void ConnectMenuItem(QAction* item, std::function<void()> handler);
 
@@ -151,6 +162,8 @@ private:
     // Made on first use; children of this window, so that they stay with it.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
+    // After the extra windows, so that it gives them back before they go.
+    std::unique_ptr<TfExtras> extras_;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.
