@@ -370,7 +370,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
     RenderPhasors();
-    RenderStatistics();
+    RenderStatisticsLater();
     RenderScore(format);
     quiet.reset();
     RenderStep();
@@ -516,6 +516,31 @@ void TfKelvane::RenderStatistics() {
     }
     statistics_->ShowStatistics(session_.statistics());
     RenderCode();
+}
+
+namespace {
+
+// Qt posts a window's repaint at low priority; an event of the same priority posted after it
+// comes after the repaint.
+const QEvent::Type kStatisticsDue = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+void TfKelvane::RenderStatisticsLater() {
+    if (!IsOpen(statistics_.get()) || statisticsDue_) {
+        return;
+    }
+    statisticsDue_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kStatisticsDue), Qt::LowEventPriority);
+}
+
+bool TfKelvane::event(QEvent* event) {
+    if (event->type() == kStatisticsDue) {
+        statisticsDue_ = false;
+        RenderStatistics();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void TfKelvane::ClearFields() {

@@ -89,6 +89,8 @@ protected:
     // Activation introduces the exercise to a screen reader; a new palette or theme keeps the
     // disabled boxes apart from the asked ones again.
     void changeEvent(QEvent* event) override;
+    // The statistics' refresh after a press, queued behind the main window's repaint.
+    bool event(QEvent* event) override;
 
 private:
     TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
@@ -130,6 +132,8 @@ private:
     // The windows beside this one, where the student opened them.
     void RenderPhasors();
     void RenderStatistics();
+    // The same once the main window has been repainted: a press shows its verdict first.
+    void RenderStatisticsLater();
 
     TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
@@ -164,6 +168,8 @@ private:
     std::unique_ptr<TfStatistics> statistics_;
     // After the extra windows, so that it gives them back before they go.
     std::unique_ptr<TfExtras> extras_;
+    // Whether a refresh of the statistics is queued.
+    bool statisticsDue_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.
