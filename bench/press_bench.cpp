@@ -290,6 +290,9 @@ void Report(benchmark::State& state, std::vector<double> seconds) {
     state.counters["max_ms"] = seconds.back() * 1e3;
 }
 
+// Set by a press that did not do what its benchmark's name says; the run then fails.
+bool pressFailed = false;
+
 // Runs kPresses timed presses; before each, `prepare` brings the window to the press to time
 // (untimed), and after it `verify` says whether the press did what it should.
 template <typename Prepare, typename Verify>
@@ -302,6 +305,7 @@ void TimePresses(benchmark::State& state, Extras extras, Prepare prepare, Verify
         const double taken = TimedPress(*window);
         if (!verify(*window)) {
             state.SkipWithError("the press did not do what it should");
+            pressFailed = true;
             return;
         }
         state.SetIterationTime(taken);
@@ -444,5 +448,5 @@ int main(int argc, char* argv[]) {
     Register("Press/View", View);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return pressFailed ? 1 : 0;
 }
