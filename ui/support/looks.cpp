@@ -94,7 +94,7 @@ QColor ReadableOn(const QColor& colour, const QColor& background) {
     const bool darken = RelativeLuminance(background) > RelativeLuminance(colour);
     const auto mixed = [&](double share) {
         const auto mix = [&](float channel) {
-            const double from = static_cast<double>(channel);
+            const auto from = static_cast<double>(channel);
             const double toward = darken ? 0.0 : 1.0;
             return static_cast<float>(from + (toward - from) * share);
         };
