@@ -17,13 +17,16 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libg
 # style.clazy). The three font packages are what many desktops bring: with them "monospace" is
 # Noto Sans Mono, which fontconfig gives no spacing value, and the tests must hold on such a
 # desktop too.
+# libxtst-dev and libxdamage-dev let bench/press_bench, run under X (QT_QPA_PLATFORM=xcb),
+# click through the X server with XTest and time the press until the server reports the
+# button's repaint as damage.
 # qt6-gtk-platformtheme and fonts-urw-base35 (which ImageMagick brings) are read by every Qt
 # start of the tests, offscreen too: the theme plugin's description and the fonts' fontconfig
 # rules. With them the sanitizer build runs with a desktop's allocations; on such a machine its
 # leak check once failed where a bare one passed (see cmake/sanitizer_defaults.cpp).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang-format clang-tidy
                clazy fonts-noto-mono fonts-dejavu fonts-liberation2 qt6-gtk-platformtheme
-               fonts-urw-base35)
+               fonts-urw-base35 libxtst-dev libxdamage-dev)
 # To install, package and validate the desktop files, and lintian to check the Debian package
 # (tools/check-install.sh).
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)

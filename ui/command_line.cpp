@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "class_texts.h"
+#include "phasorama_version.h"
 #include "translations.h"
 
 #include <QCommandLineOption>
@@ -329,7 +330,7 @@ StartOptions OptionsOf(const QCommandLineParser& parser) {
 
 StartOptions ReadCommandLine(const QCoreApplication& application) {
     QCoreApplication::setApplicationName(QStringLiteral("phasorama"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PHASORAMA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QCommandLineParser parser;
     DescribeOptions(parser);
     parser.process(application);

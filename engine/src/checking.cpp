@@ -390,7 +390,10 @@ EntryNumbers ReadEntries(const Exercise& exercise, const Entries& entries,
     EntryNumbers numbers;
     for (const Quantity q : kAllQuantities) {
         if (IsAsked(exercise, q) && !entries[q].empty()) {
-            numbers[q] = ConvertEntry(entries[q], format);
+            numbers[q] = ParseEntry(entries[q], format);
+            if (!numbers[q]) {
+                throw InvalidEntry(q, entries[q]);
+            }
         }
     }
     return numbers;

@@ -138,11 +138,18 @@ TEST_F(CheckingTest, FirstEntryThatIsNotANumberIsNamedBeforeAnythingIsDecided) {
     try {
         CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_);
         FAIL() << "no error raised";
-    } catch (const InvalidFloat& error) {
+    } catch (const InvalidEntry& error) {
         EXPECT_STREQ(error.what(), "\"1,5\" is an invalid float");
+        EXPECT_EQ(error.box(), Q::XL);
     }
     entries[Q::XL] = "   ";
-    EXPECT_THROW(CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_), InvalidFloat);
+    try {
+        CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_);
+        FAIL() << "no error raised";
+    } catch (const InvalidEntry& error) {
+        EXPECT_EQ(error.box(), Q::XL);
+        EXPECT_EQ(error.text(), "   ");
+    }
 }
 
 using testing::Solved;

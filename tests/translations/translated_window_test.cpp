@@ -294,6 +294,7 @@ private slots:
     void helpOfALanguageComesFromItsFiles();
     void numbersInTextsFollowTheNumberFormat();
     void textsFitTheirPlaces();
+    void labelsStandClearOfBoxesAndEdges();
     void mnemonicsAreUniqueInEachMenu();
     void keysAreTheSameInEveryLanguage();
     void menusOpenByTheLettersTheHelpNames();
@@ -354,7 +355,7 @@ void TranslatedWindowTest::windowTextsFollowTheLocale() {
          QStringLiteral("Induktiver Blindwiderstand (Ohm)")},
         {QStringLiteral("edP.accessibleDescription"), QStringLiteral("Phasenwinkel (Grad)")},
         {QStringLiteral("edC.accessibleDescription"), QStringLiteral("Kapazität (Mikrofarad)")},
-        {QStringLiteral("mTestRepeat.text"), QStringLiteral("Übung &wiederholen")},
+        {QStringLiteral("mTestRepeat.text"), QStringLiteral("Aufgabe &vorlesen")},
         {QStringLiteral("cobP.item0"), QStringLiteral("in Phase")},
         {QStringLiteral("cobP.item1"), QStringLiteral("eilt vor")},
         {QStringLiteral("cobP.item2"), QStringLiteral("eilt nach")},
@@ -386,6 +387,16 @@ void TranslatedWindowTest::textsSetByTheCode() {
     const std::vector<SeenBox> refusal = AnswerBoxes([&] { Press(window); });
     QCOMPARE(refusal.size(), std::size_t{1});
     Item(window, "mHelpElectronics")->trigger();
+    // The month of the release in the language of the interface, English where the locale has
+    // no catalogue of ours (not French "décembre" in an English sentence).
+    const QString released =
+        QStringLiteral("%1 %2").arg(QLocale(GermanLocale() ? QLocale::German : QLocale::English)
+                                        .standaloneMonthName(PHASORAMA_RELEASE_MONTH),
+                                    QString::number(PHASORAMA_RELEASE_YEAR));
+    QCOMPARE(about[0].text.section(QLatin1Char('\n'), 1),
+             QStringLiteral("Version %1 %2 %3")
+                 .arg(QStringLiteral(PHASORAMA_PROJECT_VERSION),
+                      GermanLocale() ? QStringLiteral("vom") : QStringLiteral("of"), released));
     if (!GermanLocale()) {
         QCOMPARE(Caption(window), QStringLiteral("Check"));
         QCOMPARE(about[0].title, QStringLiteral("About \"Kelvane\""));
@@ -447,7 +458,7 @@ void TranslatedWindowTest::invalidEntryIsReportedInTheLanguage() {
     QCOMPARE(
         boxes[0].text,
         GermanLocale()
-            ? QStringLiteral("Im Feld %1: „\u206812a\u2069“ ist keine gültige Zahl").arg(box)
+            ? QStringLiteral("Im Feld %1: „\u206812a\u2069“ ist keine gültige Zahl.").arg(box)
             : QStringLiteral("In the box %1: \"\u206812a\u2069\" is an invalid float").arg(box));
 }
 
@@ -657,6 +668,54 @@ void TranslatedWindowTest::textsFitTheirPlaces() {
         CheckFit(*extra, known, tooWide);
     }
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral("; "))));
+}
+
+// Where a label's text ends: after its advance from the left of its contents, or at the right
+// of its contents for a right-aligned one.
+int TextEnd(const QLabel& label) {
+    const QRect contents = label.contentsRect().translated(label.pos());
+    if (label.alignment() & Qt::AlignRight) {
+        return contents.right() + 1;
+    }
+    return contents.left() + QFontMetrics(label.font()).horizontalAdvance(label.text());
+}
+
+// Every label of the main window ends at least 4 px before the box it names and before the
+// window's edge, so that neither reads as part of the other.
+void TranslatedWindowTest::labelsStandClearOfBoxesAndEdges() {
+    TfKelvane window(4);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!ArialMetrics(*Box(window, Quantity::VS))) {
+        QSKIP("The layout is drawn for Arial's metrics, and no face with them is installed.");
+    }
+    constexpr int kGap = 4;
+    QStringList close;
+    const QWidget& area = *window.centralWidget();
+    for (const QLabel* label : area.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->pixmap().isNull() || !label->isVisible()) {
+            continue;
+        }
+        const int end = TextEnd(*label);
+        if (end > area.width() - kGap) {
+            close << QStringLiteral("%1 \"%2\" ends %3 px from the edge")
+                         .arg(label->objectName(), label->text())
+                         .arg(area.width() - end);
+        }
+        const QWidget* const box = label->buddy();
+        if (box == nullptr || box->x() <= label->x()) {
+            continue;
+        }
+        const bool sameRow =
+            label->y() <= box->geometry().bottom() && box->y() <= label->geometry().bottom();
+        if (sameRow && end > box->x() - kGap) {
+            close << QStringLiteral("%1 \"%2\" ends %3 px before %4")
+                         .arg(label->objectName(), label->text())
+                         .arg(box->x() - end)
+                         .arg(box->objectName());
+        }
+    }
+    QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral("; "))));
 }
 
 void TranslatedWindowTest::mnemonicsAreUniqueInEachMenu() {

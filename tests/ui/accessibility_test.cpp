@@ -394,7 +394,7 @@ void AccessibilityTest::repeatKeySaysItAllAgain() {
     ShowAndActivate(window);
     QAction* const repeat = Item(window, "mTestRepeat");
     QCOMPARE(repeat->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(repeat->text(), QStringLiteral("&Repeat exercise"));
+    QCOMPARE(repeat->text(), QStringLiteral("Read exercise &aloud"));
     ChangeRecorder recorder(window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QCOMPARE(Notification(window),

@@ -3,6 +3,7 @@
 
 // The main window with real widgets: the layout against the engine's tables, the test cycle
 // typed through the keyboard, corrections, view mode, the Circuits and Test menus.
+#include "looks.h"
 #include "placement.h"
 #include "qstring_of.h"
 #include "tfkelvane.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <algorithm>
@@ -88,6 +90,7 @@ private slots:
     void commaLocale();
     void everyShownTextIsTranslated();
     void aboutBox();
+    void readAloudShowsWhatItSays();
     void exitClosesTheWindow();
 };
 
@@ -279,7 +282,10 @@ void MainWindowTest::wrongAndEmptyAnswersAreCorrectedInRed() {
     for (std::size_t i = 1; i < asked.size(); ++i) {
         QLineEdit* const box = Box(window, asked[i]);
         QCOMPARE(box->text(), RightAnswer(window, asked[i]));
-        QCOMPARE(ColourOf(*box, QPalette::Text), QColor(255, 0, 0));
+        // Red, as deep as it reads on the box.
+        const QColor red = ColourOf(*box, QPalette::Text);
+        QVERIFY(red.red() >= 230 && red.green() == 0 && red.blue() == 0);
+        QVERIFY(ContrastRatio(red, ColourOf(*box, QPalette::Base)) >= kReadableContrast);
         QVERIFY(HasOwnColour(*box, QPalette::Base));
     }
     for (auto it = givenTexts.cbegin(); it != givenTexts.cend(); ++it) {
@@ -711,8 +717,33 @@ void MainWindowTest::aboutBox() {
     const QStringList lines = boxes[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Phasorama: Electronics exercice generator."));
-    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION));
+    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION
+                                      " of " PHASORAMA_RELEASE_MONTH_YEAR));
     QCOMPARE(Caption(window), QStringLiteral("Check"));
+}
+
+// F2 shows the heading, the givens, the verdict and the score below the heading, as it says
+// them, so that a student who sees the screen learns what the key is for.
+void MainWindowTest::readAloudShowsWhatItSays() {
+    TfKelvane window(16);
+    ShowAndActivate(window);
+    const QString heading = window.findChild<QLabel*>(QStringLiteral("Title"))->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(heading.toHtmlEscaped()), qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("No question answered yet.")));
+    const Quantity given = *std::find_if(kGivableQuantities.begin(), kGivableQuantities.end(),
+                                         [&](Quantity q) { return window.exercise().given[q]; });
+    QVERIFY(QToolTip::text().contains(Box(window, given)->text()));
+    QToolTip::hideText();
+
+    EnterRightAnswers(window);
+    Press(window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Right.")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Questions: 1, correct: 1")));
+    QToolTip::hideText();
 }
 
 void MainWindowTest::exitClosesTheWindow() {

@@ -37,6 +37,8 @@ struct Counts {
 
 // The table's rows by the text of their first cell.
 std::map<QString, Counts> Rows(const TfKelvane& window, const char* table) {
+    // A check refreshes the statistics once the main window has been repainted.
+    QCoreApplication::processEvents();
     const auto* const widget =
         window.statisticsWindow()->findChild<QTableWidget*>(QLatin1String(table));
     std::map<QString, Counts> rows;

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <array>
 
@@ -186,9 +187,17 @@ QString AboutTitle() {
 }
 
 QString AboutText() {
+    // The month in the language of the interface, which is English where the locale has no
+    // catalogue of the program: "December" under French, "Dezember" under German.
+    const QLocale locale(QCoreApplication::translate(
+        "TfKelvane", "en", "the language of this catalogue, as a locale name such as de or fr"));
+    const QString released =
+        QStringLiteral("%1 %2").arg(locale.standaloneMonthName(kReleaseMonth, QLocale::LongFormat),
+                                    QString::number(kReleaseYear));
+    //: %1 is the version number, %2 the month and year of its release, as "December 2026".
     return QCoreApplication::translate("TfKelvane", "Phasorama: Electronics exercice generator.\n"
-                                                    "Version %1")
-        .arg(QString::fromLatin1(kVersion));
+                                                    "Version %1 of %2")
+        .arg(QString::fromLatin1(kVersion), released);
 }
 
 QString ElectronicsHelpCaption() {

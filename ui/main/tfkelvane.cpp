@@ -18,6 +18,7 @@
 #include "start_code.h"
 #include "texts.h"
 #include "tfcode.h"
+#include "tfextras.h"
 #include "tfhelp.h"
 #include "tfphasors.h"
 #include "tfstatistics.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <limits>
 #include <variant>
@@ -42,6 +44,9 @@ namespace {
 constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// How long the exercise read aloud stays on the screen: long enough to read the longest.
+constexpr int kReadAloudShownMs = 20000;
 
 // The notes tell the student the rounded constants the exercises use, written as every other
 // number of the window is.
@@ -115,17 +120,6 @@ void SetReadOnly(QLineEdit& box, bool on) {
     }
 }
 
-// The entry that the engine refused, found among the asked boxes in the order it checks them.
-std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
-                                   const phasorama::Entries& entries, const std::string& entry) {
-    for (const Quantity q : phasorama::kAllQuantities) {
-        if (phasorama::IsAsked(exercise, q) && entries[q] == entry) {
-            return q;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
@@ -144,6 +138,7 @@ TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, bool codeGiven, QWidge
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
     phasorama::KeepDisabledBoxesApart(*centralWidget());
+    phasorama::KeepColouredLabelsReadable(*centralWidget());
     WriteNotes(*ui->Label1, *ui->Label2, phasorama::NumberFormatOf());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
@@ -306,17 +301,17 @@ phasorama::CheckOutcome TfKelvane::CheckEntries(const phasorama::NumberFormat& f
     }
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
     // Raises for an entry that is not a number before anything is counted or corrected; the
-    // error box then names the box, which the student may not see.
+    // error box then names the box, which the student may not see. The focus waits in that
+    // box, its entry selected, so that the student can retype it as soon as the box is closed.
     try {
         return session_.Check(entries, chosen, format);
-    } catch (const phasorama::InvalidFloat& error) {
-        const std::optional<Quantity> q = BoxHolding(session_.exercise(), entries, error.text());
-        if (!q) {
-            throw;
-        }
-        throw phasorama::InvalidEntryInBox(
-            answerLabels_[*q]->text(),
-            phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
+    } catch (const phasorama::InvalidEntry& error) {
+        QLineEdit& box = *answerEdits_[error.box()];
+        box.setFocus(Qt::OtherFocusReason);
+        box.selectAll();
+        throw phasorama::InvalidEntryInBox(answerLabels_[error.box()]->text(),
+                                           phasorama::HintWithoutUnit(phasorama::HintOf(box)),
+                                           error);
     }
 }
 
@@ -363,7 +358,7 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
     RenderPhasors();
-    RenderStatistics();
+    RenderStatisticsLater();
     RenderScore(format);
     quiet.reset();
     RenderStep();
@@ -471,7 +466,7 @@ void TfKelvane::RenderMenuMarks() {
         }
     }
     ui->mOptionsView->setChecked(session_.viewMode());
-    ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
+    ui->mOptionsPhasors->setChecked(IsOpen(phasors_.get()));
 }
 
 void TfKelvane::RenderCode() {
@@ -486,7 +481,7 @@ void TfKelvane::RenderTitle() {
 }
 
 void TfKelvane::RenderPhasors() {
-    if (phasors_ == nullptr || !phasors_->isVisible()) {
+    if (!IsOpen(phasors_.get())) {
         return;
     }
     phasors_->ShowScene(session_.Scene());
@@ -503,11 +498,36 @@ void TfKelvane::RenderPhasors() {
 
 void TfKelvane::RenderStatistics() {
     // A hidden window is brought up to date when it is opened again.
-    if (statistics_ == nullptr || !statistics_->isVisible()) {
+    if (!IsOpen(statistics_.get())) {
         return;
     }
     statistics_->ShowStatistics(session_.statistics());
     RenderCode();
+}
+
+namespace {
+
+// Qt posts a window's repaint at low priority; an event of the same priority posted after it
+// comes after the repaint.
+const QEvent::Type kStatisticsDue = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+void TfKelvane::RenderStatisticsLater() {
+    if (!IsOpen(statistics_.get()) || statisticsDue_) {
+        return;
+    }
+    statisticsDue_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kStatisticsDue), Qt::LowEventPriority);
+}
+
+bool TfKelvane::event(QEvent* event) {
+    if (event->type() == kStatisticsDue) {
+        statisticsDue_ = false;
+        RenderStatistics();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void TfKelvane::ShowValues(const std::string& supplyText,
@@ -549,11 +569,22 @@ void TfKelvane::mTestSaveReportClick() {
 }
 
 void TfKelvane::mTestRepeatClick() {
-    QString spoken = ExerciseSpoken();
+    QStringList said{ExerciseSpoken()};
     if (!verdict_.isEmpty()) {
-        spoken += QLatin1Char(' ') + verdict_;
+        said << verdict_;
     }
-    announcement_->Say(spoken + QLatin1Char(' ') + ScoreSpoken());
+    said << ScoreSpoken();
+    announcement_->Say(said.join(QLatin1Char(' ')));
+    // Shown as well as said, below the heading, until the next key or click: a student who
+    // sees the screen learns what the key does, and one who hears badly can read it. The
+    // texts carry what the boxes hold, so they are escaped, never read as markup.
+    QStringList shown;
+    for (const QString& line : said) {
+        shown << line.toHtmlEscaped();
+    }
+    QToolTip::showText(ui->Title->mapToGlobal(QPoint(0, ui->Title->height())),
+                       QStringLiteral("<p>%1</p>").arg(shown.join(QStringLiteral("<br>"))),
+                       ui->Title, {}, kReadAloudShownMs);
 }
 
 void TfKelvane::changeEvent(QEvent* event) {
@@ -566,6 +597,7 @@ void TfKelvane::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         phasorama::KeepDisabledBoxesApart(*centralWidget());
+        phasorama::KeepColouredLabelsReadable(*centralWidget());
     }
 }
 
@@ -573,9 +605,7 @@ void TfKelvane::mTestStatisticsClick() {
     if (statistics_ == nullptr) {
         statistics_ = std::make_unique<TfStatistics>(this);
     }
-    phasorama::OpenBeside(*statistics_, *this);
-    statistics_->show();
-    statistics_->raise();
+    OpenExtra(*statistics_);
     RenderStatistics();
 }
 
@@ -601,11 +631,10 @@ void TfKelvane::mOptionsPhasorsClick() {
         connect(phasors_.get(), &TfPhasors::closed, this,
                 [this] { ui->mOptionsPhasors->setChecked(false); });
     }
-    if (phasors_->isVisible()) {
-        phasors_->hide();
+    if (IsOpen(phasors_.get())) {
+        HideExtra(*phasors_);
     } else {
-        phasorama::OpenBeside(*phasors_, *this);
-        phasors_->show();
+        OpenExtra(*phasors_);
         RenderPhasors();
     }
     RenderMenuMarks();
@@ -622,12 +651,61 @@ TfHelp& TfKelvane::HelpWindow() {
 void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     TfHelp& help = HelpWindow();
     help.setWindowTitle(caption);
-    // Placed first, so that the text is wrapped for the size the window opens at.
-    phasorama::OpenBeside(help, *this);
-    help.LoadText(fileName);
-    help.show();
-    help.raise();
-    help.activateWindow();
+    // Placed first, so that the text is wrapped for the size the window opens at; shown only
+    // once the text is read.
+    OpenExtra(help, [&help, &fileName] { help.LoadText(fileName); });
+    help.window()->activateWindow();
+}
+
+bool TfKelvane::IsOpen(const QWidget* extra) const {
+    return extra != nullptr && (extra->isVisible() || (extras_ != nullptr && extras_->isVisible() &&
+                                                       extras_->Holds(*extra)));
+}
+
+void TfKelvane::OpenExtra(QWidget& extra, const std::function<void()>& fill) {
+    if (extras_ != nullptr && extras_->isVisible()) {
+        if (fill) {
+            fill();
+        }
+        extras_->Adopt(extra);
+        extras_->raise();
+        return;
+    }
+    const bool clear = phasorama::OpenBeside(extra, *this);
+    if (fill) {
+        fill();
+    }
+    if (clear) {
+        extra.show();
+        extra.raise();
+        return;
+    }
+    // No strip holds it clear of the others at a size it can be read at: all of them share
+    // one window, a tab each, placed as one extra window.
+    if (extras_ == nullptr) {
+        extras_ = std::make_unique<TfExtras>(this);
+    }
+    for (QWidget* const other :
+         {static_cast<QWidget*>(phasors_.get()), static_cast<QWidget*>(statistics_.get()),
+          static_cast<QWidget*>(help_)}) {
+        if (other != nullptr && other != &extra && other->isVisible()) {
+            extras_->Adopt(*other);
+        }
+    }
+    extras_->Adopt(extra);
+    extras_->setProperty("phasoramaPreferredSize", extras_->PreferredSize());
+    extras_->setProperty("phasoramaWideWidth", extras_->WideWidth());
+    phasorama::OpenBeside(*extras_, *this);
+    extras_->show();
+    extras_->raise();
+}
+
+void TfKelvane::HideExtra(QWidget& extra) {
+    if (extras_ != nullptr && extras_->Holds(extra)) {
+        extras_->Release(extra);
+    } else {
+        extra.hide();
+    }
 }
 
 void TfKelvane::mHelpElectronicsClick() {

@@ -18,6 +18,7 @@ class QAction;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class TfExtras;
 class TfHelp;
 class TfPhasors;
 class TfStatistics;
@@ -51,6 +52,11 @@ public:
     // Null until the student first opens them.
     TfPhasors* phasorWindow() const { return phasors_.get(); }
     TfStatistics* statisticsWindow() const { return statistics_.get(); }
+    // The one window with a tab for each extra window, made where they cannot stand side by
+    // side; null until then.
+    TfExtras* tabbedWindow() const { return extras_.get(); }
+    // Whether an extra window is open, on its own or as a tab.
+    bool IsOpen(const QWidget* extra) const;
     // What a screen reader was last told wherever the focus was: the exercise, a check's verdict
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
@@ -74,6 +80,8 @@ protected:
     // Activation introduces the exercise to a screen reader; a new palette or theme keeps the
     // disabled boxes apart from the asked ones again.
     void changeEvent(QEvent* event) override;
+    // The statistics' refresh after a press, queued behind the main window's repaint.
+    bool event(QEvent* event) override;
 
 private:
     // The session is made here, once, with the code of the test the window starts with.
@@ -120,9 +128,16 @@ private:
     // The windows beside this one, where the student opened them.
     void RenderPhasors();
     void RenderStatistics();
+    // The same once the main window has been repainted: a press shows its verdict first.
+    void RenderStatisticsLater();
 
     TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
+    // Opens an extra window beside this one, or as a tab where the screen cannot hold it clear
+    // of the others; and closes it again without a word to its owner. `fill`, where given,
+    // fills it once it is placed and before it is shown; where it throws, nothing is shown.
+    void OpenExtra(QWidget& extra, const std::function<void()>& fill = {});
+    void HideExtra(QWidget& extra);
     void ConnectHandlers();
     void ConnectMenuItem(QAction* item, std::function<void()> handler);
 
@@ -145,6 +160,10 @@ private:
     // Made at their first use and owned by this window; closed, they are only hidden.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
+    // After the extra windows, so that it gives them back before they go.
+    std::unique_ptr<TfExtras> extras_;
+    // Whether a refresh of the statistics is queued.
+    bool statisticsDue_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.

@@ -131,5 +131,8 @@ void TfStatistics::resizeEvent(QResizeEvent* event) {
 }
 
 void TfStatistics::ShowCode(const QString& line) {
-    ui->laCode->setText(line);
+    // Said again at every new exercise; a label given its own text anew measures itself anew.
+    if (ui->laCode->text() != line) {
+        ui->laCode->setText(line);
+    }
 }

@@ -152,7 +152,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>„%1“ ist keine gültige Zahl</translation>
+        <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
         <source>&lt;… %1 characters left out …&gt;</source>
@@ -656,6 +656,18 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>XL and XC are swapped: the capacitive reactance is XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
         <translation>XL und XC sind vertauscht: Der kapazitive Blindwiderstand ist XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
     </message>
+    <message>
+        <source>f is the frequency, not the angular frequency ω of the sine: f = ω / 6.28.</source>
+        <translation>f ist die Frequenz, nicht die Kreisfrequenz ω des Sinus: f = ω / 6,28.</translation>
+    </message>
+    <message>
+        <source>f is the frequency, not the angular frequency ω = 6.28 / T: f = 1 / T.</source>
+        <translation>f ist die Frequenz, nicht die Kreisfrequenz ω = 6,28 / T: f = 1 / T.</translation>
+    </message>
+    <message>
+        <source>The period is the reciprocal of the frequency f, not of the angular frequency ω: T = 1 / f.</source>
+        <translation>Die Periodendauer ist der Kehrwert der Frequenz f, nicht der Kreisfrequenz ω: T = 1 / f.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>
@@ -896,7 +908,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>All results: 4 decimals</source>
-        <translation>Ergebnis: 4 Nachkommastellen</translation>
+        <translation>Ergebnisse: 4 Nachkommastellen</translation>
     </message>
     <message>
         <source>AC supply:</source>
@@ -1243,12 +1255,6 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
         <translation>Formel: %1</translation>
     </message>
     <message>
-        <source>Phasorama: Electronics exercice generator.
-Version %1</source>
-        <translation>Phasorama: Übungsgenerator für Elektronik.
-Version %1</translation>
-    </message>
-    <message>
         <source>New test with &amp;code...</source>
         <translation>Neuer Test mit &amp;Code...</translation>
     </message>
@@ -1263,10 +1269,6 @@ Version %1</translation>
     <message>
         <source>Phase angle (°)</source>
         <translation>Phasenwinkel (°)</translation>
-    </message>
-    <message>
-        <source>&amp;Repeat exercise</source>
-        <translation>Übung &amp;wiederholen</translation>
     </message>
     <message>
         <source>volts</source>
@@ -1363,6 +1365,22 @@ Version %1</translation>
     <message>
         <source>Carried forward from a slip: %1.</source>
         <translation>Als Folgefehler übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of this catalogue, as a locale name such as de or fr</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Phasorama: Electronics exercice generator.
+Version %1 of %2</source>
+        <extracomment>%1 is the version number, %2 the month and year of its release, as &quot;December 2026&quot;.</extracomment>
+        <translation>Phasorama: Übungsgenerator für Elektronik.
+Version %1 vom %2</translation>
+    </message>
+    <message>
+        <source>Read exercise &amp;aloud</source>
+        <translation>Aufgabe &amp;vorlesen</translation>
     </message>
 </context>
 <context>
