@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QAction>
@@ -126,13 +127,30 @@ QString Notification(const TfKelvane& window) {
     return accessible->text(QAccessible::Name);
 }
 
-// "VS = 230 volts, f = 50 hertz" for the givens of the exercise on screen.
+// A caption as a speech synthesizer must get it: the letters of "XL" apart, θ as a word.
+QString Spelled(Quantity q) {
+    const QString caption = QStringOf(kQuantityCaptions[q]);
+    if (q == Quantity::P) {
+        return QStringLiteral("theta");
+    }
+    QStringList letters;
+    for (const QChar letter : caption) {
+        letters << QString(letter);
+    }
+    return letters.join(QLatin1Char(' '));
+}
+
+// "V S = 230 volts, f = 50 hertz" for the givens of the exercise on screen, the sine of the
+// supply in words.
 QString GivensOf(const TfKelvane& window) {
     QStringList givens;
     for (const Quantity q : kAllQuantities) {
         if (window.exercise().given[q]) {
+            QString value = Box(window, q)->text();
+            static const QRegularExpression sine(QStringLiteral("\u00b7sin\\((.+)t\\)"));
+            value.replace(sine, QStringLiteral(" times sine of \\1 t"));
             givens << QStringLiteral("%1 = %2 %3")
-                          .arg(QStringOf(kQuantityCaptions[q]), Box(window, q)->text(),
+                          .arg(Spelled(q), value,
                                QStringOf(kQuantityDescriptions[q])
                                    .section(QLatin1Char('('), -1)
                                    .chopped(1));
@@ -201,8 +219,12 @@ void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
         const QString added =
             QLatin1Char('\n') + note + QStringLiteral("\nFormula: ") + QStringOf(formula->text);
         QCOMPARE(Box(window, q)->toolTip(), QStringOf(kQuantityHints[q]) + added);
-        QCOMPARE(Read(Box(window, q), QAccessible::Description),
-                 QStringOf(kQuantityDescriptions[q]) + added);
+        // The description says the same for the ear.
+        const QString description = Read(Box(window, q), QAccessible::Description);
+        QVERIFY2(description.startsWith(QStringOf(kQuantityDescriptions[q]) + QLatin1Char('\n') +
+                                        note + QStringLiteral("\nFormula: ")),
+                 qPrintable(description));
+        QCOMPARE(UnreadableAloud(description), QString());
     };
     expectNote(typedWrong, QStringLiteral("You typed 100; the right value is %1")
                                .arg(RightAnswer(window, typedWrong)));
@@ -312,10 +334,10 @@ void AccessibilityTest::verdictIsHeardBeforeTheFocusMoves_data() {
                                << "Right. Every box and the phase relation are right."
                                << "Questions: 1, correct: 1, success: 100%.";
     QTest::newRow("phase wrong") << true << false
-                                 << "Wrong. No box corrected. The phase relation is wrong."
+                                 << "Wrong. No box corrected. Phase relation: you chose %2, it %3."
                                  << "Questions: 1, correct: 0, success: 0%.";
     QTest::newRow("boxes wrong") << false << true
-                                 << "Wrong. Boxes corrected: %1. The phase relation is right."
+                                 << "Wrong. Corrected: %1. The phase relation is right."
                                  << "Questions: 1, correct: 0, success: 0%.";
 }
 
@@ -334,10 +356,17 @@ void AccessibilityTest::verdictIsHeardBeforeTheFocusMoves() {
             Box(window, q)->clear();
         }
         Box(window, asked.front())->setText(QStringLiteral("-1"));
-        verdict = verdict.arg(asked.size());
+        QStringList names;
+        for (const Quantity q : asked) {
+            names << Spelled(q);
+        }
+        verdict = verdict.arg(names.join(QStringLiteral(", ")));
     }
     if (!phaseRight) {
-        PhaseList(window)->setCurrentIndex((static_cast<int>(window.exercise().phase) + 1) % 3);
+        const PhaseRelation right = window.exercise().phase;
+        const auto chosen = static_cast<PhaseRelation>((static_cast<int>(right) + 1) % 3);
+        PhaseList(window)->setCurrentIndex(static_cast<int>(chosen));
+        verdict = verdict.arg(QStringOf(PhaseItem(chosen)), QStringOf(PhaseItem(right)));
     }
     // Return in the first box, as a student at the keyboard checks.
     Box(window, asked.front())->setFocus();
@@ -365,7 +394,7 @@ void AccessibilityTest::verdictCountsTheBoxesCarriedForward() {
     Box(*window, Quantity::IR)->setText(QStringLiteral("9.8765"));
     Press(*window);
     QCOMPARE(Notification(*window),
-             QStringLiteral("Wrong. Boxes corrected: 1. Carried forward from a slip: 1. The phase "
+             QStringLiteral("Wrong. Corrected: I. Carried forward from your I: I R. The phase "
                             "relation is right. Questions: 1, correct: 0, success: 0%."));
 }
 
@@ -436,7 +465,7 @@ void AccessibilityTest::boxIsReadWhole() {
     box->setText(value);
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringOf(kQuantityCaptions[q]));
+    QCOMPARE(accessible->text(QAccessible::Name), Spelled(q));
     QCOMPARE(accessible->text(QAccessible::Value), value);
     QVERIFY(accessible->state().editable);
     QVERIFY(!accessible->state().readOnly);

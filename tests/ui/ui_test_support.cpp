@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -250,6 +251,12 @@ QPalette DarkPalette() {
 
 void Press(TfKelvane& window) {
     QTest::mouseClick(StartButton(window), Qt::LeftButton);
+}
+
+QString UnreadableAloud(const QString& text) {
+    static const QRegularExpression unreadable(QStringLiteral(
+        "[\u00b7\u221a\u00b2\u03b8\u03a9]|\\b(VS|XL|XC|BL|BC|VR|VL|VC|IR|IL|IC)\\b"));
+    return unreadable.match(text).hasMatch() ? text : QString();
 }
 
 } // namespace phasorama::testing

@@ -122,4 +122,8 @@ QPalette DarkPalette();
 // Presses the main button as a user would, with a click.
 void Press(TfKelvane& window);
 
+// Where a text for a screen reader holds what no speech synthesizer reads right, the text:
+// a symbol (·, √, ², θ, Ω) or a caption of two letters that is read as a word; else empty.
+QString UnreadableAloud(const QString& text);
+
 } // namespace phasorama::testing

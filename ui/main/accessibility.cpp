@@ -3,6 +3,8 @@
 
 #include "accessibility.h"
 
+#include "texts.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -595,7 +597,7 @@ void NoteCarriedForward(QLineEdit& box, const QString& note) {
     const QString description =
         Remembered(box, kDescriptionBeforeCheck, box.accessibleDescription());
     box.setToolTip(hint + QLatin1Char('\n') + note);
-    box.setAccessibleDescription(description + QLatin1Char('\n') + note);
+    box.setAccessibleDescription(description + QLatin1Char('\n') + texts::SpokenText(note));
 }
 
 QString HintOf(const QLineEdit& box) {
