@@ -8,6 +8,7 @@
 #include "accessibility.h"
 #include "qstring_of.h"
 #include "tfkelvane.h"
+#include "tfphasors.h"
 #include "ui_test_support.h"
 #include "window_texts.h"
 
@@ -194,6 +195,10 @@ private slots:
     void boxIsReadWhole_data();
     void boxIsReadWhole();
     void checkableMenuItemsShowTheirState();
+    void nextCorrectedKeyGoesRoundTheCorrectedBoxes();
+    void phaseListSaysItsChoiceWasMarkedWrong();
+    void viewResultsIsHeardWithItsState();
+    void phasorDiagramIsDescribedInWords();
 };
 
 void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
@@ -553,6 +558,104 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
     QAccessibleInterface* const command =
         QAccessible::queryAccessibleInterface(Item(window, "mTestNew"));
     QVERIFY(command == nullptr || command->role() == QAccessible::MenuItem);
+}
+
+// F3 goes from corrected box to corrected box in the window's order and round again; the
+// boxes carried forward and the right ones are passed by.
+void AccessibilityTest::nextCorrectedKeyGoesRoundTheCorrectedBoxes() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    QAction* const next = Item(window, "mTestNextCorrected");
+    QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F3));
+    next->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("No corrected box."));
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    QVERIFY(asked.size() >= 3);
+    EnterRightAnswers(window);
+    PhaseList(window)->setCurrentIndex(static_cast<int>(window.exercise().phase));
+    const std::vector<Quantity> wrong = {asked[0], asked[2]};
+    for (const Quantity q : wrong) {
+        Box(window, q)->clear();
+    }
+    Press(window);
+    for (int round = 0; round < 2; ++round) {
+        for (const Quantity q : wrong) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            QCOMPARE(QApplication::focusWidget(), Box(window, q));
+        }
+    }
+    Press(window); // Next: nothing corrected on the new exercise
+    next->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("No corrected box."));
+}
+
+// The red frame is what the eye sees; the list's description says it to the ear, until the
+// next exercise.
+void AccessibilityTest::phaseListSaysItsChoiceWasMarkedWrong() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    const QString laidOut = Read(PhaseList(window), QAccessible::Description);
+    EnterRightAnswers(window);
+    const PhaseRelation right = window.exercise().phase;
+    const auto chosen = static_cast<PhaseRelation>((static_cast<int>(right) + 1) % 3);
+    PhaseList(window)->setCurrentIndex(static_cast<int>(chosen));
+    Press(window);
+    QCOMPARE(Read(PhaseList(window), QAccessible::Description),
+             QStringLiteral("Marked wrong: you chose %1, the current %2.")
+                 .arg(QStringOf(PhaseItem(chosen)), QStringOf(PhaseItem(right))));
+    Press(window);
+    QCOMPARE(Read(PhaseList(window), QAccessible::Description), laidOut);
+}
+
+// Switching view results says its state and what the button now does; a View fills in the
+// exercise and says that it is not counted; the repeat key tells the mode.
+void AccessibilityTest::viewResultsIsHeardWithItsState() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    QAction* const view = Item(window, "mOptionsView");
+    view->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("View results: on. The button now reads View."));
+    Press(window);
+    QCOMPARE(Notification(window), QStringLiteral("Solution shown; this exercise is not counted. "
+                                                  "No question answered yet."));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY2(Notification(window).contains(QStringLiteral(" View results is on. ")),
+             qPrintable(Notification(window)));
+    view->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("View results: off. The button now reads Next."));
+    // Any other check mark says its new state as well.
+    Item(window, "mCircuitsRL")->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("RL circuits: off."));
+}
+
+// The diagram takes the focus and is described: before a check only the givens, and why; after
+// a wrong check the right set and the student's, each phasor with its value and angle.
+void AccessibilityTest::phasorDiagramIsDescribedInWords() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    Item(window, "mOptionsPhasors")->trigger();
+    TfPhasors& phasors = *window.phasorWindow();
+    auto* const canvas = phasors.findChild<QWidget*>(QStringLiteral("Canvas"));
+    QVERIFY(canvas->focusPolicy() & Qt::TabFocus);
+    const QString before = Read(canvas, QAccessible::Description);
+    QVERIFY2(before.startsWith(QStringLiteral("Given values only: ")) &&
+                 before.endsWith(QStringLiteral("The rest is drawn once the solution is shown.")),
+             qPrintable(before));
+    EnterRightAnswers(window);
+    const Quantity slip = AskedQuantities(window.exercise()).front();
+    Box(window, slip)->setText(QStringLiteral("1"));
+    Press(window);
+    const QString after = Read(canvas, QAccessible::Description);
+    QVERIFY2(after.startsWith(QStringLiteral("Right values: ")), qPrintable(after));
+    QVERIFY2(after.contains(QStringLiteral(" degrees, the current ")), qPrintable(after));
+    QCOMPARE(UnreadableAloud(after), QString());
+    const QString theta = QStringOf(PhaseItem(window.exercise().phase));
+    QVERIFY2(after.contains(QStringLiteral("the current ") + theta), qPrintable(after));
+    // Tab reaches the diagram and both buttons.
+    for (const char* const name : {"Canvas", "btSaveAsPng", "btClose"}) {
+        QVERIFY2(phasors.findChild<QWidget*>(QLatin1String(name))->focusPolicy() & Qt::TabFocus,
+                 name);
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -257,6 +259,46 @@ QString UnreadableAloud(const QString& text) {
     static const QRegularExpression unreadable(QStringLiteral(
         "[\u00b7\u221a\u00b2\u03b8\u03a9]|\\b(VS|XL|XC|BL|BC|VR|VL|VC|IR|IL|IC)\\b"));
     return unreadable.match(text).hasMatch() ? text : QString();
+}
+
+QString TablesTextNotWhole(QWidget& window, bool everyRowInView) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return QStringLiteral("the window was never shown");
+    }
+    // The item's own margins take a few pixels on each side.
+    constexpr int kMargins = 8;
+    for (const QTableWidget* const table : window.findChildren<QTableWidget*>()) {
+        const QRect view = table->viewport()->rect();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* const item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                const bool inView = view.left() <= cell.left() && cell.right() <= view.right() &&
+                                    (!everyRowInView || view.contains(cell));
+                if (!inView || table->fontMetrics().horizontalAdvance(item->text()) + kMargins >
+                                   cell.width()) {
+                    return QStringLiteral("%1: %2 in %3,%4 %5x%6 of %7x%8")
+                        .arg(table->objectName(), item->text())
+                        .arg(cell.x())
+                        .arg(cell.y())
+                        .arg(cell.width())
+                        .arg(cell.height())
+                        .arg(view.width())
+                        .arg(view.height());
+                }
+            }
+        }
+        const QHeaderView& header = *table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString heading = table->horizontalHeaderItem(column)->text();
+            if (header.fontMetrics().horizontalAdvance(heading) + kMargins >
+                header.sectionSize(column)) {
+                return table->objectName() + QStringLiteral(": ") + heading;
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace phasorama::testing

@@ -126,4 +126,9 @@ void Press(TfKelvane& window);
 // a symbol (·, √, ², θ, Ω) or a caption of two letters that is read as a word; else empty.
 QString UnreadableAloud(const QString& text);
 
+// The first text of a table in the window that is cut or lies beside its table's view (or, with
+// everyRowInView, below it), shown at the window's size, with its table's name and place; empty
+// when every cell and heading is whole.
+QString TablesTextNotWhole(QWidget& window, bool everyRowInView = true);
+
 } // namespace phasorama::testing

@@ -14,17 +14,13 @@ namespace phasorama {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TfPhasors", text);
-}
-
 QString Number(double value, const NumberFormat& format) {
     return QString::fromStdString(FormatResult(value, format));
 }
 
 // "V R = 98.98 volts at 0 degrees".
 QString PhasorSpoken(const Phasor& phasor, const NumberFormat& format) {
-    return Tr("%1 = %2 %3 at %4 degrees")
+    return QCoreApplication::translate("TfPhasors", "%1 = %2 %3 at %4 degrees")
         .arg(texts::SpokenCaption(phasor.quantity), Number(phasor.magnitude, format),
              texts::UnitWord(phasor.quantity), Number(phasor.angleDegrees, format));
 }
@@ -33,21 +29,23 @@ QString PhasorSpoken(const Phasor& phasor, const NumberFormat& format) {
 QString DiagramSpoken(const PhasorDiagram& diagram, const NumberFormat& format) {
     QStringList phasors;
     if (diagram.referencePhasor) {
-        phasors << Tr("reference %1").arg(PhasorSpoken(*diagram.referencePhasor, format));
+        phasors << QCoreApplication::translate("TfPhasors", "reference %1")
+                       .arg(PhasorSpoken(*diagram.referencePhasor, format));
     }
     for (const Phasor& component : diagram.components) {
         phasors << PhasorSpoken(component, format);
     }
     if (diagram.sum) {
-        phasors << Tr("their sum %1").arg(PhasorSpoken(*diagram.sum, format));
+        phasors << QCoreApplication::translate("TfPhasors", "their sum %1")
+                       .arg(PhasorSpoken(*diagram.sum, format));
     }
     if (phasors.isEmpty()) {
-        return Tr("no phasor.");
+        return QCoreApplication::translate("TfPhasors", "no phasor.");
     }
     QString spoken = phasors.join(QStringLiteral("; ")) + QLatin1Char('.');
     if (diagram.thetaDegrees && diagram.relation) {
         spoken += QLatin1Char(' ') +
-                  Tr("Theta = %1 degrees, the current %2.")
+                  QCoreApplication::translate("TfPhasors", "Theta = %1 degrees, the current %2.")
                       .arg(Number(std::abs(*diagram.thetaDegrees), format),
                            texts::PhaseName(*diagram.relation));
     }
@@ -59,19 +57,24 @@ QString DiagramSpoken(const PhasorDiagram& diagram, const NumberFormat& format) 
 QString DescribePhasors(const PhasorScene& scene, const NumberFormat& format) {
     QStringList sentences;
     if (scene.solutionShown) {
-        sentences << Tr("Right values: %1").arg(DiagramSpoken(scene.right, format));
+        sentences << QCoreApplication::translate("TfPhasors", "Right values: %1")
+                         .arg(DiagramSpoken(scene.right, format));
     } else {
-        sentences << Tr("Given values only: %1").arg(DiagramSpoken(scene.right, format));
+        sentences << QCoreApplication::translate("TfPhasors", "Given values only: %1")
+                         .arg(DiagramSpoken(scene.right, format));
         if (scene.givenTotal) {
-            sentences << Tr("The givens state %1.").arg(PhasorSpoken(*scene.givenTotal, format));
+            sentences << QCoreApplication::translate("TfPhasors", "The givens state %1.")
+                             .arg(PhasorSpoken(*scene.givenTotal, format));
         }
         // Nothing computed is drawn before a check, so that the diagram gives no answer away.
-        sentences << Tr("The rest is drawn once the solution is shown.");
+        sentences << QCoreApplication::translate("TfPhasors",
+                                                 "The rest is drawn once the solution is shown.");
     }
     if (scene.student) {
-        sentences << Tr("Your values, dashed: %1").arg(DiagramSpoken(*scene.student, format));
+        sentences << QCoreApplication::translate("TfPhasors", "Your values, dashed: %1")
+                         .arg(DiagramSpoken(*scene.student, format));
         if (scene.typedTotal) {
-            sentences << Tr("Your total as typed: %1.")
+            sentences << QCoreApplication::translate("TfPhasors", "Your total as typed: %1.")
                              .arg(PhasorSpoken(*scene.typedTotal, format));
         }
     }

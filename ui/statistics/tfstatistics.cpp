@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -102,7 +103,9 @@ int FitColumns(QTableWidget& table, const QStringList& names) {
         total += widest + kCellPadding;
     }
     header.setStretchLastSection(false);
-    return total + 2 * table.frameWidth();
+    // Room for the scroll bar of a window too low for every row, so that it covers no count.
+    const int scrollBar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+    return total + 2 * table.frameWidth() + scrollBar;
 }
 
 // The height a table needs to show this many rows without scrolling.
