@@ -7,6 +7,7 @@
 #include "file_reading.h"
 #include "paper.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -115,7 +116,7 @@ QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {
                                           when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
 }
 
-void SaveReport(QWidget* parent, const TestSession& session) {
+QString SaveReport(QWidget* parent, const TestSession& session) {
     const QDateTime now = QDateTime::currentDateTime();
     const QString pdf = QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)");
     const QString csv = QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)");
@@ -129,8 +130,18 @@ void SaveReport(QWidget* parent, const TestSession& session) {
             dialog.setDefaultSuffix(filter == csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
         });
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // A closed list tells a screen reader nothing of the item the arrow keys chose; a change of
+    // the focused control's name it does pass on.
+    if (auto* const types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        const auto name = [types] {
+            types->setAccessibleName(QCoreApplication::translate("ClassFiles", "File type: %1")
+                                         .arg(types->currentText()));
+        };
+        name();
+        QObject::connect(types, &QComboBox::currentIndexChanged, types, name);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return {};
     }
     QString path = dialog.selectedFiles().constFirst();
     // A name typed with neither suffix gets the one of the filter chosen.
@@ -139,6 +150,7 @@ void SaveReport(QWidget* parent, const TestSession& session) {
             dialog.selectedNameFilter() == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     }
     WriteReportFile(path, session, now, QLocale());
+    return path;
 }
 
 } // namespace phasorama

@@ -36,7 +36,8 @@ void WriteReportFile(const QString& path, const TestSession& session, const QDat
 // there is none), named by the code and the time.
 QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when);
 
-// Asks where to save the report, offering PDF and CSV, and writes it there.
-void SaveReport(QWidget* parent, const TestSession& session);
+// Asks where to save the report, offering PDF and CSV, and writes it there. Returns the file
+// written; empty when the student cancelled.
+QString SaveReport(QWidget* parent, const TestSession& session);
 
 } // namespace phasorama

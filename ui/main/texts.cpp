@@ -190,6 +190,10 @@ QString ToggledItem(const QString& item, bool on) {
               : QCoreApplication::translate("TfKelvane", "%1: off.").arg(item);
 }
 
+QString ReportSaved(const QString& fileName) {
+    return QCoreApplication::translate("TfKelvane", "Report saved as %1.").arg(fileName);
+}
+
 QString NoCorrectedBox() {
     return QCoreApplication::translate("TfKelvane", "No corrected box.");
 }

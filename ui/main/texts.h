@@ -96,6 +96,8 @@ QString SolutionNotCounted();
 QString ViewModeIsOn();
 // A checkable menu item after a toggle: "Series RLC: on."
 QString ToggledItem(const QString& item, bool on);
+// After Save report has written the file.
+QString ReportSaved(const QString& fileName);
 // No box is left to go to after a check, or there was no check.
 QString NoCorrectedBox();
 // The score as the score row shows it: nothing yet, the questions alone, or all three.

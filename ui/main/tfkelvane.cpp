@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -171,6 +172,11 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama:
     }
     menuInput_ = new phasorama::MenuInput(*ui->mMenu);
     ConnectHandlers();
+    // The help and the repeat keys work from every window of the program, the help window and
+    // the statistics and phasor windows too.
+    for (QAction* const item : {ui->mTestRepeat, ui->mTestNextCorrected, ui->mHelpProgram}) {
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
     phasorama::RunReported(this, [this] { FormCreate(); });
     phasorama::InstallExerciseKeys(*ui->btStart, answerEdits_, *ui->cobP);
 }
@@ -653,7 +659,11 @@ void TfKelvane::mTestPrintWorksheetClick() {
 }
 
 void TfKelvane::mTestSaveReportClick() {
-    phasorama::SaveReport(this, session_);
+    const QString path = phasorama::SaveReport(this, session_);
+    // The dialog has closed without a word on what it did.
+    if (!path.isEmpty()) {
+        announcement_->Say(phasorama::texts::ReportSaved(QFileInfo(path).fileName()));
+    }
 }
 
 void TfKelvane::mTestRepeatClick() {
@@ -765,6 +775,7 @@ void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     help.show();
     help.raise();
     help.activateWindow();
+    help.FocusText();
 }
 
 void TfKelvane::mHelpElectronicsClick() {

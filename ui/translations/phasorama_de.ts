@@ -86,6 +86,10 @@
         <source>Save report</source>
         <translation>Bericht speichern</translation>
     </message>
+    <message>
+        <source>File type: %1</source>
+        <translation>Dateityp: %1</translation>
+    </message>
 </context>
 <context>
     <name>ClassTexts</name>
@@ -1339,6 +1343,10 @@ Version %1</translation>
     <message>
         <source>Carried forward from your %2 = %3: %1 follows rightly from it; with the right %2 it is %4.</source>
         <translation>Folgefehler aus Ihrer Eingabe %2 = %3: %1 folgt richtig daraus; mit dem richtigen Wert für %2 ist es %4.</translation>
+    </message>
+    <message>
+        <source>Report saved as %1.</source>
+        <translation>Bericht gespeichert als %1.</translation>
     </message>
 </context>
 <context>
