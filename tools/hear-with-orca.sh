@@ -144,10 +144,11 @@ heard() {
     sleep "${1:-1.5}"
 }
 
-# A value with a decimal separator, written as the locale writes it.
+# A value with a decimal separator, written as the locale writes it, and the menu items' key
+# letters in the locale's menus: Statistics, Phasor diagram, Save report.
 case $PHASORAMA_LOCALE in
-de*) second=-79,3844 ;;
-*) second=-79.3844 ;;
+de*) second=-79,3844 statistics=s phasors=z report=r ;;
+*) second=-79.3844 statistics=s phasors=p report=v ;;
 esac
 cd "$here/data"
 LANG=$PHASORAMA_LOCALE.UTF-8 LANGUAGE=${PHASORAMA_LOCALE%%_*} QT_QPA_PLATFORM=xcb \
@@ -175,6 +176,19 @@ typed() {
     xdotool type --delay 60 -- "$1"
     heard
 }
+# A menu opened with Alt held while its letter is pressed, as a person does it; all in one, the
+# chord now and then reaches the program as Alt alone. Then the item's letter, if one is given.
+menu() {
+    step "alt+$1${2:+ $2}"
+    xdotool keydown alt
+    sleep 0.2
+    xdotool key "$1"
+    sleep 0.2
+    xdotool keyup alt
+    sleep 0.5
+    [ -n "${2:-}" ] && xdotool key "$2"
+    heard 2
+}
 
 typed 157
 press Tab
@@ -197,11 +211,33 @@ heard
 press Down
 press Escape
 press Escape
+press F3 # the first corrected box
+press F3 # the next one
+press Tab
 press F2
-press Return # Next
+press Return # Next, from the box as from the button
 typed "1,5x"
 press Return # Check: not a number
 press Return # closes the error box
+press ctrl+r # view results on
+press Return # View: the solution, not counted
+press F2
+press ctrl+r # view results off
+press Return # Next
+menu t "$statistics" # the statistics, focused on their first table
+press Down
+press Right
+press Right
+press Tab
+press Down
+press Escape
+menu o "$phasors" # the phasor diagram, focused on its description
+press Tab
+press Escape
+menu t "$report" # Save report
+press ctrl+a
+typed "$work/report.pdf"
+press Return
 
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
@@ -253,10 +289,19 @@ if sys.argv[3] == "1":
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
         r"^[A-Zθa-z]+ text\.$",
         r"^157 selected\.$",
-        r"^notification (Right|Wrong)\. .*Questions: 1, correct: [01], success: \d+%\.$",
+        r"^notification Wrong\. Corrected: .*Questions: 1, correct: 0, success: \d+%\.$",
         r"^View results check box (not )?checked\.$",
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
         r"^In the box .+ \(.+\): .* is an invalid float\b",
+        r"^notification View results: on\. The button now reads View\.$",
+        r"^notification Solution shown; this exercise is not counted\.",
+        r"^notification .* View results is on\. ",
+        r"^notification View results: off\. The button now reads Next\.$",
+        r"circuits, Questions, \d+",
+        r"Fully right, \d+",
+        r"Phasor diagram",
+        r"(Given values only|Right values): ",
+        r"^notification Report saved as report\.pdf\.$",
     ]
     heard = [text for index in range(len(steps)) for text in spoken[index]]
     at = 0
@@ -269,6 +314,26 @@ if sys.argv[3] == "1":
     print("Orca said everything the check expects.")
 TRANSCRIPT
 INNER
+
+# The captions as the program spells them for speech are read by espeak-ng, in English and in
+# German, as their letters one by one: "XL" alone is "extra large" in English and a Roman forty
+# in German, "IR" a word. Stress marks aside, the phonemes of the name are those of its letters.
+if [ "${HEAR_WITH_ORCA_CHECK:-0}" = 1 ]; then
+    phonemes() { espeak-ng -q -x -v "$1" "$2" | tr -d " \n',;_!"; }
+    for voice in en de; do
+        for name in "V S" "X L" "X C" "B L" "B C" "V R" "V L" "V C" "I R" "I L" "I C"; do
+            letters=""
+            for letter in $name; do
+                letters+=$(phonemes "$voice" "$letter")
+            done
+            if [ "$(phonemes "$voice" "$name")" != "$letters" ]; then
+                echo "espeak-ng ($voice) does not read \"$name\" as its letters" >&2
+                exit 1
+            fi
+        done
+    done
+    echo "espeak-ng reads every spelled caption as its letters in English and German."
+fi
 
 if [ -n "${decoy:-}" ]; then
     if ! kill -0 "$decoy" 2>/dev/null; then

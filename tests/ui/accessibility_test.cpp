@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -180,10 +181,27 @@ void ExpectHintsAlone(const TfKelvane& window) {
 
 } // namespace
 
+// What the program passes on to a screen reader, recorded where Qt's bridge would get it: the
+// handler in place before the program's first window, which the program's own handlers pass
+// every event on to.
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+};
+std::vector<Told>* told = nullptr;
+
+void RecordTold(QAccessibleEvent* event) {
+    if (told != nullptr) {
+        told->push_back({event->type(), event->object()});
+    }
+}
+
 class AccessibilityTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QAccessible::installUpdateHandler(&RecordTold); }
+    void tabOntoABoxReadsItsValueOnce();
     void wrongCheckKeepsWhatWasTyped();
     void phaseListKeepsItsName();
     void nextTouchesOnlyWhatChanges();
@@ -656,6 +674,44 @@ void AccessibilityTest::phasorDiagramIsDescribedInWords() {
         QVERIFY2(phasors.findChild<QWidget*>(QLatin1String(name))->focusPolicy() & Qt::TabFocus,
                  name);
     }
+}
+
+// Tab onto a filled box selects its text before Qt tells of the focus, and the box left drops
+// its selection; a screen reader read the value as the selection and again with the box, after
+// "Text unselected.". Only the focus is told, and a selection the student makes in the box
+// afterwards still is. The offscreen platform has no bridge, without which Qt drops every
+// event before any handler; so the events go to the program's handler in the order Qt sends
+// them on Tab.
+void AccessibilityTest::tabOntoABoxReadsItsValueOnce() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    QLineEdit* const left = Box(window, asked[0]);
+    QLineEdit* const reached = Box(window, asked[1]);
+    reached->setText(QStringLiteral("157"));
+    left->setFocus();
+    QAccessibleEvent leftFocused(left, QAccessible::Focus);
+    PassOnButTheSelectionBeforeFocus(&leftFocused);
+    reached->setFocus();
+    QVERIFY(reached->hasFocus());
+
+    std::vector<Told> events;
+    told = &events;
+    QAccessibleTextSelectionEvent unselected(left, -1, -1);
+    PassOnButTheSelectionBeforeFocus(&unselected);
+    QAccessibleTextSelectionEvent selectedOnFocus(reached, 0, 3);
+    PassOnButTheSelectionBeforeFocus(&selectedOnFocus);
+    QAccessibleEvent focus(reached, QAccessible::Focus);
+    PassOnButTheSelectionBeforeFocus(&focus);
+    QAccessibleTextSelectionEvent selectedByStudent(reached, 0, 2);
+    PassOnButTheSelectionBeforeFocus(&selectedByStudent);
+    told = nullptr;
+
+    QCOMPARE(events.size(), std::size_t{2});
+    QCOMPARE(events[0].type, QAccessible::Focus);
+    QCOMPARE(events[0].object, reached);
+    QCOMPARE(events[1].type, QAccessible::TextSelectionChanged);
+    QCOMPARE(events[1].object, reached);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -490,24 +490,24 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
 QAccessible::UpdateHandler handlerBeforeQuiet = nullptr;
 int quietLevels = 0;
 
-bool IsTextOfABoxWithoutFocus(const QAccessibleEvent& event) {
+bool IsTextOfABox(const QAccessibleEvent& event) {
     switch (event.type()) {
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
-    case QAccessible::ValueChanged: {
-        const auto* const box = qobject_cast<const QLineEdit*>(event.object());
-        return box != nullptr && !box->hasFocus();
-    }
+    case QAccessible::ValueChanged:
+        return qobject_cast<const QLineEdit*>(event.object()) != nullptr;
     default:
         return false;
     }
 }
 
+// The focused box is rewritten too (a check corrects it, then the focus goes to the button):
+// its changes would be heard as "Text unselected." before the verdict.
 void PassOnAllButQuietTexts(QAccessibleEvent* event) {
-    if (IsTextOfABoxWithoutFocus(*event)) {
+    if (IsTextOfABox(*event)) {
         return;
     }
     if (handlerBeforeQuiet != nullptr) {
@@ -515,12 +515,42 @@ void PassOnAllButQuietTexts(QAccessibleEvent* event) {
         return;
     }
     // Without a handler Qt hands the event to its bridge; this one steps aside for it.
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&PassOnAllButQuietTexts);
+    QAccessible::installUpdateHandler(current);
 }
 
+// The box whose focus a screen reader was last told of. A box that gets the focus by Tab selects
+// its text before Qt tells of the focus, and a screen reader then reads the value twice: once
+// as the selection, once with the box. The box it leaves drops its selection, which is heard
+// as "Text unselected." before the new box.
+QPointer<QObject> focusTold;
+// The handler in place before this one; none is Qt's own bridge.
+QAccessible::UpdateHandler handlerBeforeFocusTold = nullptr;
+
 } // namespace
+
+void PassOnButTheSelectionBeforeFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) {
+        focusTold = event->object();
+    } else if (event->type() == QAccessible::TextSelectionChanged ||
+               event->type() == QAccessible::TextCaretMoved) {
+        // A box that is losing the focus drops its selection too: "Text unselected."
+        const auto* const box = qobject_cast<const QLineEdit*>(event->object());
+        if (box != nullptr && (box != focusTold || !box->hasFocus())) {
+            return;
+        }
+    }
+    if (handlerBeforeFocusTold != nullptr) {
+        handlerBeforeFocusTold(event);
+        return;
+    }
+    // Without a handler Qt hands the event to its bridge; whichever handler is in place now
+    // steps aside for it.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
 
 QuietBoxTexts::QuietBoxTexts() {
     if (quietLevels++ == 0) {
@@ -539,6 +569,8 @@ void InstallAccessibleInterfaces() {
     // Installing the same factory twice would ask it twice for every control.
     static const bool installed = [] {
         QAccessible::installFactory(&ProgramInterfaces);
+        handlerBeforeFocusTold =
+            QAccessible::installUpdateHandler(&PassOnButTheSelectionBeforeFocus);
         return true;
     }();
     static_cast<void>(installed);

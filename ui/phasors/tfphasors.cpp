@@ -102,6 +102,11 @@ void TfPhasors::mSaveAsPngClick() {
 }
 
 void TfPhasors::closeEvent(QCloseEvent* event) {
+    const bool active = isActiveWindow();
     QWidget::closeEvent(event);
     emit closed();
+    // Closed by key, the focus goes back to the main window rather than nowhere.
+    if (active && parentWidget() != nullptr) {
+        parentWidget()->activateWindow();
+    }
 }

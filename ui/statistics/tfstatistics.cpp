@@ -8,6 +8,7 @@
 #include "accessibility.h"
 #include "texts.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
@@ -60,8 +61,7 @@ struct RowName {
 };
 
 void SetRow(QTableWidget& table, int row, const RowName& name, std::initializer_list<int> counts) {
-    SetCell(table, row, 0, name.shown, Qt::AlignLeft,
-            QStringLiteral("%1, %2").arg(name.spoken, Heading(table, 0)));
+    SetCell(table, row, 0, name.shown, Qt::AlignLeft, name.spoken);
     int column = 1;
     for (const int count : counts) {
         const QString text = QString::number(count);
@@ -216,6 +216,15 @@ void TfStatistics::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ui->Tables->setDirection(width() >= sideBySideWidth_ ? QBoxLayout::LeftToRight
                                                          : QBoxLayout::TopToBottom);
+}
+
+void TfStatistics::closeEvent(QCloseEvent* event) {
+    // Closed by key, the focus goes back to the main window rather than nowhere.
+    const bool active = isActiveWindow();
+    QWidget::closeEvent(event);
+    if (active && parentWidget() != nullptr) {
+        parentWidget()->activateWindow();
+    }
 }
 
 void TfStatistics::TakeFocus() {

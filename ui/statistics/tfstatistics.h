@@ -37,6 +37,7 @@ public:
 protected:
     // A window wide enough holds the two tables side by side, a narrower one stacks them.
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TfStatistics> ui;
