@@ -10,7 +10,8 @@
 # are missing.
 #
 # Usage: tools/hear-with-orca.sh [build folder, default build/default] [locale, default en_US]
-# HEAR_WITH_ORCA_DISPLAY picks the X display (default: the first free one);
+# HEAR_WITH_ORCA_DISPLAY picks the X display (default: the first free one), HEAR_WITH_ORCA_PAUSE
+# the seconds to wait after each key;
 # HEAR_WITH_ORCA_KEEP=folder keeps the debug log and the speech-dispatcher log there. With HEAR_WITH_ORCA_CHECK=1 (in en_US) it
 # fails unless Orca spoke, in this order, the exercise before the first box, a box's whole
 # value, the verdict of the check, a check mark of a menu item, the next exercise and the box
@@ -25,6 +26,7 @@ ensure_packages "${ORCA_PACKAGES[@]}"
 
 work=$(mktemp -d)
 cleanup() {
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     [ -n "${decoy:-}" ] && kill "$decoy" 2>/dev/null
     if [ -n "${HEAR_WITH_ORCA_KEEP:-}" ]; then
@@ -81,6 +83,11 @@ fi
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
 export DISPLAY=$display GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+
+# A window manager, as on every desktop: without one nothing gives the focus back to the main
+# window when a message box closes, and the keys after it reach no window.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
 # Only the program runs in the chosen locale: Qt carries its own locale data, while the
 # machine may have none generated for the shell.
 export PHASORAMA_LOCALE=$locale
@@ -140,8 +147,11 @@ steps=$work/steps
 step() {
     echo "$(date +%H:%M:%S.%6N) $1" >>"$steps"
 }
+# HEAR_WITH_ORCA_PAUSE (seconds, default 1.5) is the wait after each key; a busy machine needs
+# longer, or a key reaches the program before the last one's speech.
 heard() {
-    sleep "${1:-1.5}"
+    sleep "$(python3 -c 'import sys; print(float(sys.argv[1]) * float(sys.argv[2]) / 1.5)' \
+        "${1:-1.5}" "${HEAR_WITH_ORCA_PAUSE:-1.5}")"
 }
 
 # A value with a decimal separator, written as the locale writes it, and the menu items' key

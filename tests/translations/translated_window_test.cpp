@@ -434,6 +434,8 @@ void TranslatedWindowTest::statisticsNameTheirRowsInTheLanguage() {
     // The names of the language stand whole in their cells, wherever the screen placed the
     // window.
     QCOMPARE(TablesTextNotWhole(*window.statisticsWindow(), false), QString());
+    // Every row filled, at the size the window opens with and at its minimum size.
+    QCOMPARE(StatisticsTextNotWhole(), QString());
     // Each quantity asked by its caption and its box's hint, the notes of the check left out.
     QSet<QString> rows;
     for (int row = 0; row < quantities->rowCount(); ++row) {

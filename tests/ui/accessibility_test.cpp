@@ -212,6 +212,7 @@ private slots:
     void repeatKeySaysItAllAgain();
     void boxIsReadWhole_data();
     void boxIsReadWhole();
+    void everyBoxAndItsLabelAreSpelledForSpeech();
     void checkableMenuItemsShowTheirState();
     void nextCorrectedKeyGoesRoundTheCorrectedBoxes();
     void phaseListSaysItsChoiceWasMarkedWrong();
@@ -576,6 +577,22 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
     QAccessibleInterface* const command =
         QAccessible::queryAccessibleInterface(Item(window, "mTestNew"));
     QVERIFY(command == nullptr || command->role() == QAccessible::MenuItem);
+}
+
+// A screen reader names a box by the label its relations point to, before the box's own name:
+// both are spelled, for every quantity of every kind.
+void AccessibilityTest::everyBoxAndItsLabelAreSpelledForSpeech() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    for (const Quantity q : kAllQuantities) {
+        QAccessibleInterface* const box = QAccessible::queryAccessibleInterface(Box(window, q));
+        QCOMPARE(box->text(QAccessible::Name), Spelled(q));
+        const auto labels = box->relations(QAccessible::Label);
+        QVERIFY2(!labels.isEmpty(), qPrintable(Spelled(q)));
+        for (const auto& [label, relation] : labels) {
+            QCOMPARE(label->text(QAccessible::Name), Spelled(q));
+        }
+    }
 }
 
 // F3 goes from corrected box to corrected box in the window's order and round again; the

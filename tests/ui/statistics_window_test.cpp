@@ -244,22 +244,11 @@ void StatisticsWindowTest::countsTheSlipAsWrongAndWhatFollowsApart() {
     QCOMPARE(quantities.at(QuantityRow(*window, Quantity::Z)), (Counts{1, 0, 0}));
 }
 
-// With every quantity asked at least once: no cell's text is cut and no row lies outside its
-// table at the window's own size. The translated window test holds the German to the same.
+// With every quantity asked: no cell's text is cut and no row lies outside its table at the
+// size the window opens with, and no text is cut at its minimum size. The translated window
+// test holds the German to the same.
 void StatisticsWindowTest::everyTextStandsWholeAndEveryRowInView() {
-    TfKelvane window(2029);
-    // Series and parallel RLC between them ask for every quantity.
-    for (int round = 0; round < 40; ++round) {
-        EnterWrongAnswers(window);
-        Press(window);
-        Press(window);
-    }
-    // At the size it is laid out for, before a screen's strip has shrunk it.
-    TfStatistics statistics;
-    statistics.ShowStatistics(window.session().statistics());
-    QCOMPARE(statistics.findChild<QTableWidget*>("Quantities")->rowCount(),
-             static_cast<int>(kQuantityCount) + 1);
-    QCOMPARE(TablesTextNotWhole(statistics), QString());
+    QCOMPARE(StatisticsTextNotWhole(), QString());
 }
 
 // Opened by key, the window takes the focus; Tab goes from table to table to the button, and

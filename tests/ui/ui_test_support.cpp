@@ -5,6 +5,7 @@
 
 #include "tfhelp.h"
 #include "tfkelvane.h"
+#include "tfstatistics.h"
 
 #include "phasorama/checking.h"
 
@@ -295,6 +296,61 @@ QString TablesTextNotWhole(QWidget& window, bool everyRowInView) {
             if (header.fontMetrics().horizontalAdvance(heading) + kMargins >
                 header.sectionSize(column)) {
                 return table->objectName() + QStringLiteral(": ") + heading;
+            }
+        }
+    }
+    return {};
+}
+
+QString StatisticsTextNotWhole() {
+    TfKelvane window(2029);
+    // Series and parallel RLC between them ask for every quantity; empty boxes are answers too.
+    const auto everyRow = [&] {
+        return std::all_of(kAllQuantities.begin(), kAllQuantities.end(), [&](Quantity q) {
+            return window.session().statistics().OfQuantity(q).asked > 0;
+        });
+    };
+    for (int round = 0; round < 200 && !everyRow(); ++round) {
+        Press(window); // Check
+        Press(window); // Next
+    }
+    if (!everyRow()) {
+        return QStringLiteral("200 exercises did not ask every quantity");
+    }
+    TfStatistics statistics;
+    statistics.ShowStatistics(window.session().statistics());
+    const auto* const quantities = statistics.findChild<QTableWidget*>(QStringLiteral("Quantities"));
+    if (quantities->rowCount() != static_cast<int>(kQuantityCount) + 1) {
+        return QStringLiteral("%1 rows of quantities").arg(quantities->rowCount());
+    }
+    if (const QString cut = TablesTextNotWhole(statistics); !cut.isEmpty()) {
+        return QStringLiteral("at %1x%2: ").arg(statistics.width()).arg(statistics.height()) + cut;
+    }
+    statistics.resize(statistics.minimumSize());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QString smallest =
+        QStringLiteral("at its minimum %1x%2: ").arg(statistics.width()).arg(statistics.height());
+    if (const QString cut = TablesTextNotWhole(statistics, false); !cut.isEmpty()) {
+        return smallest + cut;
+    }
+    // Nothing squeezed below its own minimum, over another part or past the window's edge.
+    const QList<QWidget*> parts = statistics.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* const part : parts) {
+        if (!part->isVisible()) {
+            continue;
+        }
+        // A minimum set on the part stands for its hint, as in a layout.
+        const int least = part->minimumHeight() > 0 ? part->minimumHeight()
+                                                    : part->minimumSizeHint().height();
+        if (!statistics.rect().contains(part->geometry()) || part->height() < least) {
+            return smallest + part->objectName();
+        }
+        for (const QWidget* const other : parts) {
+            if (other != part && other->isVisible() &&
+                part->geometry().intersects(other->geometry())) {
+                return smallest + part->objectName() + QStringLiteral(" over ") +
+                       other->objectName();
             }
         }
     }

@@ -131,4 +131,9 @@ QString UnreadableAloud(const QString& text);
 // when every cell and heading is whole.
 QString TablesTextNotWhole(QWidget& window, bool everyRowInView = true);
 
+// The statistics window filled with every quantity and the phase relation, held to
+// TablesTextNotWhole at the size it opens with (every row in view) and at its minimum size (the
+// tables may scroll); the first failure with the size it was found at, or empty.
+QString StatisticsTextNotWhole();
+
 } // namespace phasorama::testing

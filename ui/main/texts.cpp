@@ -80,7 +80,7 @@ QString SpokenCaption(Quantity q) {
     if (q == Quantity::P) {
         return QCoreApplication::translate("TfKelvane", "theta");
     }
-    const QString caption = BoxCaption(q);
+    QString caption = BoxCaption(q);
     if (caption.size() < 2) {
         return caption;
     }

@@ -253,8 +253,10 @@ void TfKelvane::FormCreate() {
         answerEdits_[q]->setToolTip(hint);
         answerEdits_[q]->setAccessibleDescription(
             phasorama::SpokenHint(hint, phasorama::texts::UnitWord(q)));
-        // Spelled for speech: a synthesizer reads "IR" as a word.
+        // Spelled for speech: a synthesizer reads "IR" as a word. A screen reader names a box
+        // by the label that names it, so the label is spelled too.
         answerEdits_[q]->setAccessibleName(phasorama::texts::SpokenCaption(q));
+        answerLabels_[q]->setAccessibleName(phasorama::texts::SpokenCaption(q));
     }
     phaseDescription_ = ui->cobP->accessibleDescription();
     announcement_ = new phasorama::Announcement(ui->centralwidget);

@@ -152,10 +152,11 @@ TfStatistics::TfStatistics(QWidget* parent)
     ui->Quantities->setMinimumWidth(quantitiesWidth);
 
     // Laid out for the most rows a test can fill: every quantity and the phase relation, the
-    // two tables side by side. A narrower window puts them one above the other.
+    // two tables side by side. A narrower window puts them one above the other; a lower one
+    // scrolls its tables, which keep a row in view under their headings.
     const int quantityRows = static_cast<int>(quantityNames.size());
-    ui->Quantities->setMinimumHeight(
-        std::min(RowsHeight(*ui->Quantities, quantityRows), RowsHeight(kinds, kindRows)));
+    kinds.setMinimumHeight(RowsHeight(kinds, 1));
+    ui->Quantities->setMinimumHeight(RowsHeight(*ui->Quantities, 1));
     const QMargins margins = ui->Layout->contentsMargins();
     const int spacing = std::max(ui->Tables->spacing(), 0);
     sideBySideWidth_ = margins.left() + kindsWidth + spacing + quantitiesWidth + margins.right();
@@ -166,6 +167,10 @@ TfStatistics::TfStatistics(QWidget* parent)
                        tablesHeight + ui->Layout->spacing() + ui->btClose->sizeHint().height() +
                        margins.bottom();
     setMinimumWidth(margins.left() + std::max(kindsWidth, quantitiesWidth) + margins.right());
+    // At its narrowest the tables stack: no lower window holds both with the labels and the
+    // button whole, and a layout squeezed below its minimum lays its parts over each other.
+    ui->Tables->setDirection(QBoxLayout::TopToBottom);
+    setMinimumHeight(std::max(minimumHeight(), ui->Layout->minimumSize().height()));
     resize(sideBySideWidth_, height);
     ui->Tables->setDirection(QBoxLayout::LeftToRight);
 }

@@ -1374,7 +1374,7 @@ Version %1</translation>
     </message>
     <message>
         <source>View results is on.</source>
-        <translation>Ergebnisse anzeigen ist eingeschaltet.</translation>
+        <translation>„Ergebnisse zeigen“ ist eingeschaltet.</translation>
     </message>
     <message>
         <source>%1: on.</source>
