@@ -8,6 +8,7 @@
 #include "accessibility.h"
 #include "qstring_of.h"
 #include "tfkelvane.h"
+#include "texts.h"
 #include "tfphasors.h"
 #include "ui_test_support.h"
 #include "window_texts.h"
@@ -213,6 +214,8 @@ private slots:
     void boxIsReadWhole_data();
     void boxIsReadWhole();
     void everyBoxAndItsLabelAreSpelledForSpeech();
+    void textsForTheEyeAreSpokenInWords_data();
+    void textsForTheEyeAreSpokenInWords();
     void checkableMenuItemsShowTheirState();
     void nextCorrectedKeyGoesRoundTheCorrectedBoxes();
     void phaseListSaysItsChoiceWasMarkedWrong();
@@ -562,6 +565,26 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
         QVERIFY(item->isCheckable());
         expectState(item);
     }
+    // Each item has one action with its key once, as the menu shows it, or no key at all.
+    for (QAction* const item : window.findChildren<QAction*>()) {
+        if (item->isSeparator() || item->menu() != nullptr || item->associatedObjects().isEmpty()) {
+            continue;
+        }
+        QAccessibleActionInterface* const actions =
+            QAccessible::queryAccessibleInterface(item)->actionInterface();
+        QVERIFY2(actions != nullptr, qPrintable(item->objectName()));
+        const QStringList names = actions->actionNames();
+        QCOMPARE(names.size(), 1);
+        const QStringList keys = actions->keyBindingsForAction(names.front());
+        QCOMPARE(keys, item->shortcut().isEmpty()
+                           ? QStringList{}
+                           : QStringList{item->shortcut().toString(QKeySequence::NativeText)});
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Item(window, "mOptionsView"))
+                 ->actionInterface()
+                 ->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
+             QStringList{QStringLiteral("Ctrl+R")});
+
     // The state follows the choice, made through the reader's own action too.
     QAction* const view = Item(window, "mOptionsView");
     QVERIFY(!view->isChecked());
@@ -593,6 +616,31 @@ void AccessibilityTest::everyBoxAndItsLabelAreSpelledForSpeech() {
             QCOMPARE(label->text(QAccessible::Name), Spelled(q));
         }
     }
+}
+
+void AccessibilityTest::textsForTheEyeAreSpokenInWords_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("supply") << QStringLiteral("VS = 140\u00b7sin(628t)")
+                            << QStringLiteral("V S = 140 times sine of 628 t");
+    QTest::newRow("root of squares")
+        << QStringLiteral("R = \u221a(Z\u00b2 - XL\u00b2)")
+        << QStringLiteral("R = square root of (Z squared minus X L squared)");
+    QTest::newRow("product and quotient") << QStringLiteral("L = XL / (6.28 \u00b7 f)")
+                                          << QStringLiteral("L = X L divided by (6.28 times f)");
+    QTest::newRow("theta and ohms") << QStringLiteral("\u03b8 = 45\u00b0, Z = 20 \u03a9")
+                                    << QStringLiteral("theta = 45\u00b0, Z = 20 ohms");
+    QTest::newRow("names inside words stay") << QStringLiteral("ILLUSTRATION of IC, VCs")
+                                             << QStringLiteral("ILLUSTRATION of I C, VCs");
+}
+
+// What the eye reads in a formula, a supply or a note, the ear gets in words: a synthesizer
+// says "square" for "√", "middle dot" for "·" and "IR" as a word.
+void AccessibilityTest::textsForTheEyeAreSpokenInWords() {
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(texts::SpokenText(shown), spoken);
+    QCOMPARE(UnreadableAloud(texts::SpokenText(shown)), QString());
 }
 
 // F3 goes from corrected box to corrected box in the window's order and round again; the

@@ -370,8 +370,8 @@ public:
         if (!item_->isEnabled() || item_->isSeparator()) {
             return {};
         }
-        return item_->isCheckable() ? QStringList{toggleAction(), pressAction()}
-                                    : QStringList{pressAction()};
+        // One action each, so that a reader that lists the key of every action says it once.
+        return item_->isCheckable() ? QStringList{toggleAction()} : QStringList{pressAction()};
     }
     void doAction(const QString& action) override {
         if (actionNames().contains(action)) {
@@ -379,8 +379,9 @@ public:
             item_->trigger();
         }
     }
-    QStringList keyBindingsForAction(const QString&) const override {
-        return item_->shortcut().isEmpty()
+    // The item's own key alone, as the menu shows it ("Ctrl+R"); none for an item without one.
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return item_->shortcut().isEmpty() || !actionNames().contains(action)
                    ? QStringList{}
                    : QStringList{item_->shortcut().toString(QKeySequence::NativeText)};
     }
