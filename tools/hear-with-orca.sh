@@ -4,7 +4,8 @@
 
 # Does one whole exercise by keys under the screen reader Orca, headless, and prints what Orca
 # spoke after each key: the start, typing into the focused boxes, Check, the phase list, the
-# repeat key, Next. Everything runs on a private X server, D-Bus session and accessibility bus;
+# menus, the key to the next corrected box, the repeat key, Next, an entry error, view results,
+# the statistics, the phasor diagram and Save report. Everything runs on a private X server, D-Bus session and accessibility bus;
 # speech goes through speech-dispatcher and espeak-ng to ALSA's null device, and what was said
 # is read from Orca's debug log. Installs the packages of ORCA_PACKAGES in tools/deps.sh that
 # are missing.
@@ -12,10 +13,15 @@
 # Usage: tools/hear-with-orca.sh [build folder, default build/default] [locale, default en_US]
 # HEAR_WITH_ORCA_DISPLAY picks the X display (default: the first free one), HEAR_WITH_ORCA_PAUSE
 # the seconds to wait after each key;
-# HEAR_WITH_ORCA_KEEP=folder keeps the debug log and the speech-dispatcher log there. With HEAR_WITH_ORCA_CHECK=1 (in en_US) it
-# fails unless Orca spoke, in this order, the exercise before the first box, a box's whole
-# value, the verdict of the check, a check mark of a menu item, the next exercise and the box
-# named in the error box.
+# HEAR_WITH_ORCA_KEEP=folder keeps the debug log and the speech-dispatcher log there. With
+# HEAR_WITH_ORCA_CHECK=1 (in English or German) it fails unless Orca spoke, in this order, the
+# exercise before the first box, a box's whole value, the verdict naming the corrected boxes,
+# the phase list marked wrong, a check mark of a menu item, a corrected box's note, the next
+# exercise, the box named in the error box, view results on and off with the button's new
+# caption, the solution not counted, the mode in the repeated exercise, the statistics' tables
+# and cells with their headings, the phasor diagram's description and the saved report. It
+# fails as well when a key before Save report sets off more than 60 events, or when espeak-ng
+# reads a spelled caption otherwise than as its letters.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build/default}" && pwd)
@@ -244,10 +250,12 @@ press Escape
 menu o "$phasors" # the phasor diagram, focused on its description
 press Tab
 press Escape
-menu t "$report" # Save report
+menu t "$report" # Save report, in the folder it offers: this session's own home
 press ctrl+a
-typed "$work/report.pdf"
-press Return
+typed "report.pdf"
+step "Return"
+xdotool key --clearmodifiers Return
+heard 5
 
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
@@ -255,7 +263,8 @@ kill "$orca" 2>/dev/null || true
 wait "$orca" 2>/dev/null || true
 
 # Every utterance under the key it followed, and how many events Orca queued meanwhile.
-python3 - "$steps" "$log" "${HEAR_WITH_ORCA_CHECK:-0}" <<'TRANSCRIPT'
+python3 - "$steps" "$log" "${HEAR_WITH_ORCA_CHECK:-0}" "${PHASORAMA_LOCALE%%_*}" "alt+t $report" \
+    <<'TRANSCRIPT'
 import re
 import sys
 
@@ -295,24 +304,54 @@ for index, (_, label) in enumerate(steps):
 
 if sys.argv[3] == "1":
     # In order over the whole transcript, so that an utterance late for its key still counts.
-    expected = [
+    # Orca speaks its own words (roles, states) in the program's language.
+    english = [
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
-        r"^[A-Zθa-z]+ text\.$",
+        r"^[A-Za-zθ ]+ text\.$",
         r"^157 selected\.$",
         r"^notification Wrong\. Corrected: .*Questions: 1, correct: 0, success: \d+%\.$",
+        r"^Marked wrong: you chose .+, the current .+\.$",
         r"^View results check box (not )?checked\.$",
+        r"You typed 157; the right value is ",
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
         r"^In the box .+ \(.+\): .* is an invalid float\b",
         r"^notification View results: on\. The button now reads View\.$",
         r"^notification Solution shown; this exercise is not counted\.",
         r"^notification .* View results is on\. ",
         r"^notification View results: off\. The button now reads Next\.$",
+        r"^Questions by circuit\.$",
         r"circuits, Questions, \d+",
         r"Fully right, \d+",
-        r"Phasor diagram",
-        r"(Given values only|Right values): ",
+        r"^Answers by quantity\.$",
+        r", Carried forward, \d+\.$",
+        r"^Phasor diagram\.$",
+        r"^(Given values only|Right values): ",
         r"^notification Report saved as report\.pdf\.$",
     ]
+    german = [
+        r"^Benachrichtigung Phasorama: .+\. Gegeben: .+\.$",
+        r"^[A-Za-zθ ]+ Text\.$",
+        r"^157 ausgewählt\.$",
+        r"^Benachrichtigung Falsch\. Korrigiert: .*Aufgaben: 1, richtig: 0, Erfolg: \d+ ?%\.$",
+        r"^Als falsch markiert: Sie wählten „.+“, richtig ist „.+“\.$",
+        r"^Ergebnisse zeigen Kontrollkästchen (nicht )?ausgewählt\.$",
+        r"Sie haben 157 eingegeben; richtig ist ",
+        r"^Benachrichtigung Phasorama: .+\. Gegeben: .+\.$",
+        r"^Im Feld .+ \(.+\): .* ist keine gültige Zahl",
+        r"^Benachrichtigung Ergebnisse zeigen: ein\. Die Schaltfläche heißt jetzt Lösung\.$",
+        r"^Benachrichtigung Lösung gezeigt; diese Aufgabe wird nicht gezählt\.",
+        r"^Benachrichtigung .* „Ergebnisse zeigen“ ist eingeschaltet\. ",
+        r"^Benachrichtigung Ergebnisse zeigen: aus\. Die Schaltfläche heißt jetzt Weiter\.$",
+        r"^Aufgaben nach Schaltung\.$",
+        r"Schaltungen, Aufgaben, \d+",
+        r"Ganz richtig, \d+",
+        r"^Antworten nach Größe\.$",
+        r", Folgefehler, \d+\.$",
+        r"^Zeigerdiagramm\.$",
+        r"^(Nur die gegebenen Werte|Richtige Werte): ",
+        r"^Benachrichtigung Bericht gespeichert als report\.pdf\.$",
+    ]
+    expected = german if sys.argv[4] == "de" else english
     heard = [text for index in range(len(steps)) for text in spoken[index]]
     at = 0
     for pattern in expected:
@@ -321,6 +360,14 @@ if sys.argv[3] == "1":
         if at == len(heard):
             sys.exit(f"Orca did not say, in its place: {pattern}")
         at += 1
+    # A key in the program's own windows sets off a few dozen events at most: a flood of them
+    # makes Orca drop the speech that follows (the file dialog, Qt's own, is left out).
+    most = 60
+    for index, (_, label) in enumerate(steps):
+        if label == sys.argv[5]:
+            break
+        if queued[index] > most:
+            sys.exit(f"{label} set off {queued[index]} events, more than {most}")
     print("Orca said everything the check expects.")
 TRANSCRIPT
 INNER

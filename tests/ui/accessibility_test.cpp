@@ -628,6 +628,12 @@ void AccessibilityTest::textsForTheEyeAreSpokenInWords_data() {
         << QStringLiteral("R = square root of (Z squared minus X L squared)");
     QTest::newRow("product and quotient") << QStringLiteral("L = XL / (6.28 \u00b7 f)")
                                           << QStringLiteral("L = X L divided by (6.28 times f)");
+    QTest::newRow("microfarads") << QStringLiteral("XC = 1 / (6.28 \u00b7 f \u00b7 C \u00b7 10\u207b\u2076)")
+                                 << QStringLiteral("X C = 1 divided by (6.28 times f times C times 10 "
+                                                   "to the power of minus 6)");
+    QTest::newRow("microfarads from farads")
+        << QStringLiteral("C = 10\u2076 / (6.28 \u00b7 f \u00b7 XC)")
+        << QStringLiteral("C = 10 to the power of 6 divided by (6.28 times f times X C)");
     QTest::newRow("theta and ohms") << QStringLiteral("\u03b8 = 45\u00b0, Z = 20 \u03a9")
                                     << QStringLiteral("theta = 45\u00b0, Z = 20 ohms");
     QTest::newRow("names inside words stay") << QStringLiteral("ILLUSTRATION of IC, VCs")

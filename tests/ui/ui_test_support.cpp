@@ -258,7 +258,7 @@ void Press(TfKelvane& window) {
 
 QString UnreadableAloud(const QString& text) {
     static const QRegularExpression unreadable(QStringLiteral(
-        "[\u00b7\u221a\u00b2\u03b8\u03a9]|\\b(VS|XL|XC|BL|BC|VR|VL|VC|IR|IL|IC)\\b"));
+        "[\u00b7\u221a\u00b2\u03b8\u03a9\u2076\u207b]|\\b(VS|XL|XC|BL|BC|VR|VL|VC|IR|IL|IC)\\b"));
     return unreadable.match(text).hasMatch() ? text : QString();
 }
 

@@ -114,6 +114,17 @@ QString SpokenText(QString text) {
     text.replace(QChar(0x00b7), QLatin1Char(' ') +
                                     QCoreApplication::translate("TfKelvane", "times") +
                                     QLatin1Char(' '));
+    // The microfarads' powers of ten, "10⁻⁶" and "10⁶": a synthesizer drops superscripts
+    // and says "ten".
+    static const QRegularExpression power(QStringLiteral("10(\u207b?)\u2076"));
+    for (QRegularExpressionMatch found = power.match(text); found.hasMatch();
+         found = power.match(text)) {
+        const QString spoken =
+            found.captured(1).isEmpty()
+                ? QCoreApplication::translate("TfKelvane", "10 to the power of 6")
+                : QCoreApplication::translate("TfKelvane", "10 to the power of minus 6");
+        text.replace(found.capturedStart(), found.capturedLength(), spoken);
+    }
     static const QRegularExpression root(QStringLiteral("\u221a\\s*"));
     text.replace(root,
                  QCoreApplication::translate("TfKelvane", "square root of") + QLatin1Char(' '));

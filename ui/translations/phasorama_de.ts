@@ -1396,6 +1396,14 @@ Version %1</translation>
         <source>Report saved as %1.</source>
         <translation>Bericht gespeichert als %1.</translation>
     </message>
+    <message>
+        <source>10 to the power of 6</source>
+        <translation>10 hoch 6</translation>
+    </message>
+    <message>
+        <source>10 to the power of minus 6</source>
+        <translation>10 hoch minus 6</translation>
+    </message>
 </context>
 <context>
     <name>TfPhasors</name>
