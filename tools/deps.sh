@@ -34,9 +34,11 @@ PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # To hear the program as a blind student does (tools/hear-with-orca.sh): the screen reader Orca
 # on the accessibility bus, speech-dispatcher speaking through espeak-ng into ALSA's null device,
-# a private X server and D-Bus session, and xdotool to send the keys.
+# a private X server and D-Bus session with openbox as its window manager (which gives the
+# focus back to a window when a message box closes, as any desktop does), and xdotool to send
+# the keys.
 ORCA_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
-               xvfb dbus-x11 xdotool python3)
+               xvfb dbus-x11 xdotool python3 openbox)
 
 ensure_packages() {
     local missing=() pkg

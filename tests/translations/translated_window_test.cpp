@@ -106,6 +106,18 @@ bool GermanLocale() {
 // Texts whose German is the English: symbols, names and the notes already written with the
 // decimal comma.
 const QSet<QString> kSameInGerman = {
+    // The captions spelled for speech, letter by letter in every language.
+    QStringLiteral("V S"),
+    QStringLiteral("X L"),
+    QStringLiteral("X C"),
+    QStringLiteral("B L"),
+    QStringLiteral("B C"),
+    QStringLiteral("V R"),
+    QStringLiteral("V L"),
+    QStringLiteral("V C"),
+    QStringLiteral("I R"),
+    QStringLiteral("I L"),
+    QStringLiteral("I C"),
     QStringLiteral("VS"),
     QStringLiteral("f"),
     QStringLiteral("T"),
@@ -430,6 +442,11 @@ void TranslatedWindowTest::statisticsNameTheirRowsInTheLanguage() {
     }
     QCOMPARE(kinds->item(static_cast<int>(IndexOf(CircuitKind::SeriesRLC)), 0)->text(),
              GermanLocale() ? QStringLiteral("Reihen-RLC") : QStringLiteral("Series RLC"));
+    // The names of the language stand whole in their cells, wherever the screen placed the
+    // window.
+    QCOMPARE(TablesTextNotWhole(*window.statisticsWindow(), false), QString());
+    // Every row filled, at the size the window opens with and at its minimum size.
+    QCOMPARE(StatisticsTextNotWhole(), QString());
     // Each quantity asked by its caption and its box's hint, the notes of the check left out.
     QSet<QString> rows;
     for (int row = 0; row < quantities->rowCount(); ++row) {

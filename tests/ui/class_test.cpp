@@ -5,6 +5,7 @@
 // the code in the caption and the statistics, the worksheet and the report written to files in
 // a temporary folder and read back as a reader of them sees them (pdftotext, a CSV parser),
 // under American English and German.
+#include "accessibility.h"
 #include "class_files.h"
 #include "class_texts.h"
 #include "error_report.h"
@@ -537,9 +538,16 @@ void ClassTest::savingThroughTheMenu() {
     const QString chosen = data_->path(QStringLiteral("for-the-teacher"));
     QString offered;
     QTimer answerer;
+    QString typeSpoken;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         if (auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             offered = dialog->selectedFiles().value(0);
+            // The file-type list is named by its item, so that a screen reader hears a new one.
+            auto* const types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (types != nullptr) {
+                types->setCurrentIndex(1);
+                typeSpoken = types->accessibleName();
+            }
             dialog->selectNameFilter(dialog->nameFilters().at(1));
             emit dialog->filterSelected(dialog->nameFilters().at(1));
             dialog->selectFile(chosen);
@@ -551,6 +559,9 @@ void ClassTest::savingThroughTheMenu() {
     answerer.stop();
     QVERIFY(offered.endsWith(QStringLiteral(".pdf")));
     QVERIFY(QFile::exists(chosen + QStringLiteral(".csv")));
+    QCOMPARE(typeSpoken, QStringLiteral("File type: Spreadsheet table (*.csv)"));
+    // The closed dialog said nothing; the window says what was written.
+    QCOMPARE(window.announcement().said(), QStringLiteral("Report saved as for-the-teacher.csv."));
 }
 
 void ClassTest::failedWriteLeavesTheOldFile() {

@@ -131,4 +131,18 @@ QPalette DarkPalette();
 // Presses the main button as a user would, with a click.
 void Press(TfKelvane& window);
 
+// Where a text for a screen reader holds what no speech synthesizer reads right, the text:
+// a symbol (·, √, ², θ, Ω) or a caption of two letters that is read as a word; else empty.
+QString UnreadableAloud(const QString& text);
+
+// The first text of a table in the window that is cut or lies beside its table's view (or, with
+// everyRowInView, below it), shown at the window's size, with its table's name and place; empty
+// when every cell and heading is whole.
+QString TablesTextNotWhole(QWidget& window, bool everyRowInView = true);
+
+// The statistics window filled with every quantity and the phase relation, held to
+// TablesTextNotWhole at the size it opens with (every row in view) and at its minimum size (the
+// tables may scroll); the first failure with the size it was found at, or empty.
+QString StatisticsTextNotWhole();
+
 } // namespace phasorama::testing

@@ -9,6 +9,7 @@
 #include "safe_file.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -215,7 +216,7 @@ QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {
                                           when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
 }
 
-void SaveReport(QWidget* parent, const TestSession& session) {
+QString SaveReport(QWidget* parent, const TestSession& session) {
     const QDateTime now = QDateTime::currentDateTime();
     const QString pdf = QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)");
     const QString csv = QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)");
@@ -229,8 +230,18 @@ void SaveReport(QWidget* parent, const TestSession& session) {
             dialog.setDefaultSuffix(filter == csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
         });
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // A closed list tells a screen reader nothing of the item the arrow keys chose; a change of
+    // the focused control's name it does pass on.
+    if (auto* const types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        const auto name = [types] {
+            types->setAccessibleName(QCoreApplication::translate("ClassFiles", "File type: %1")
+                                         .arg(types->currentText()));
+        };
+        name();
+        QObject::connect(types, &QComboBox::currentIndexChanged, types, name);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return {};
     }
     QString path = dialog.selectedFiles().constFirst();
     // A name typed with neither suffix gets the one of the filter chosen.
@@ -239,6 +250,7 @@ void SaveReport(QWidget* parent, const TestSession& session) {
             dialog.selectedNameFilter() == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     }
     SaveReportAs(parent, path, session, now);
+    return path;
 }
 
 void SaveReportAs(QWidget* parent, const QString& path, const TestSession& session,

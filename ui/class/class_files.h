@@ -41,8 +41,9 @@ void WriteReportFile(const QString& path, const TestSession& session, const QDat
 // there is none), named by the code and the time.
 QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when);
 
-// Asks where to save the report, offering PDF and CSV, and writes it there.
-void SaveReport(QWidget* parent, const TestSession& session);
+// Asks where to save the report, offering PDF and CSV, and writes it there. Returns the file
+// written; empty when the student cancelled.
+QString SaveReport(QWidget* parent, const TestSession& session);
 
 // Writes the report to the path as Save report does once the path is chosen: made and written
 // on a thread of its own while the window keeps painting and takes no input.

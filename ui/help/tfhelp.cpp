@@ -103,6 +103,10 @@ TfHelp::TfHelp(QWidget* parent)
 
 TfHelp::~TfHelp() = default;
 
+void TfHelp::FocusText() {
+    ui->HelpText->setFocus(Qt::OtherFocusReason);
+}
+
 void TfHelp::LoadText(const QString& fileName) {
     const QByteArray bytes =
         phasorama::ReadRegularFile(fileName, kLargestHelpText, phasorama::texts::CannotOpenFile);

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -76,27 +77,137 @@ QString ExerciseSpoken(const QString& heading, const QStringList& givens) {
         .arg(heading, givens.join(QCoreApplication::translate("TfKelvane", ", ")));
 }
 
-QString VerdictSpoken(bool allRight, int correctedBoxes, int carriedBoxes, bool phaseRight) {
+QString SpokenCaption(Quantity q) {
+    if (q == Quantity::P) {
+        return QCoreApplication::translate("TfKelvane", "theta");
+    }
+    QString caption = BoxCaption(q);
+    if (caption.size() < 2) {
+        return caption;
+    }
+    QStringList letters;
+    for (const QChar letter : caption) {
+        letters << QString(letter);
+    }
+    return letters.join(QLatin1Char(' '));
+}
+
+QString SpokenText(QString text) {
+    // Whole words only, so that the letters of a longer word stay as they are.
+    for (const QuantityInfo& row : kQuantities) {
+        const QString caption = QStringOf(row.caption);
+        if (caption.size() < 2 && row.quantity != Quantity::P) {
+            continue;
+        }
+        const QRegularExpression word(
+            row.quantity == Quantity::P
+                ? QRegularExpression::escape(caption)
+                : QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption)));
+        text.replace(word, SpokenCaption(row.quantity));
+    }
+    static const QRegularExpression sine(QStringLiteral("\u00b7\\s*sin\\(([0-9.,]+)t\\)"));
+    text.replace(sine,
+                 QLatin1Char(' ') + QCoreApplication::translate("TfKelvane", "times sine of %1 t")
+                                        .arg(QStringLiteral("\\1")));
+    text.replace(QStringLiteral(" \u00b7 "), QLatin1Char(' ') +
+                                                 QCoreApplication::translate("TfKelvane", "times") +
+                                                 QLatin1Char(' '));
+    text.replace(QChar(0x00b7), QLatin1Char(' ') +
+                                    QCoreApplication::translate("TfKelvane", "times") +
+                                    QLatin1Char(' '));
+    // The microfarads' powers of ten, "10⁻⁶" and "10⁶": a synthesizer drops superscripts
+    // and says "ten".
+    static const QRegularExpression power(QStringLiteral("10(\u207b?)\u2076"));
+    for (QRegularExpressionMatch found = power.match(text); found.hasMatch();
+         found = power.match(text)) {
+        const QString spoken =
+            found.captured(1).isEmpty()
+                ? QCoreApplication::translate("TfKelvane", "10 to the power of 6")
+                : QCoreApplication::translate("TfKelvane", "10 to the power of minus 6");
+        text.replace(found.capturedStart(), found.capturedLength(), spoken);
+    }
+    static const QRegularExpression root(QStringLiteral("\u221a\\s*"));
+    text.replace(root,
+                 QCoreApplication::translate("TfKelvane", "square root of") + QLatin1Char(' '));
+    text.replace(QChar(0x03a9), QCoreApplication::translate("TfKelvane", "ohms"));
+    text.replace(QChar(0x00b2),
+                 QLatin1Char(' ') + QCoreApplication::translate("TfKelvane", "squared"));
+    text.replace(QStringLiteral(" / "), QLatin1Char(' ') +
+                                            QCoreApplication::translate("TfKelvane", "divided by") +
+                                            QLatin1Char(' '));
+    text.replace(QStringLiteral(" - "), QLatin1Char(' ') +
+                                            QCoreApplication::translate("TfKelvane", "minus") +
+                                            QLatin1Char(' '));
+    return text;
+}
+
+namespace {
+
+QString SpokenList(const QList<Quantity>& boxes) {
+    QStringList names;
+    for (const Quantity q : boxes) {
+        names << SpokenCaption(q);
+    }
+    return names.join(QCoreApplication::translate("TfKelvane", ", "));
+}
+
+} // namespace
+
+QString VerdictSpoken(bool allRight, const QList<Quantity>& corrected,
+                      const QList<CarriedGroup>& carried, PhaseRelation chosen,
+                      PhaseRelation right) {
     if (allRight) {
         return QCoreApplication::translate("TfKelvane", "Right. Every box and the phase relation "
                                                         "are right.");
     }
-    // A count after a colon reads right for one box and for many, in every language.
     QString boxes =
-        correctedBoxes == 0
+        corrected.isEmpty()
             ? QCoreApplication::translate("TfKelvane", "No box corrected.")
-            : QCoreApplication::translate("TfKelvane", "Boxes corrected: %1.").arg(correctedBoxes);
-    if (carriedBoxes > 0) {
-        // Kept as typed, since they follow rightly from a wrong box; the student should know
-        // there is more to read than the corrections.
+            : QCoreApplication::translate("TfKelvane", "Corrected: %1.").arg(SpokenList(corrected));
+    // Kept as typed, since they follow rightly from a wrong box; the student should know
+    // there is more to read than the corrections. The same words as at the box.
+    for (const CarriedGroup& group : carried) {
         boxes += QLatin1Char(' ') +
-                 QCoreApplication::translate("TfKelvane", "Carried forward from a slip: %1.")
-                     .arg(carriedBoxes);
+                 QCoreApplication::translate("TfKelvane", "Carried forward from your %1: %2.")
+                     .arg(SpokenCaption(group.from), SpokenList(group.boxes));
     }
     const QString phase =
-        phaseRight ? QCoreApplication::translate("TfKelvane", "The phase relation is right.")
-                   : QCoreApplication::translate("TfKelvane", "The phase relation is wrong.");
+        chosen == right
+            ? QCoreApplication::translate("TfKelvane", "The phase relation is right.")
+            : QCoreApplication::translate("TfKelvane", "Phase relation: you chose %1, it %2.")
+                  .arg(PhaseName(chosen), PhaseName(right));
     return QCoreApplication::translate("TfKelvane", "Wrong. %1 %2").arg(boxes, phase);
+}
+
+QString PhaseMarkedWrong(PhaseRelation chosen, PhaseRelation right) {
+    return QCoreApplication::translate("TfKelvane", "Marked wrong: you chose %1, the current %2.")
+        .arg(PhaseName(chosen), PhaseName(right));
+}
+
+QString ButtonNowReads(const QString& caption) {
+    return QCoreApplication::translate("TfKelvane", "The button now reads %1.").arg(caption);
+}
+
+QString SolutionNotCounted() {
+    return QCoreApplication::translate("TfKelvane",
+                                       "Solution shown; this exercise is not counted.");
+}
+
+QString ViewModeIsOn() {
+    return QCoreApplication::translate("TfKelvane", "View results is on.");
+}
+
+QString ToggledItem(const QString& item, bool on) {
+    return on ? QCoreApplication::translate("TfKelvane", "%1: on.").arg(item)
+              : QCoreApplication::translate("TfKelvane", "%1: off.").arg(item);
+}
+
+QString ReportSaved(const QString& fileName) {
+    return QCoreApplication::translate("TfKelvane", "Report saved as %1.").arg(fileName);
+}
+
+QString NoCorrectedBox() {
+    return QCoreApplication::translate("TfKelvane", "No corrected box.");
 }
 
 QString ScoreSpoken(const QString& questions, const QString& correct, const QString& success) {
@@ -157,7 +268,9 @@ QString ExactValueNote(const QString& exactValue) {
 QString CarriedNote(const QString& entry, const QString& fromCaption, const QString& fromEntry,
                     const QString& rightValue) {
     return QCoreApplication::translate(
-               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
+               "TfKelvane",
+               "Carried forward from your %2 = %3: %1 follows rightly from it; with the right %2 "
+               "it is %4.")
         .arg(entry, fromCaption, fromEntry, rightValue);
 }
 

@@ -23,15 +23,19 @@
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolTip>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <variant>
 
@@ -152,7 +156,13 @@ TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, bool codeGiven, QWidge
     } else {
         move(130, 91);
     }
+    menuInput_ = new phasorama::MenuInput(*ui->mMenu);
     ConnectHandlers();
+    // The help and the repeat keys work from every window of the program, the help window and
+    // the statistics and phasor windows too.
+    for (QAction* const item : {ui->mTestRepeat, ui->mTestNextCorrected, ui->mHelpProgram}) {
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
     phasorama::RunReported(this, [this] { FormCreate(); });
     phasorama::InstallExerciseKeys(*ui->btStart, answerEdits_, *ui->cobP);
 }
@@ -169,6 +179,7 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
     ConnectMenuItem(ui->mTestNewWithCode, [this] { mTestNewWithCodeClick(); });
     ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
+    ConnectMenuItem(ui->mTestNextCorrected, [this] { mTestNextCorrectedClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
     ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
     ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
@@ -191,16 +202,26 @@ void TfKelvane::ConnectHandlers() {
 }
 
 void TfKelvane::ConnectMenuItem(QAction* item, std::function<void()> handler) {
-    connect(item, &QAction::triggered, this,
-            [this, item, handler = std::move(handler)](bool checked) {
-                // Qt flips a checkable item before it reports the choice. The session owns what the
-                // check marks show, so the flip is taken back and the handler decides.
-                if (item->isCheckable()) {
-                    const QSignalBlocker blocker(item);
-                    item->setChecked(!checked);
+    connect(
+        item, &QAction::triggered, this, [this, item, handler = std::move(handler)](bool checked) {
+            // Qt flips a checkable item before it reports the choice. The session owns what the
+            // check marks show, so the flip is taken back and the handler decides.
+            if (item->isCheckable()) {
+                const QSignalBlocker blocker(item);
+                item->setChecked(!checked);
+            }
+            toggleNote_.clear();
+            phasorama::RunReported(this, handler);
+            // Qt's bridge tells a screen reader nothing of a menu item's new state once the
+            // menu has closed.
+            if (item->isCheckable()) {
+                QString spoken = phasorama::texts::ToggledItem(item->iconText(), item->isChecked());
+                if (!toggleNote_.isEmpty()) {
+                    spoken += QLatin1Char(' ') + toggleNote_;
                 }
-                phasorama::RunReported(this, handler);
-            });
+                announcement_->Say(spoken);
+            }
+        });
 }
 
 void TfKelvane::FormCreate() {
@@ -218,7 +239,12 @@ void TfKelvane::FormCreate() {
         answerEdits_[q]->setToolTip(hint);
         answerEdits_[q]->setAccessibleDescription(
             phasorama::SpokenHint(hint, phasorama::texts::UnitWord(q)));
+        // Spelled for speech: a synthesizer reads "IR" as a word. A screen reader names a box
+        // by the label that names it, so the label is spelled too.
+        answerEdits_[q]->setAccessibleName(phasorama::texts::SpokenCaption(q));
+        answerLabels_[q]->setAccessibleName(phasorama::texts::SpokenCaption(q));
     }
+    phaseDescription_ = ui->cobP->accessibleDescription();
     announcement_ = new phasorama::Announcement(ui->centralwidget);
     phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
     RenderMenuMarks();
@@ -263,6 +289,7 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     RenderCode();
 
     verdict_.clear();
+    corrected_.clear();
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
 
     try {
@@ -316,12 +343,11 @@ phasorama::CheckOutcome TfKelvane::CheckEntries(const phasorama::NumberFormat& f
 }
 
 TfKelvane::MarkedBoxes TfKelvane::RenderExplanations() {
-    int corrected = 0;
-    int carried = 0;
+    MarkedBoxes marked;
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::BoxExplanation& explanation = session_.explanations()[q];
         if (const auto* box = std::get_if<phasorama::CorrectedBox>(&explanation)) {
-            ++corrected;
+            marked.corrected << q;
             const QString right = QString::fromStdString(box->rightValue);
             phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(), right,
                                       ExplanationLines(*box));
@@ -329,21 +355,33 @@ TfKelvane::MarkedBoxes TfKelvane::RenderExplanations() {
             phasorama::MarkCorrected(*answerEdits_[q]);
         } else if (const auto* kept = std::get_if<phasorama::CarriedBox>(&explanation)) {
             phasorama::NoteCarriedForward(*answerEdits_[q], CarriedNote(*kept));
-            ++carried;
+            const Quantity from = kept->carried.from;
+            auto group = std::find_if(marked.carried.begin(), marked.carried.end(),
+                                      [from](const auto& g) { return g.from == from; });
+            if (group == marked.carried.end()) {
+                marked.carried.append({from, {}});
+                group = std::prev(marked.carried.end());
+            }
+            group->boxes << q;
             phasorama::MarkCarriedForward(*answerEdits_[q]);
         }
     }
-    return {corrected, carried};
+    return marked;
 }
 
 void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     const phasorama::CheckOutcome outcome = CheckEntries(format);
     std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
-    const auto [corrected, carried] = RenderExplanations();
+    const MarkedBoxes marked = RenderExplanations();
+    const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
+    const phasorama::PhaseRelation right = session_.exercise().phase;
     if (!outcome.phaseRight) {
-        ui->cobP->setCurrentIndex(static_cast<int>(session_.exercise().phase));
+        ui->cobP->setCurrentIndex(static_cast<int>(right));
         ui->shP->show();
+        // The red frame says it to the eye; the list itself reads as if nothing had happened.
+        ui->cobP->setAccessibleDescription(phasorama::texts::PhaseMarkedWrong(chosen, right));
     }
+    corrected_ = marked.corrected;
 
     // The question is counted now, so the check must finish even without its picture:
     // otherwise the next press would count it again.
@@ -362,8 +400,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     RenderScore(format);
     quiet.reset();
     RenderStep();
-    verdict_ =
-        phasorama::texts::VerdictSpoken(outcome.allRight, corrected, carried, outcome.phaseRight);
+    verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, marked.corrected, marked.carried,
+                                               outcome.phaseRight ? right : chosen, right);
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 
@@ -373,12 +411,15 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
 }
 
 void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
+    // The View press is only ever an exercise that was not checked: nothing is counted.
     session_.ShowSolution(format);
     const phasorama::Exercise& exercise = session_.exercise();
     ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     RenderPhasors();
     RenderStep();
+    verdict_ = phasorama::texts::SolutionNotCounted();
+    announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 }
 
@@ -414,6 +455,9 @@ void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withV
         ui->cobP->setCurrentIndex(phase);
     }
     ui->shP->hide();
+    if (ui->cobP->accessibleDescription() != phaseDescription_) {
+        ui->cobP->setAccessibleDescription(phaseDescription_);
+    }
     if (!ui->imEval->pixmap().isNull()) {
         ui->imEval->clear();
     }
@@ -428,7 +472,8 @@ QString TfKelvane::ExerciseSpoken() const {
                 answerLabels_[q]->text(), answerEdits_[q]->text(), phasorama::texts::UnitWord(q));
         }
     }
-    return phasorama::texts::ExerciseSpoken(ui->Title->text(), givens);
+    return phasorama::texts::SpokenText(
+        phasorama::texts::ExerciseSpoken(ui->Title->text(), givens));
 }
 
 QString TfKelvane::ScoreSpoken() const {
@@ -565,11 +610,18 @@ void TfKelvane::mTestPrintWorksheetClick() {
 }
 
 void TfKelvane::mTestSaveReportClick() {
-    phasorama::SaveReport(this, session_);
+    const QString path = phasorama::SaveReport(this, session_);
+    // The dialog has closed without a word on what it did.
+    if (!path.isEmpty()) {
+        announcement_->Say(phasorama::texts::ReportSaved(QFileInfo(path).fileName()));
+    }
 }
 
 void TfKelvane::mTestRepeatClick() {
     QStringList said{ExerciseSpoken()};
+    if (session_.viewMode()) {
+        said << phasorama::texts::ViewModeIsOn();
+    }
     if (!verdict_.isEmpty()) {
         said << verdict_;
     }
@@ -585,6 +637,24 @@ void TfKelvane::mTestRepeatClick() {
     QToolTip::showText(ui->Title->mapToGlobal(QPoint(0, ui->Title->height())),
                        QStringLiteral("<p>%1</p>").arg(shown.join(QStringLiteral("<br>"))),
                        ui->Title, {}, kReadAloudShownMs);
+}
+
+void TfKelvane::mTestNextCorrectedClick() {
+    if (corrected_.isEmpty()) {
+        announcement_->Say(phasorama::texts::NoCorrectedBox());
+        return;
+    }
+    // The box after the one with the focus, round to the first again.
+    QWidget* const focus = QApplication::focusWidget();
+    auto next = corrected_.begin();
+    for (auto at = corrected_.begin(); at != corrected_.end(); ++at) {
+        if (answerEdits_[*at] == focus) {
+            next = std::next(at) == corrected_.end() ? corrected_.begin() : std::next(at);
+            break;
+        }
+    }
+    activateWindow();
+    answerEdits_[*next]->setFocus(Qt::TabFocusReason);
 }
 
 void TfKelvane::changeEvent(QEvent* event) {
@@ -607,6 +677,10 @@ void TfKelvane::mTestStatisticsClick() {
     }
     OpenExtra(*statistics_);
     RenderStatistics();
+    // Chosen by key, it is to be read by key: a screen reader then announces it.
+    if (menuInput_->lastChoiceByKey()) {
+        statistics_->TakeFocus();
+    }
 }
 
 void TfKelvane::mTestExitClick() {
@@ -623,6 +697,7 @@ void TfKelvane::mOptionsViewClick() {
     RenderMenuMarks();
     RenderScore(phasorama::NumberFormatOf());
     RenderStep();
+    toggleNote_ = phasorama::texts::ButtonNowReads(ui->btStart->text());
 }
 
 void TfKelvane::mOptionsPhasorsClick() {
@@ -636,6 +711,9 @@ void TfKelvane::mOptionsPhasorsClick() {
     } else {
         OpenExtra(*phasors_);
         RenderPhasors();
+        if (menuInput_->lastChoiceByKey()) {
+            phasors_->TakeFocus();
+        }
     }
     RenderMenuMarks();
 }
@@ -655,6 +733,7 @@ void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     // once the text is read.
     OpenExtra(help, [&help, &fileName] { help.LoadText(fileName); });
     help.window()->activateWindow();
+    help.FocusText();
 }
 
 bool TfKelvane::IsOpen(const QWidget* extra) const {

@@ -6,6 +6,9 @@
 
 #include "phasorama/engine.h"
 
+#include "texts.h"
+
+#include <QList>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -22,6 +25,9 @@ class TfExtras;
 class TfHelp;
 class TfPhasors;
 class TfStatistics;
+namespace phasorama {
+class MenuInput;
+}
 
 namespace Ui {
 class TfKelvane;
@@ -66,6 +72,7 @@ public slots:
     void mTestNewClick();
     void mTestNewWithCodeClick();
     void mTestRepeatClick();
+    void mTestNextCorrectedClick();
     void mTestStatisticsClick();
     void mTestPrintWorksheetClick();
     void mTestSaveReportClick();
@@ -110,8 +117,8 @@ private:
     void RenderMenuMarks();
     // Each corrected or carried box marked with what the session says of it.
     struct MarkedBoxes {
-        int corrected = 0;
-        int carried = 0;
+        QList<phasorama::Quantity> corrected;
+        QList<phasorama::texts::CarriedGroup> carried;
     };
     MarkedBoxes RenderExplanations();
     // The statistics window names the test's code.
@@ -168,6 +175,14 @@ private:
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.
     QString verdict_;
+    // The boxes the check corrected, in the window's order, for the key that goes to the next.
+    QList<phasorama::Quantity> corrected_;
+    // Owned by the menu bar.
+    phasorama::MenuInput* menuInput_ = nullptr;
+    // What the phase list's layout says of it, before a check marked its choice wrong.
+    QString phaseDescription_;
+    // Said after a checkable menu item's state: what its toggle changed besides.
+    QString toggleNote_;
     // The exercise on screen when the window first became active is said once then: the one
     // drawn while the window was built was said to nobody.
     bool introduced_ = false;

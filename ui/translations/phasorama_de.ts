@@ -94,6 +94,10 @@
         <source>Saving the report…</source>
         <translation>Der Bericht wird gespeichert…</translation>
     </message>
+    <message>
+        <source>File type: %1</source>
+        <translation>Dateityp: %1</translation>
+    </message>
 </context>
 <context>
     <name>ClassTexts</name>
@@ -1327,16 +1331,8 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
         <translation>Kein Feld berichtigt.</translation>
     </message>
     <message>
-        <source>Boxes corrected: %1.</source>
-        <translation>Berichtigte Felder: %1.</translation>
-    </message>
-    <message>
         <source>The phase relation is right.</source>
         <translation>Die Phasenlage ist richtig.</translation>
-    </message>
-    <message>
-        <source>The phase relation is wrong.</source>
-        <translation>Die Phasenlage ist falsch.</translation>
     </message>
     <message>
         <source>Wrong. %1 %2</source>
@@ -1355,16 +1351,96 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
         <translation>Aufgaben: %1, richtig: %2, Erfolg: %3.</translation>
     </message>
     <message>
-        <source>%1 follows rightly from your %2 = %3; with the right %2 it is %4.</source>
-        <translation>%1 folgt richtig aus Ihrer Eingabe %2 = %3; mit dem richtigen Wert für %2 ist es %4.</translation>
-    </message>
-    <message>
         <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
         <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
     </message>
     <message>
-        <source>Carried forward from a slip: %1.</source>
-        <translation>Als Folgefehler übernommen: %1.</translation>
+        <source>&amp;Go to next corrected box</source>
+        <translation>&amp;Zum nächsten korrigierten Feld</translation>
+    </message>
+    <message>
+        <source>theta</source>
+        <translation>Theta</translation>
+    </message>
+    <message>
+        <source>times sine of %1 t</source>
+        <translation>mal Sinus von %1 t</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>square root of</source>
+        <translation>Wurzel aus</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Corrected: %1.</source>
+        <translation>Korrigiert: %1.</translation>
+    </message>
+    <message>
+        <source>Carried forward from your %1: %2.</source>
+        <translation>Folgefehler aus Ihrer Eingabe %1: %2.</translation>
+    </message>
+    <message>
+        <source>Phase relation: you chose %1, it %2.</source>
+        <translation>Phasenlage: Sie wählten „%1“, richtig ist „%2“.</translation>
+    </message>
+    <message>
+        <source>Marked wrong: you chose %1, the current %2.</source>
+        <translation>Als falsch markiert: Sie wählten „%1“, richtig ist „%2“.</translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Die Schaltfläche heißt jetzt %1.</translation>
+    </message>
+    <message>
+        <source>Solution shown; this exercise is not counted.</source>
+        <translation>Lösung gezeigt; diese Aufgabe wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>View results is on.</source>
+        <translation>„Ergebnisse zeigen“ ist eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <translation>%1: ein.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <translation>%1: aus.</translation>
+    </message>
+    <message>
+        <source>No corrected box.</source>
+        <translation>Kein korrigiertes Feld.</translation>
+    </message>
+    <message>
+        <source>Carried forward from your %2 = %3: %1 follows rightly from it; with the right %2 it is %4.</source>
+        <translation>Folgefehler aus Ihrer Eingabe %2 = %3: %1 folgt richtig daraus; mit dem richtigen Wert für %2 ist es %4.</translation>
+    </message>
+    <message>
+        <source>Report saved as %1.</source>
+        <translation>Bericht gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>10 to the power of 6</source>
+        <translation>10 hoch 6</translation>
+    </message>
+    <message>
+        <source>10 to the power of minus 6</source>
+        <translation>10 hoch minus 6</translation>
     </message>
     <message>
         <source>en</source>
@@ -1441,6 +1517,50 @@ Version %1 vom %2</translation>
         <source>phasors-%1-%2.png</source>
         <translation>zeiger-%1-%2.png</translation>
     </message>
+    <message>
+        <source>%1 = %2 %3 at %4 degrees</source>
+        <translation>%1 = %2 %3 bei %4 Grad</translation>
+    </message>
+    <message>
+        <source>reference %1</source>
+        <translation>Bezug %1</translation>
+    </message>
+    <message>
+        <source>their sum %1</source>
+        <translation>ihre Summe %1</translation>
+    </message>
+    <message>
+        <source>no phasor.</source>
+        <translation>kein Zeiger.</translation>
+    </message>
+    <message>
+        <source>Theta = %1 degrees, the current %2.</source>
+        <translation>Theta = %1 Grad, der Strom %2.</translation>
+    </message>
+    <message>
+        <source>Right values: %1</source>
+        <translation>Richtige Werte: %1</translation>
+    </message>
+    <message>
+        <source>Given values only: %1</source>
+        <translation>Nur die gegebenen Werte: %1</translation>
+    </message>
+    <message>
+        <source>The givens state %1.</source>
+        <translation>Gegeben ist %1.</translation>
+    </message>
+    <message>
+        <source>The rest is drawn once the solution is shown.</source>
+        <translation>Der Rest wird gezeichnet, sobald die Lösung gezeigt ist.</translation>
+    </message>
+    <message>
+        <source>Your values, dashed: %1</source>
+        <translation>Ihre Werte, gestrichelt: %1</translation>
+    </message>
+    <message>
+        <source>Your total as typed: %1.</source>
+        <translation>Ihre Gesamtgröße wie eingegeben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfStatistics</name>
@@ -1493,12 +1613,12 @@ Version %1 vom %2</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Carried</source>
-        <translation>Folgefehler</translation>
-    </message>
-    <message>
         <source>Kept as typed: the entry follows rightly from a wrong box before it</source>
         <translation>Wie eingegeben belassen: der Wert folgt richtig aus einem falschen Feld davor</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>Folgefehler</translation>
     </message>
 </context>
 <context>
