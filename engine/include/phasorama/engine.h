@@ -21,3 +21,4 @@
 #include "phasorama/session.h"
 #include "phasorama/solvers.h"
 #include "phasorama/statistics.h"
+#include "phasorama/working.h"
