@@ -68,7 +68,12 @@ const Exercise& TestSession::DrawExercise(const NumberFormat& format) {
         codeHolds_ = false;
     }
     drawnInTest_ = true;
-    exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
+    drawReason_.reset();
+    if (weakSpots_ && AnyKindEnabled(enabledKinds_)) {
+        exercise_ = DrawWeightedExercise(format);
+    } else {
+        exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
+    }
     // What belonged to the exercise before must not show with this one, even while its diagram
     // cannot be shown.
     solutionShown_ = false;
@@ -129,6 +134,24 @@ void TestSession::ToggleViewMode() {
     } else if (step_ == Step::View) {
         step_ = Step::Next;
     }
+}
+
+Exercise TestSession::DrawWeightedExercise(const NumberFormat& format) {
+    const PerKind<double> chances = WeakSpotChances(*weakSpots_, enabledKinds_);
+    int enabledCount = 0;
+    for (const CircuitKind kind : kAllKinds) {
+        enabledCount += enabledKinds_[kind] ? 1 : 0;
+    }
+    const CircuitKind kind = DrawKindByChance(random_, chances);
+    codeHolds_ = false;
+    const BoxHistory& boxes = (*weakSpots_)[kind];
+    drawReason_ = KindDrawReason{kind, chances[kind], 1.0 / enabledCount,
+                                 boxes.asked > 0 ? std::optional<double>(
+                                                       static_cast<double>(boxes.wrong) / boxes.asked)
+                                                 : std::nullopt};
+    KindSet only{};
+    only[kind] = true;
+    return GenerateExercise(random_, only, format).exercise;
 }
 
 void TestSession::ToggleKind(CircuitKind kind) {

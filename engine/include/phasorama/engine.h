@@ -15,6 +15,7 @@
 #include "phasorama/numbers.h"
 #include "phasorama/phasor_scene.h"
 #include "phasorama/phasors.h"
+#include "phasorama/practice.h"
 #include "phasorama/random.h"
 #include "phasorama/report.h"
 #include "phasorama/score.h"
