@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "data_folder.h"
 #include "error_report.h"
+#include "progress_store.h"
 #include "start.h"
 #include "tfkelvane.h"
 #include "translations.h"
@@ -70,9 +71,12 @@ int main(int argc, char* argv[]) {
     if (options.worksheet) {
         return WriteWorksheet(application, options);
     }
+    // The student's progress over the weeks, opened at the first check; it outlives the window.
+    phasorama::ProgressStore progress(phasorama::ProgressStore::DefaultPath());
     const std::unique_ptr<TfKelvane> fKelvane = phasorama::StartMainWindow(
         phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()),
         options.code);
+    fKelvane->SetProgressStore(progress);
     fKelvane->show();
     QApplication::exec();
     return 0;

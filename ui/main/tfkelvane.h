@@ -6,6 +6,7 @@
 
 #include "phasorama/engine.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class QLineEdit;
 class TfHelp;
 class TfPhasors;
 class TfStatistics;
+class TfWorking;
+class TfProgress;
 
 namespace Ui {
 class TfKelvane;
@@ -28,6 +31,7 @@ class TfKelvane;
 
 namespace phasorama {
 class Announcement;
+class ProgressStore;
 }
 
 class TfKelvane : public QMainWindow {
@@ -44,6 +48,9 @@ public:
     // The window the Help commands fill and show; it must outlive this one's use of it.
     // Without one, the first Help command makes the window's own.
     void SetHelpWindow(TfHelp& help);
+    // Where the student's progress over the weeks is kept; it must outlive this window. Without
+    // one, nothing is kept from run to run and Test > Progress stays unavailable.
+    void SetProgressStore(phasorama::ProgressStore& store);
 
     const phasorama::TestSession& session() const { return session_; }
     const phasorama::Exercise& exercise() const { return session_.exercise(); }
@@ -51,6 +58,10 @@ public:
     // Null until the student first opens them.
     TfPhasors* phasorWindow() const { return phasors_.get(); }
     TfStatistics* statisticsWindow() const { return statistics_.get(); }
+    TfWorking* workingWindow() const { return working_.get(); }
+    TfProgress* progressWindow() const { return progress_.get(); }
+    // Whether Options > Practise my weak spots is on.
+    bool weakSpots() const { return weakSpots_; }
     // What a screen reader was last told wherever the focus was: the exercise, a check's verdict
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
@@ -70,11 +81,15 @@ public slots:
     void mTestNewWithCodeClick();
     void mTestRepeatClick();
     void mTestStatisticsClick();
+    void mTestShowWorkingClick();
+    void mTestProgressClick();
+    void mTestForgetProgressClick();
     void mTestPrintWorksheetClick();
     void mTestSaveReportClick();
     void mTestExitClick();
     void mOptionsViewClick();
     void mOptionsPhasorsClick();
+    void mOptionsWeakSpotsClick();
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
@@ -124,6 +139,14 @@ private:
     // The windows beside this one, where the student opened them.
     void RenderPhasors();
     void RenderStatistics();
+    void RenderWorking();
+    void RenderProgress();
+    // The question just checked kept in the student's progress; a problem with the file is
+    // reported once, and the check stands whatever became of it.
+    void KeepProgress();
+    void ReportProgressProblem();
+    // The history the next kind is drawn by, where weak-spot practice applies.
+    void ChooseKindDraw();
 
     TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
@@ -151,6 +174,13 @@ private:
     // Made on first use; children of this window, so that they stay with it.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
+    std::unique_ptr<TfWorking> working_;
+    std::unique_ptr<TfProgress> progress_;
+    phasorama::ProgressStore* progressStore_ = nullptr;
+    // The test's row in the progress file once its first question is kept, and when it began.
+    std::optional<qint64> progressTest_;
+    QDateTime testStarted_;
+    bool weakSpots_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.

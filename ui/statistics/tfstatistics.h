@@ -30,6 +30,9 @@ public:
     void ShowStatistics(const phasorama::TestStatistics& statistics);
     // The line naming the test's code, so that it can be written on the board.
     void ShowCode(const QString& line);
+    // Why the exercise's kind was drawn, under weak-spot practice; an empty line hides it.
+    void ShowDrawReason(const QString& line);
+    QString drawReason() const;
 
 protected:
     // A wide, low window holds the two tables side by side.

@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "working_text.h"
+
+#include "locale_format.h"
+#include "qstring_of.h"
+#include "texts.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace phasorama {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Working", text);
+}
+
+// The formula table's texts are translated under its own context, by the whole text.
+QString TranslatedFormula(const Formula& formula) {
+    const QByteArray source(formula.text.data(), static_cast<qsizetype>(formula.text.size()));
+    return QCoreApplication::translate("Formula", source.constData());
+}
+
+QString Unit(Quantity q) {
+    return QStringOf(QuantityInfoOf(q).unit.symbol);
+}
+
+// A value with its unit as the eye reads it: "94.2 Ω", "32.5°".
+QString WithUnit(const QString& value, Quantity q) {
+    const QString unit = Unit(q);
+    return unit == QStringLiteral("\u00B0") ? value + unit : value + QLatin1Char(' ') + unit;
+}
+
+QString WithUnitWord(const QString& value, Quantity q) {
+    return value + QLatin1Char(' ') + texts::UnitWord(q);
+}
+
+QString Caption(Quantity q) {
+    return QStringOf(QuantityInfoOf(q).caption);
+}
+
+QString PhaseSentence(PhaseRelation phase) {
+    switch (phase) {
+    case PhaseRelation::InPhase:
+        return Tr("The current is in phase with the voltage.");
+    case PhaseRelation::Leads:
+        return Tr("The current leads the voltage.");
+    case PhaseRelation::Lags:
+        return Tr("The current lags the voltage.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString FormulaInWords(const QString& typeset) {
+    // Longest first, so that 10⁻⁶ is read before its minus and √( before √.
+    const std::pair<QString, QString> words[] = {
+        {QStringLiteral("10\u207B\u2076"), Tr("10 to the power of minus 6")},
+        {QStringLiteral("10\u2076"), Tr("10 to the power of 6")},
+        {QStringLiteral("\u221A("), Tr("the square root of (")},
+        {QStringLiteral("\u221A"), Tr("the square root of ")},
+        {QStringLiteral("\u00B2"), QLatin1Char(' ') + Tr("squared")},
+        {QStringLiteral(" \u00B7 "), QLatin1Char(' ') + Tr("times") + QLatin1Char(' ')},
+        {QStringLiteral("\u00B7"), QLatin1Char(' ') + Tr("times") + QLatin1Char(' ')},
+        {QStringLiteral(" / "), QLatin1Char(' ') + Tr("divided by") + QLatin1Char(' ')},
+        {QStringLiteral(" - "), QLatin1Char(' ') + Tr("minus") + QLatin1Char(' ')},
+        {QStringLiteral(" + "), QLatin1Char(' ') + Tr("plus") + QLatin1Char(' ')},
+        {QStringLiteral(" = "), QLatin1Char(' ') + Tr("equals") + QLatin1Char(' ')},
+        {QStringLiteral("arctan"), Tr("arc tangent of ")},
+        {QStringLiteral("\u03B8"), Tr("theta")},
+        {QStringLiteral("\u03C9"), Tr("omega")},
+        {QStringLiteral("\u00B0"), QLatin1Char(' ') + Tr("degrees")},
+    };
+    QString spoken;
+    qsizetype i = 0;
+    while (i < typeset.size()) {
+        bool replaced = false;
+        for (const auto& [sign, word] : words) {
+            if (QStringView(typeset).mid(i).startsWith(sign)) {
+                spoken += word;
+                i += sign.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            spoken += typeset[i];
+            ++i;
+        }
+    }
+    return spoken.simplified();
+}
+
+WorkingLine StepLine(const WorkingStep& step, const NumberFormat& format) {
+    const QString formula = WithLocaleNumbers(TranslatedFormula(*step.formula));
+    const QString result = QString::fromStdString(step.result);
+    QString line = formula;
+    if (!step.withNumbers.empty()) {
+        line += QStringLiteral(" = ") +
+                QString::fromStdString(PutInNumbers(formula.toStdString(), step.inputs,
+                                                    step.formula->inputs, format));
+    }
+    // θ = 0° states its result already.
+    const bool resultStated = step.withNumbers.empty() && step.formula->inputs == 0;
+    QString spoken = line;
+    if (!resultStated) {
+        line += QStringLiteral(" = ") + WithUnit(result, step.quantity);
+        spoken = FormulaInWords(spoken) + QLatin1Char(' ') + Tr("equals") + QLatin1Char(' ') +
+                 WithUnitWord(result, step.quantity);
+    } else {
+        spoken = FormulaInWords(spoken);
+    }
+    return {line, spoken};
+}
+
+WorkingLine StepMarkLine(const WorkingStep& step) {
+    const QString entry = QString::fromStdString(step.entry);
+    switch (step.mark) {
+    case StepMark::Slip: {
+        const QString text =
+            entry.trimmed().isEmpty()
+                ? Tr("Your box was empty: here the working went astray.")
+                : Tr("Your entry %1 is wrong: here the working went astray.").arg(entry);
+        return {text, text};
+    }
+    case StepMark::CarriedForward: {
+        // The formula's right side with the student's own values put in.
+        const QString withTheirs = QString::fromStdString(step.followedWithNumbers);
+        const QString left = Caption(step.quantity) + QStringLiteral(" = ");
+        const QString typeset =
+            Tr("From your %1: %2 = %3, as you entered; carried forward, not counted as a new "
+               "mistake.")
+                .arg(Caption(step.carriedFrom), left + withTheirs,
+                     WithUnit(entry, step.quantity));
+        const QString spoken =
+            Tr("From your %1: %2 = %3, as you entered; carried forward, not counted as a new "
+               "mistake.")
+                .arg(Caption(step.carriedFrom), FormulaInWords(left + withTheirs),
+                     WithUnitWord(entry, step.quantity));
+        return {typeset, spoken};
+    }
+    case StepMark::Unchecked:
+    case StepMark::Right:
+        break;
+    }
+    return {};
+}
+
+std::vector<WorkingLine> WorkingLines(const Working& working, const NumberFormat& format) {
+    std::vector<WorkingLine> lines;
+    QStringList givens;
+    QStringList givensSpoken;
+    for (const WorkingGiven& given : working.givens) {
+        const QString value = QString::fromStdString(given.value);
+        givens << Caption(given.quantity) + QStringLiteral(" = ") + WithUnit(value, given.quantity);
+        givensSpoken << Caption(given.quantity) + QLatin1Char(' ') + Tr("equals") +
+                            QLatin1Char(' ') + WithUnitWord(value, given.quantity);
+    }
+    if (!working.omega.empty()) {
+        const QString omega = QString::fromStdString(working.omega);
+        givens << QStringLiteral("\u03C9 = %1 1/s").arg(omega);
+        givensSpoken << Tr("omega equals %1 per second").arg(omega);
+    }
+    lines.push_back({Tr("Given: %1").arg(givens.join(QStringLiteral(", "))),
+                     Tr("Given: %1").arg(givensSpoken.join(QStringLiteral(", ")))});
+    int number = 0;
+    for (const WorkingStep& step : working.steps) {
+        const WorkingLine line = StepLine(step, format);
+        ++number;
+        lines.push_back({QStringLiteral("%1. %2").arg(number).arg(line.typeset),
+                         QStringLiteral("%1. %2").arg(number).arg(line.spoken)});
+        const WorkingLine mark = StepMarkLine(step);
+        if (!mark.typeset.isEmpty()) {
+            lines.push_back({QStringLiteral("    ") + mark.typeset, mark.spoken});
+        }
+    }
+    const QString phase = PhaseSentence(working.phase);
+    lines.push_back({phase, phase});
+    return lines;
+}
+
+} // namespace phasorama
