@@ -124,6 +124,14 @@ Working WorkingOf(const Exercise& exercise, const NumberFormat& format,
                                : PutInNumbers(formula.text, found, formula.inputs, format);
         step.value = RoundResult(found.values[q]);
         step.result = FormatResult(found.values[q], format);
+        FormulaInputs written = found;
+        for (const Quantity input : kAllQuantities) {
+            written.values[input] = RoundResult(found.values[input]);
+        }
+        const double fromWritten = formula.evaluate(written);
+        if (RoundResult(fromWritten) != step.value) {
+            step.fromWrittenNumbers = FormatResult(fromWritten, format);
+        }
         if (checked != nullptr && outcome != nullptr) {
             const std::optional<double>& number = checked->numbers[q];
             if (outcome->carried[q]) {

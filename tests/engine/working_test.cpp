@@ -34,6 +34,7 @@ KindSet Only(CircuitKind kind) {
 
 TEST(Working, EveryAskedBoxFollowsFromValuesFoundBeforeItToTheShownSolution) {
     std::map<std::pair<CircuitKind, SupplyVariant>, int> seen;
+    int fromWritten = 0;
     for (const CircuitKind kind : kAllKinds) {
         RandomSource random(7000 + static_cast<std::uint32_t>(IndexOf(kind)));
         for (int i = 0; i < 400; ++i) {
@@ -62,6 +63,20 @@ TEST(Working, EveryAskedBoxFollowsFromValuesFoundBeforeItToTheShownSolution) {
                 EXPECT_EQ(step.result.find('.'), std::string::npos) << step.result;
                 EXPECT_EQ(step.withNumbers.find('.'), std::string::npos) << step.withNumbers;
                 EXPECT_EQ(step.mark, StepMark::Unchecked);
+                if (step.fromWrittenNumbers) {
+                    ++fromWritten;
+                    // The other result the working names is one the check takes as right.
+                    Entries entries;
+                    for (const Quantity q : kAllQuantities) {
+                        if (IsAsked(e, q)) {
+                            entries[q] = FormatResult(shown[q], kComma);
+                        }
+                    }
+                    entries[step.quantity] = *step.fromWrittenNumbers;
+                    const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kComma);
+                    EXPECT_FALSE(outcome.corrections[step.quantity])
+                        << *step.fromWrittenNumbers << " is not taken";
+                }
                 known[step.quantity] = true;
                 worked.insert(step.quantity);
             }
@@ -72,6 +87,8 @@ TEST(Working, EveryAskedBoxFollowsFromValuesFoundBeforeItToTheShownSolution) {
             ASSERT_FALSE(::testing::Test::HasFailure());
         }
     }
+    // Some steps come out otherwise from the numbers as written, and say so.
+    EXPECT_GT(fromWritten, 0);
     // Every kind came with every supply, so each way of stating it was worked.
     for (const CircuitKind kind : kAllKinds) {
         for (const SupplyVariant supply :

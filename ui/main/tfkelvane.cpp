@@ -552,7 +552,7 @@ void TfKelvane::KeepProgress() {
         return;
     }
     if (!progressTest_) {
-        testStarted_ = QDateTime::currentDateTime();
+        testStarted_ = now_();
     }
     const std::optional<qint64> test = progressStore_->RecordCheck(
         progressTest_, testStarted_, QString::fromStdString(phasorama::CodeText(session_.code())),

@@ -51,6 +51,8 @@ public:
     // Where the student's progress over the weeks is kept; it must outlive this window. Without
     // one, nothing is kept from run to run and Test > Progress stays unavailable.
     void SetProgressStore(phasorama::ProgressStore& store);
+    // The clock by which a test is dated in the progress; tests script a week with their own.
+    void SetClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
     const phasorama::TestSession& session() const { return session_; }
     const phasorama::Exercise& exercise() const { return session_.exercise(); }
@@ -180,6 +182,7 @@ private:
     // The test's row in the progress file once its first question is kept, and when it began.
     std::optional<qint64> progressTest_;
     QDateTime testStarted_;
+    std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
     bool weakSpots_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;

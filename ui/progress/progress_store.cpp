@@ -34,10 +34,6 @@ std::optional<CircuitKind> KindNamed(const QString& name) {
     return std::nullopt;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Progress", text);
-}
-
 QString UniqueConnectionName() {
     static std::atomic<int> next{0};
     return QStringLiteral("progress-%1").arg(next++);
@@ -138,7 +134,7 @@ void ProgressStore::KeepAsideAndStartAnew(const QString& why) {
     if (QFile::rename(path_, aside)) {
         // SQLite's journal belongs to the file it was written for.
         QFile::rename(path_ + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
-        Note(Tr("Your progress could not be read from %1 (%2). The file was kept as %3, and a "
+        Note(QCoreApplication::translate("Progress", "Your progress could not be read from %1 (%2). The file was kept as %3, and a "
                 "new record of your progress was started.")
                  .arg(QDir::toNativeSeparators(path_), why, QDir::toNativeSeparators(aside)));
         if (Open(path_) && Prepared()) {
@@ -147,7 +143,7 @@ void ProgressStore::KeepAsideAndStartAnew(const QString& why) {
         }
     }
     // Neither the file nor a new one in its place: this run's progress is kept in memory.
-    Note(Tr("Your progress cannot be kept in %1 (%2). The tests of this run are counted until "
+    Note(QCoreApplication::translate("Progress", "Your progress cannot be kept in %1 (%2). The tests of this run are counted until "
             "the program is closed.")
              .arg(QDir::toNativeSeparators(path_), why));
     ready_ = Open(QStringLiteral(":memory:")) && Prepared();
@@ -159,7 +155,7 @@ bool ProgressStore::Ready() {
     }
     tried_ = true;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        Note(Tr("Your progress cannot be kept: Qt's SQLite driver is not installed."));
+        Note(QCoreApplication::translate("Progress", "Your progress cannot be kept: Qt's SQLite driver is not installed."));
         return false;
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
@@ -169,9 +165,9 @@ bool ProgressStore::Ready() {
     }
     const QString why = QSqlDatabase::database(connection_, false).lastError().text();
     if (QFileInfo::exists(path_)) {
-        KeepAsideAndStartAnew(why.isEmpty() ? Tr("the file is damaged") : why);
+        KeepAsideAndStartAnew(why.isEmpty() ? QCoreApplication::translate("Progress", "the file is damaged") : why);
     } else {
-        Note(Tr("Your progress cannot be kept in %1 (%2). The tests of this run are counted "
+        Note(QCoreApplication::translate("Progress", "Your progress cannot be kept in %1 (%2). The tests of this run are counted "
                 "until the program is closed.")
                  .arg(QDir::toNativeSeparators(path_), why));
         ready_ = Open(QStringLiteral(":memory:")) && Prepared();
@@ -253,7 +249,7 @@ std::optional<qint64> ProgressStore::RecordCheck(std::optional<qint64> test,
     db.rollback();
     if (!writeFailureNoted_) {
         writeFailureNoted_ = true;
-        Note(Tr("Your progress could not be saved in %1 (%2).")
+        Note(QCoreApplication::translate("Progress", "Your progress could not be saved in %1 (%2).")
                  .arg(QDir::toNativeSeparators(path_), why));
     }
     return std::nullopt;

@@ -16,6 +16,7 @@ namespace phasorama {
 
 namespace {
 
+// For a text marked with QT_TRANSLATE_NOOP under this context.
 QString Tr(const char* text) {
     return QCoreApplication::translate("Working", text);
 }
@@ -47,11 +48,11 @@ QString Caption(Quantity q) {
 QString PhaseSentence(PhaseRelation phase) {
     switch (phase) {
     case PhaseRelation::InPhase:
-        return Tr("The current is in phase with the voltage.");
+        return QCoreApplication::translate("Working", "The current is in phase with the voltage.");
     case PhaseRelation::Leads:
-        return Tr("The current leads the voltage.");
+        return QCoreApplication::translate("Working", "The current leads the voltage.");
     case PhaseRelation::Lags:
-        return Tr("The current lags the voltage.");
+        return QCoreApplication::translate("Working", "The current lags the voltage.");
     }
     return {};
 }
@@ -61,21 +62,21 @@ QString PhaseSentence(PhaseRelation phase) {
 QString FormulaInWords(const QString& typeset) {
     // Longest first, so that 10⁻⁶ is read before its minus and √( before √.
     const std::pair<QString, QString> words[] = {
-        {QStringLiteral("10\u207B\u2076"), Tr("10 to the power of minus 6")},
-        {QStringLiteral("10\u2076"), Tr("10 to the power of 6")},
-        {QStringLiteral("\u221A("), Tr("the square root of (")},
-        {QStringLiteral("\u221A"), Tr("the square root of ")},
-        {QStringLiteral("\u00B2"), QLatin1Char(' ') + Tr("squared")},
-        {QStringLiteral(" \u00B7 "), QLatin1Char(' ') + Tr("times") + QLatin1Char(' ')},
-        {QStringLiteral("\u00B7"), QLatin1Char(' ') + Tr("times") + QLatin1Char(' ')},
-        {QStringLiteral(" / "), QLatin1Char(' ') + Tr("divided by") + QLatin1Char(' ')},
-        {QStringLiteral(" - "), QLatin1Char(' ') + Tr("minus") + QLatin1Char(' ')},
-        {QStringLiteral(" + "), QLatin1Char(' ') + Tr("plus") + QLatin1Char(' ')},
-        {QStringLiteral(" = "), QLatin1Char(' ') + Tr("equals") + QLatin1Char(' ')},
-        {QStringLiteral("arctan"), Tr("arc tangent of ")},
-        {QStringLiteral("\u03B8"), Tr("theta")},
-        {QStringLiteral("\u03C9"), Tr("omega")},
-        {QStringLiteral("\u00B0"), QLatin1Char(' ') + Tr("degrees")},
+        {QStringLiteral("10\u207B\u2076"), QCoreApplication::translate("Working", "10 to the power of minus 6")},
+        {QStringLiteral("10\u2076"), QCoreApplication::translate("Working", "10 to the power of 6")},
+        {QStringLiteral("\u221A("), QCoreApplication::translate("Working", "the square root of (")},
+        {QStringLiteral("\u221A"), QCoreApplication::translate("Working", "the square root of ")},
+        {QStringLiteral("\u00B2"), QLatin1Char(' ') + QCoreApplication::translate("Working", "squared")},
+        {QStringLiteral(" \u00B7 "), QLatin1Char(' ') + QCoreApplication::translate("Working", "times") + QLatin1Char(' ')},
+        {QStringLiteral("\u00B7"), QLatin1Char(' ') + QCoreApplication::translate("Working", "times") + QLatin1Char(' ')},
+        {QStringLiteral(" / "), QLatin1Char(' ') + QCoreApplication::translate("Working", "divided by") + QLatin1Char(' ')},
+        {QStringLiteral(" - "), QLatin1Char(' ') + QCoreApplication::translate("Working", "minus") + QLatin1Char(' ')},
+        {QStringLiteral(" + "), QLatin1Char(' ') + QCoreApplication::translate("Working", "plus") + QLatin1Char(' ')},
+        {QStringLiteral(" = "), QLatin1Char(' ') + QCoreApplication::translate("Working", "equals") + QLatin1Char(' ')},
+        {QStringLiteral("arctan"), QCoreApplication::translate("Working", "arc tangent of ")},
+        {QStringLiteral("\u03B8"), QCoreApplication::translate("Working", "theta")},
+        {QStringLiteral("\u03C9"), QCoreApplication::translate("Working", "omega")},
+        {QStringLiteral("\u00B0"), QLatin1Char(' ') + QCoreApplication::translate("Working", "degrees")},
     };
     QString spoken;
     qsizetype i = 0;
@@ -100,23 +101,28 @@ QString FormulaInWords(const QString& typeset) {
 WorkingLine StepLine(const WorkingStep& step, const NumberFormat& format) {
     const QString formula = WithLocaleNumbers(TranslatedFormula(*step.formula));
     const QString result = QString::fromStdString(step.result);
-    QString line = formula;
-    if (!step.withNumbers.empty()) {
-        line += QStringLiteral(" = ") +
-                QString::fromStdString(PutInNumbers(formula.toStdString(), step.inputs,
-                                                    step.formula->inputs, format));
-    }
     // θ = 0° states its result already.
-    const bool resultStated = step.withNumbers.empty() && step.formula->inputs == 0;
-    QString spoken = line;
-    if (!resultStated) {
-        line += QStringLiteral(" = ") + WithUnit(result, step.quantity);
-        spoken = FormulaInWords(spoken) + QLatin1Char(' ') + Tr("equals") + QLatin1Char(' ') +
-                 WithUnitWord(result, step.quantity);
-    } else {
-        spoken = FormulaInWords(spoken);
+    if (step.withNumbers.empty() && step.formula->inputs == 0) {
+        return {formula, FormulaInWords(formula)};
     }
-    return {line, spoken};
+    QString line = formula;
+    const QString withNumbers = QString::fromStdString(
+        PutInNumbers(formula.toStdString(), step.inputs, step.formula->inputs, format));
+    // A box that copies another, as Z = R does, needs no line of numbers.
+    if (!withNumbers.isEmpty() && withNumbers != result) {
+        line += QStringLiteral(" = ") + withNumbers;
+    }
+    QString typeset = line + QStringLiteral(" = ") + WithUnit(result, step.quantity);
+    QString spoken = FormulaInWords(line) + QLatin1Char(' ') + QCoreApplication::translate("Working", "equals") + QLatin1Char(' ') +
+                     WithUnitWord(result, step.quantity);
+    if (step.fromWrittenNumbers) {
+        const QString written = QString::fromStdString(*step.fromWrittenNumbers);
+        const char* note = QT_TRANSLATE_NOOP(
+            "Working", "(from the numbers as written: %1, which counts as right too)");
+        typeset += QLatin1Char(' ') + Tr(note).arg(WithUnit(written, step.quantity));
+        spoken += QLatin1Char(' ') + Tr(note).arg(WithUnitWord(written, step.quantity));
+    }
+    return {typeset, spoken};
 }
 
 WorkingLine StepMarkLine(const WorkingStep& step) {
@@ -125,24 +131,25 @@ WorkingLine StepMarkLine(const WorkingStep& step) {
     case StepMark::Slip: {
         const QString text =
             entry.trimmed().isEmpty()
-                ? Tr("Your box was empty: here the working went astray.")
-                : Tr("Your entry %1 is wrong: here the working went astray.").arg(entry);
+                ? QCoreApplication::translate("Working", "Your box was empty: here the working went astray.")
+                : QCoreApplication::translate("Working", "Your entry %1 is wrong: here the working went astray.").arg(entry);
         return {text, text};
     }
     case StepMark::CarriedForward: {
         // The formula's right side with the student's own values put in.
         const QString withTheirs = QString::fromStdString(step.followedWithNumbers);
         const QString left = Caption(step.quantity) + QStringLiteral(" = ");
+        const QString equation = withTheirs == entry.trimmed() ? left : left + withTheirs +
+                                                                              QStringLiteral(" = ");
+        const char* sentence = QT_TRANSLATE_NOOP("Working", "From your %1: %2, as you entered; "
+                                                            "carried forward, not counted as a "
+                                                            "new mistake.");
         const QString typeset =
-            Tr("From your %1: %2 = %3, as you entered; carried forward, not counted as a new "
-               "mistake.")
-                .arg(Caption(step.carriedFrom), left + withTheirs,
-                     WithUnit(entry, step.quantity));
+            Tr(sentence).arg(Caption(step.carriedFrom), equation + WithUnit(entry, step.quantity));
         const QString spoken =
-            Tr("From your %1: %2 = %3, as you entered; carried forward, not counted as a new "
-               "mistake.")
-                .arg(Caption(step.carriedFrom), FormulaInWords(left + withTheirs),
-                     WithUnitWord(entry, step.quantity));
+            Tr(sentence).arg(Caption(step.carriedFrom),
+                             FormulaInWords(equation) + QLatin1Char(' ') +
+                                 WithUnitWord(entry, step.quantity));
         return {typeset, spoken};
     }
     case StepMark::Unchecked:
@@ -159,16 +166,16 @@ std::vector<WorkingLine> WorkingLines(const Working& working, const NumberFormat
     for (const WorkingGiven& given : working.givens) {
         const QString value = QString::fromStdString(given.value);
         givens << Caption(given.quantity) + QStringLiteral(" = ") + WithUnit(value, given.quantity);
-        givensSpoken << Caption(given.quantity) + QLatin1Char(' ') + Tr("equals") +
+        givensSpoken << Caption(given.quantity) + QLatin1Char(' ') + QCoreApplication::translate("Working", "equals") +
                             QLatin1Char(' ') + WithUnitWord(value, given.quantity);
     }
     if (!working.omega.empty()) {
         const QString omega = QString::fromStdString(working.omega);
         givens << QStringLiteral("\u03C9 = %1 1/s").arg(omega);
-        givensSpoken << Tr("omega equals %1 per second").arg(omega);
+        givensSpoken << QCoreApplication::translate("Working", "omega equals %1 per second").arg(omega);
     }
-    lines.push_back({Tr("Given: %1").arg(givens.join(QStringLiteral(", "))),
-                     Tr("Given: %1").arg(givensSpoken.join(QStringLiteral(", ")))});
+    lines.push_back({QCoreApplication::translate("Working", "Given: %1").arg(givens.join(QStringLiteral(", "))),
+                     QCoreApplication::translate("Working", "Given: %1").arg(givensSpoken.join(QStringLiteral(", ")))});
     int number = 0;
     for (const WorkingStep& step : working.steps) {
         const WorkingLine line = StepLine(step, format);

@@ -45,6 +45,9 @@ struct WorkingStep {
     double value = 0.0;
     // The result at 4 decimals, without its unit.
     std::string result;
+    // Where the numbers as written, each at 4 decimals, give another result at 4 decimals than
+    // the values carried in full: that result, which the check takes as right as well.
+    std::optional<std::string> fromWrittenNumbers;
 
     StepMark mark = StepMark::Unchecked;
     // The entry as the student typed it, for a slip or a box carried forward.
