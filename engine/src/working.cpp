@@ -98,6 +98,9 @@ Working WorkingOf(const Exercise& exercise, const NumberFormat& format,
     // solution is; every number written is that value at 4 decimals.
     FormulaInputs found = stated;
     found.values = WorkStepByStep(exercise, Unrounded);
+    // The result is written as the window writes the solution, so that the working and the key
+    // never differ by a last digit where a value lies halfway between two.
+    const PerQuantity<double> displayed = DisplayedSolution(exercise);
 
     // A box comes after every box it reads, since it lies farther from the stated values.
     const PerQuantity<int> steps = StepsFromGivens(exercise);
@@ -123,7 +126,10 @@ Working WorkingOf(const Exercise& exercise, const NumberFormat& format,
                                ? std::string()
                                : PutInNumbers(formula.text, found, formula.inputs, format);
         step.value = RoundResult(found.values[q]);
-        step.result = FormatResult(found.values[q], format);
+        if (IsRightValue(step.value, displayed[q])) {
+            step.value = RoundResult(displayed[q]);
+        }
+        step.result = FormatResult(step.value, format);
         FormulaInputs written = found;
         for (const Quantity input : kAllQuantities) {
             written.values[input] = RoundResult(found.values[input]);

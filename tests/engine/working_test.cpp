@@ -59,7 +59,8 @@ TEST(Working, EveryAskedBoxFollowsFromValuesFoundBeforeItToTheShownSolution) {
                 }
                 EXPECT_TRUE(IsRightValue(step.value, shown[step.quantity]))
                     << step.value << " but the window shows " << shown[step.quantity];
-                EXPECT_EQ(step.result, FormatResult(step.value, kComma));
+                // Written as the window and the worksheet's key write the solution.
+                EXPECT_EQ(step.result, FormatResult(shown[step.quantity], kComma));
                 EXPECT_EQ(step.result.find('.'), std::string::npos) << step.result;
                 EXPECT_EQ(step.withNumbers.find('.'), std::string::npos) << step.withNumbers;
                 EXPECT_EQ(step.mark, StepMark::Unchecked);
