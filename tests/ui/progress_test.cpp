@@ -21,7 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -143,15 +143,18 @@ private slots:
         // Each day stands at its own place on the line.
         QCOMPARE(columns.size(), std::size_t{5});
 
-        const QTableWidget& table = progress->table();
+        const QAbstractItemModel& table = *progress->table().model();
         QCOMPARE(table.rowCount(), 5);
+        const auto cell = [&table](int row, int column) {
+            return table.index(row, column).data().toString();
+        };
         // Newest first: Friday, with its four tests, twelve questions and eight fully right.
-        QCOMPARE(table.item(0, 0)->text(),
-                 QLocale().toString(QDate(2026, 1, 9), QLocale::ShortFormat));
-        QCOMPARE(table.item(0, 1)->text(), QStringLiteral("4"));
-        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("12"));
-        QCOMPARE(table.item(0, 3)->text(), QStringLiteral("8"));
-        QCOMPARE(table.item(0, 4)->text(), QStringLiteral("66.67%"));
+        QCOMPARE(cell(0, 0), QLocale().toString(QDate(2026, 1, 9), QLocale::ShortFormat));
+        QCOMPARE(cell(0, 1), QStringLiteral("4"));
+        QCOMPARE(cell(0, 2), QStringLiteral("12"));
+        QCOMPARE(cell(0, 3), QStringLiteral("8"));
+        QCOMPARE(cell(0, 4), QStringLiteral("66.67%"));
+        QCOMPARE(table.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Success"));
         QCOMPARE(TestsKept(store), 20);
     }
 

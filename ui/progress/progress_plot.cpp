@@ -6,9 +6,10 @@
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace phasorama {
@@ -92,14 +93,35 @@ void ProgressPlot::paintEvent(QPaintEvent* event) {
     }
 
     const QColor line = palette().color(QPalette::Highlight);
-    QPainterPath path;
-    path.moveTo(PointAt(points_.front()));
+    // Years of days share the pixels: one vertex per pixel column, at the mean of its days, so
+    // that the line costs the same whatever the span.
+    QPolygonF vertices;
+    double columnSum = 0.0;
+    int columnDays = 0;
+    int column = std::numeric_limits<int>::min();
     for (const PlotPoint& point : points_) {
-        path.lineTo(PointAt(point));
+        const QPointF at = PointAt(point);
+        const int x = static_cast<int>(at.x());
+        if (x != column && columnDays > 0) {
+            vertices << QPointF(column, columnSum / columnDays);
+            columnSum = 0.0;
+            columnDays = 0;
+        }
+        column = x;
+        columnSum += at.y();
+        ++columnDays;
+    }
+    vertices << QPointF(column, columnSum / columnDays);
+    if (vertices.size() == static_cast<qsizetype>(points_.size())) {
+        // Every day stands apart: drawn at its own place, not at its column.
+        vertices.clear();
+        for (const PlotPoint& point : points_) {
+            vertices << PointAt(point);
+        }
     }
     painter.setPen(QPen(line, 2.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.drawPolyline(vertices);
     // A dot for each day while they stand apart; years of days make the line alone.
     if (area.width() / static_cast<double>(points_.size()) >= 6.0) {
         painter.setBrush(line);

@@ -18,7 +18,11 @@ class TfProgress;
 }
 
 class QComboBox;
-class QTableWidget;
+class QTableView;
+
+namespace phasorama {
+class ProgressDaysModel;
+}
 
 namespace phasorama {
 class ProgressPlot;
@@ -34,7 +38,8 @@ public:
     void ShowProgress(std::vector<phasorama::ProgressDay> days);
 
     phasorama::ProgressPlot& plot() const;
-    QTableWidget& table() const;
+    // The numbers of the plot, newest day first.
+    QTableView& table() const;
     QComboBox& kindList() const;
 
 private:
@@ -43,4 +48,6 @@ private:
 
     std::unique_ptr<Ui::TfProgress> ui;
     std::vector<phasorama::ProgressDay> days_;
+    // Owned by this window as its child.
+    phasorama::ProgressDaysModel* model_ = nullptr;
 };
