@@ -145,10 +145,10 @@ Exercise TestSession::DrawWeightedExercise(const NumberFormat& format) {
     const CircuitKind kind = DrawKindByChance(random_, chances);
     codeHolds_ = false;
     const BoxHistory& boxes = (*weakSpots_)[kind];
-    drawReason_ = KindDrawReason{kind, chances[kind], 1.0 / enabledCount,
-                                 boxes.asked > 0 ? std::optional<double>(
-                                                       static_cast<double>(boxes.wrong) / boxes.asked)
-                                                 : std::nullopt};
+    drawReason_ = KindDrawReason{
+        kind, chances[kind], 1.0 / enabledCount,
+        boxes.asked > 0 ? std::optional<double>(static_cast<double>(boxes.wrong) / boxes.asked)
+                        : std::nullopt};
     KindSet only{};
     only[kind] = true;
     return GenerateExercise(random_, only, format).exercise;

@@ -67,8 +67,8 @@ std::string PutInNumbers(std::string_view formulaText, const FormulaInputs& inpu
         } else if (text.substr(i, kOmega.size()) == kOmega) {
             out += NumberPutIn(inputs.omega, format);
             i += kOmega.size();
-        } else if ((c == '.' || c == ',') && i > 0 && IsDigit(text[i - 1]) &&
-                   i + 1 < text.size() && IsDigit(text[i + 1])) {
+        } else if ((c == '.' || c == ',') && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() &&
+                   IsDigit(text[i + 1])) {
             // A constant of the formula, such as 6.28, in the reader's notation.
             out += format.decimalSeparator;
             ++i;
@@ -121,10 +121,10 @@ Working WorkingOf(const Exercise& exercise, const NumberFormat& format,
         step.quantity = q;
         step.formula = &formula;
         step.inputs = found;
-        step.withNumbers = formula.inputs == 0 && RightSide(formula.text).find("\u03C9") ==
-                                                      std::string_view::npos
-                               ? std::string()
-                               : PutInNumbers(formula.text, found, formula.inputs, format);
+        step.withNumbers =
+            formula.inputs == 0 && RightSide(formula.text).find("\u03C9") == std::string_view::npos
+                ? std::string()
+                : PutInNumbers(formula.text, found, formula.inputs, format);
         step.value = RoundResult(found.values[q]);
         if (IsRightValue(step.value, displayed[q])) {
             step.value = RoundResult(displayed[q]);

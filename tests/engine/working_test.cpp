@@ -53,8 +53,8 @@ TEST(Working, EveryAskedBoxFollowsFromValuesFoundBeforeItToTheShownSolution) {
                 EXPECT_EQ(step.formula->quantity, step.quantity);
                 for (const Quantity input : kAllQuantities) {
                     if (Contains(step.formula->inputs, input)) {
-                        EXPECT_TRUE(known[input]) << "reads " << QuantityName(input)
-                                                  << " before it is found";
+                        EXPECT_TRUE(known[input])
+                            << "reads " << QuantityName(input) << " before it is found";
                     }
                 }
                 EXPECT_TRUE(IsRightValue(step.value, shown[step.quantity]))

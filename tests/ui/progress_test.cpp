@@ -233,16 +233,18 @@ private slots:
                 file.write(c.bytes);
             }
             ProgressStore store(path);
-            QVERIFY2(store.RecordCheck(std::nullopt, QDateTime::currentDateTime(),
-                                       QStringLiteral("4711"), Question(CircuitKind::ResistorInductor, true))
+            QVERIFY2(store
+                         .RecordCheck(std::nullopt, QDateTime::currentDateTime(),
+                                      QStringLiteral("4711"),
+                                      Question(CircuitKind::ResistorInductor, true))
                          .has_value(),
                      c.what);
             const std::optional<QString> problem = store.TakeProblem();
             QVERIFY2(problem.has_value(), c.what);
             QCOMPARE(store.TakeProblem(), std::nullopt);
             // The old file lies beside the new one, as it was, and is named in the report.
-            const QStringList aside = QDir(folder_->path())
-                                          .entryList({QString::fromLatin1(c.what) + "-damaged-*"});
+            const QStringList aside =
+                QDir(folder_->path()).entryList({QString::fromLatin1(c.what) + "-damaged-*"});
             QCOMPARE(aside.size(), 1);
             QVERIFY2(problem->contains(aside.front()), qPrintable(*problem));
             QFile kept(QDir(folder_->path()).filePath(aside.front()));
@@ -262,8 +264,9 @@ private slots:
         const QString blocker = folder_->filePath(QStringLiteral("blocked"));
         QFile(blocker).open(QIODevice::WriteOnly);
         ProgressStore store(blocker + QStringLiteral("/progress.sqlite"));
-        QVERIFY(store.RecordCheck(std::nullopt, QDateTime::currentDateTime(),
-                                  QStringLiteral("4711"), Question(CircuitKind::SeriesRLC, true))
+        QVERIFY(store
+                    .RecordCheck(std::nullopt, QDateTime::currentDateTime(), QStringLiteral("4711"),
+                                 Question(CircuitKind::SeriesRLC, true))
                     .has_value());
         QVERIFY(store.TakeProblem().has_value());
         QCOMPARE(TestsKept(store), 1);
@@ -276,9 +279,8 @@ private slots:
         Press(window);
         QCOMPARE(TestsKept(store), 1);
 
-        const QString asked = AnswerNextBox(QMessageBox::No, [&] {
-            Item(window, "mTestForgetProgress")->trigger();
-        });
+        const QString asked =
+            AnswerNextBox(QMessageBox::No, [&] { Item(window, "mTestForgetProgress")->trigger(); });
         QVERIFY(!asked.isEmpty());
         QCOMPARE(TestsKept(store), 1);
 

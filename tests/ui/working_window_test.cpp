@@ -11,10 +11,10 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -57,8 +57,7 @@ private slots:
 
         QVERIFY2(text.contains(QStringLiteral(" = %1 A").arg(rightI)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Your entry 9.8765 is wrong")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("From your I: IR = 9.8765 A")),
-                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("From your I: IR = 9.8765 A")), qPrintable(text));
         for (const Quantity q : AskedQuantities(window->exercise())) {
             const QString line = Label(*window, q)->text() + QStringLiteral(" = ");
             QVERIFY2(text.contains(QStringLiteral(". ") + line), qPrintable(line));
@@ -91,7 +90,7 @@ private slots:
                  qPrintable(spoken));
         QVERIFY2(spoken.contains(QStringLiteral("ohms")), qPrintable(spoken));
         for (const QString& sign : {QStringLiteral("\u221A"), QStringLiteral("\u00B2"),
-                                   QStringLiteral("\u00B7"), QStringLiteral("\u03B8")}) {
+                                    QStringLiteral("\u00B7"), QStringLiteral("\u03B8")}) {
             QVERIFY2(!spoken.contains(sign), qPrintable(spoken));
         }
     }
@@ -103,7 +102,8 @@ private slots:
         Press(window);
         Item(window, "mTestShowWorking")->trigger();
         const QString text = window.workingWindow()->text();
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[0-9],[0-9]"))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[0-9],[0-9]"))),
+                 qPrintable(text));
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[0-9]\\.[0-9]"))),
                  qPrintable(text));
     }

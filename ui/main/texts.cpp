@@ -218,8 +218,7 @@ QString DrawReasonLine(const KindDrawReason& reason) {
                                        "Drawn for your weak spots: %1 % of your boxes in the %2 "
                                        "circuit were wrong, so it comes up with a chance of "
                                        "%3 % instead of %4 %.")
-        .arg(percent(*reason.wrongShare), kind, percent(reason.chance),
-             percent(reason.evenChance));
+        .arg(percent(*reason.wrongShare), kind, percent(reason.chance), percent(reason.evenChance));
 }
 
 QString ForgetProgressTitle() {

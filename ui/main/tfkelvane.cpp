@@ -516,8 +516,7 @@ void TfKelvane::RenderCode() {
     if (statistics_ != nullptr) {
         statistics_->ShowCode(phasorama::texts::CodeLine(session_.code(), session_.codeHolds()));
         const std::optional<phasorama::KindDrawReason>& reason = session_.drawReason();
-        statistics_->ShowDrawReason(reason ? phasorama::texts::DrawReasonLine(*reason)
-                                           : QString());
+        statistics_->ShowDrawReason(reason ? phasorama::texts::DrawReasonLine(*reason) : QString());
     }
 }
 
@@ -777,8 +776,8 @@ void TfKelvane::mTestForgetProgressClick() {
         return;
     }
     QMessageBox box(QMessageBox::Question, phasorama::texts::ForgetProgressTitle(),
-                    phasorama::texts::ForgetProgressQuestion(),
-                    QMessageBox::Yes | QMessageBox::No, this);
+                    phasorama::texts::ForgetProgressQuestion(), QMessageBox::Yes | QMessageBox::No,
+                    this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {
         return;

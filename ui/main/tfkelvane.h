@@ -32,7 +32,7 @@ class TfKelvane;
 namespace phasorama {
 class Announcement;
 class ProgressStore;
-}
+} // namespace phasorama
 
 class TfKelvane : public QMainWindow {
     Q_OBJECT

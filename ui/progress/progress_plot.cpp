@@ -47,9 +47,9 @@ QPointF ProgressPlot::PointAt(const PlotPoint& point) const {
     if (points_.size() > 1) {
         const qint64 span = points_.front().day.daysTo(points_.back().day);
         if (span > 0) {
-            x = area.left() +
-                area.width() * static_cast<double>(points_.front().day.daysTo(point.day)) /
-                    static_cast<double>(span);
+            x = area.left() + area.width() *
+                                  static_cast<double>(points_.front().day.daysTo(point.day)) /
+                                  static_cast<double>(span);
         }
     }
     const double y = area.bottom() - area.height() * std::clamp(point.success, 0.0, 100.0) / 100.0;
@@ -77,8 +77,7 @@ void ProgressPlot::paintEvent(QPaintEvent* event) {
     }
     if (points_.empty()) {
         painter.setPen(text);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                         tr("No test checked yet."));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("No test checked yet."));
         return;
     }
     // The first and the last day under the axis.

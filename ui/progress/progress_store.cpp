@@ -110,20 +110,23 @@ bool ProgressStore::Prepared() {
         return false;
     }
     return Exec(query, QStringLiteral("PRAGMA foreign_keys = ON")) &&
-           Exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS tests ("
-                                      "id INTEGER PRIMARY KEY, started TEXT NOT NULL, "
-                                      "day TEXT NOT NULL, code TEXT NOT NULL, "
-                                      "questions INTEGER NOT NULL, fully_right INTEGER NOT NULL)")) &&
-           Exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS kind_counts ("
-                                      "test INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE, "
-                                      "kind TEXT NOT NULL, questions INTEGER NOT NULL, "
-                                      "fully_right INTEGER NOT NULL, boxes_asked INTEGER NOT NULL, "
-                                      "boxes_wrong INTEGER NOT NULL, PRIMARY KEY (test, kind))")) &&
-           Exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS quantity_counts ("
-                                      "test INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE, "
-                                      "quantity TEXT NOT NULL, asked INTEGER NOT NULL, "
-                                      "wrong INTEGER NOT NULL, carried_forward INTEGER NOT NULL, "
-                                      "PRIMARY KEY (test, quantity))")) &&
+           Exec(query,
+                QStringLiteral("CREATE TABLE IF NOT EXISTS tests ("
+                               "id INTEGER PRIMARY KEY, started TEXT NOT NULL, "
+                               "day TEXT NOT NULL, code TEXT NOT NULL, "
+                               "questions INTEGER NOT NULL, fully_right INTEGER NOT NULL)")) &&
+           Exec(query,
+                QStringLiteral("CREATE TABLE IF NOT EXISTS kind_counts ("
+                               "test INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE, "
+                               "kind TEXT NOT NULL, questions INTEGER NOT NULL, "
+                               "fully_right INTEGER NOT NULL, boxes_asked INTEGER NOT NULL, "
+                               "boxes_wrong INTEGER NOT NULL, PRIMARY KEY (test, kind))")) &&
+           Exec(query,
+                QStringLiteral("CREATE TABLE IF NOT EXISTS quantity_counts ("
+                               "test INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE, "
+                               "quantity TEXT NOT NULL, asked INTEGER NOT NULL, "
+                               "wrong INTEGER NOT NULL, carried_forward INTEGER NOT NULL, "
+                               "PRIMARY KEY (test, quantity))")) &&
            Exec(query, QStringLiteral("CREATE INDEX IF NOT EXISTS tests_by_day ON tests(day)")) &&
            Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
@@ -134,8 +137,10 @@ void ProgressStore::KeepAsideAndStartAnew(const QString& why) {
     if (QFile::rename(path_, aside)) {
         // SQLite's journal belongs to the file it was written for.
         QFile::rename(path_ + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
-        Note(QCoreApplication::translate("Progress", "Your progress could not be read from %1 (%2). The file was kept as %3, and a "
-                "new record of your progress was started.")
+        Note(QCoreApplication::translate(
+                 "Progress",
+                 "Your progress could not be read from %1 (%2). The file was kept as %3, and a "
+                 "new record of your progress was started.")
                  .arg(QDir::toNativeSeparators(path_), why, QDir::toNativeSeparators(aside)));
         if (Open(path_) && Prepared()) {
             ready_ = true;
@@ -143,8 +148,10 @@ void ProgressStore::KeepAsideAndStartAnew(const QString& why) {
         }
     }
     // Neither the file nor a new one in its place: this run's progress is kept in memory.
-    Note(QCoreApplication::translate("Progress", "Your progress cannot be kept in %1 (%2). The tests of this run are counted until "
-            "the program is closed.")
+    Note(QCoreApplication::translate(
+             "Progress",
+             "Your progress cannot be kept in %1 (%2). The tests of this run are counted until "
+             "the program is closed.")
              .arg(QDir::toNativeSeparators(path_), why));
     ready_ = Open(QStringLiteral(":memory:")) && Prepared();
 }
@@ -155,7 +162,8 @@ bool ProgressStore::Ready() {
     }
     tried_ = true;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        Note(QCoreApplication::translate("Progress", "Your progress cannot be kept: Qt's SQLite driver is not installed."));
+        Note(QCoreApplication::translate(
+            "Progress", "Your progress cannot be kept: Qt's SQLite driver is not installed."));
         return false;
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
@@ -165,10 +173,13 @@ bool ProgressStore::Ready() {
     }
     const QString why = QSqlDatabase::database(connection_, false).lastError().text();
     if (QFileInfo::exists(path_)) {
-        KeepAsideAndStartAnew(why.isEmpty() ? QCoreApplication::translate("Progress", "the file is damaged") : why);
+        KeepAsideAndStartAnew(
+            why.isEmpty() ? QCoreApplication::translate("Progress", "the file is damaged") : why);
     } else {
-        Note(QCoreApplication::translate("Progress", "Your progress cannot be kept in %1 (%2). The tests of this run are counted "
-                "until the program is closed.")
+        Note(QCoreApplication::translate(
+                 "Progress",
+                 "Your progress cannot be kept in %1 (%2). The tests of this run are counted "
+                 "until the program is closed.")
                  .arg(QDir::toNativeSeparators(path_), why));
         ready_ = Open(QStringLiteral(":memory:")) && Prepared();
     }
@@ -244,8 +255,8 @@ std::optional<qint64> ProgressStore::RecordCheck(std::optional<qint64> test,
     if (ok && db.commit()) {
         return test;
     }
-    const QString why = query.lastError().isValid() ? query.lastError().text()
-                                                    : db.lastError().text();
+    const QString why =
+        query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
     db.rollback();
     if (!writeFailureNoted_) {
         writeFailureNoted_ = true;

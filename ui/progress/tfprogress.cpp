@@ -52,8 +52,8 @@ public:
             return {};
         }
         if (role == Qt::TextAlignmentRole) {
-            return QVariant::fromValue(
-                (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) |
+                                       Qt::AlignVCenter);
         }
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
             return {};
@@ -99,8 +99,7 @@ private:
 
 } // namespace phasorama
 
-TfProgress::TfProgress(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfProgress>()) {
+TfProgress::TfProgress(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfProgress>()) {
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     connect(ui->btClose, &QPushButton::clicked, this, &QWidget::close);
@@ -154,13 +153,13 @@ void TfProgress::Render() {
     const auto dayCount = static_cast<int>(rows.size());
     model_->SetRows(std::move(rows));
     ui->plot->SetPoints(std::move(points));
-    ui->laSummary->setText(
-        dayCount == 0 ? tr("No test checked yet.")
-                      : tr("%1 days, %2 questions, %3 fully right (%4)")
-                            .arg(dayCount)
-                            .arg(total.questionCount)
-                            .arg(total.correctCount)
-                            .arg(QString::fromStdString(total.PercentageText(format))));
+    ui->laSummary->setText(dayCount == 0
+                               ? tr("No test checked yet.")
+                               : tr("%1 days, %2 questions, %3 fully right (%4)")
+                                     .arg(dayCount)
+                                     .arg(total.questionCount)
+                                     .arg(total.correctCount)
+                                     .arg(QString::fromStdString(total.PercentageText(format))));
 }
 
 phasorama::ProgressPlot& TfProgress::plot() const {

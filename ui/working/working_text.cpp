@@ -62,21 +62,32 @@ QString PhaseSentence(PhaseRelation phase) {
 QString FormulaInWords(const QString& typeset) {
     // Longest first, so that 10⁻⁶ is read before its minus and √( before √.
     const std::pair<QString, QString> words[] = {
-        {QStringLiteral("10\u207B\u2076"), QCoreApplication::translate("Working", "10 to the power of minus 6")},
-        {QStringLiteral("10\u2076"), QCoreApplication::translate("Working", "10 to the power of 6")},
+        {QStringLiteral("10\u207B\u2076"),
+         QCoreApplication::translate("Working", "10 to the power of minus 6")},
+        {QStringLiteral("10\u2076"),
+         QCoreApplication::translate("Working", "10 to the power of 6")},
         {QStringLiteral("\u221A("), QCoreApplication::translate("Working", "the square root of (")},
         {QStringLiteral("\u221A"), QCoreApplication::translate("Working", "the square root of ")},
-        {QStringLiteral("\u00B2"), QLatin1Char(' ') + QCoreApplication::translate("Working", "squared")},
-        {QStringLiteral(" \u00B7 "), QLatin1Char(' ') + QCoreApplication::translate("Working", "times") + QLatin1Char(' ')},
-        {QStringLiteral("\u00B7"), QLatin1Char(' ') + QCoreApplication::translate("Working", "times") + QLatin1Char(' ')},
-        {QStringLiteral(" / "), QLatin1Char(' ') + QCoreApplication::translate("Working", "divided by") + QLatin1Char(' ')},
-        {QStringLiteral(" - "), QLatin1Char(' ') + QCoreApplication::translate("Working", "minus") + QLatin1Char(' ')},
-        {QStringLiteral(" + "), QLatin1Char(' ') + QCoreApplication::translate("Working", "plus") + QLatin1Char(' ')},
-        {QStringLiteral(" = "), QLatin1Char(' ') + QCoreApplication::translate("Working", "equals") + QLatin1Char(' ')},
+        {QStringLiteral("\u00B2"),
+         QLatin1Char(' ') + QCoreApplication::translate("Working", "squared")},
+        {QStringLiteral(" \u00B7 "),
+         QLatin1Char(' ') + QCoreApplication::translate("Working", "times") + QLatin1Char(' ')},
+        {QStringLiteral("\u00B7"),
+         QLatin1Char(' ') + QCoreApplication::translate("Working", "times") + QLatin1Char(' ')},
+        {QStringLiteral(" / "), QLatin1Char(' ') +
+                                    QCoreApplication::translate("Working", "divided by") +
+                                    QLatin1Char(' ')},
+        {QStringLiteral(" - "),
+         QLatin1Char(' ') + QCoreApplication::translate("Working", "minus") + QLatin1Char(' ')},
+        {QStringLiteral(" + "),
+         QLatin1Char(' ') + QCoreApplication::translate("Working", "plus") + QLatin1Char(' ')},
+        {QStringLiteral(" = "),
+         QLatin1Char(' ') + QCoreApplication::translate("Working", "equals") + QLatin1Char(' ')},
         {QStringLiteral("arctan"), QCoreApplication::translate("Working", "arc tangent of ")},
         {QStringLiteral("\u03B8"), QCoreApplication::translate("Working", "theta")},
         {QStringLiteral("\u03C9"), QCoreApplication::translate("Working", "omega")},
-        {QStringLiteral("\u00B0"), QLatin1Char(' ') + QCoreApplication::translate("Working", "degrees")},
+        {QStringLiteral("\u00B0"),
+         QLatin1Char(' ') + QCoreApplication::translate("Working", "degrees")},
     };
     QString spoken;
     qsizetype i = 0;
@@ -113,7 +124,8 @@ WorkingLine StepLine(const WorkingStep& step, const NumberFormat& format) {
         line += QStringLiteral(" = ") + withNumbers;
     }
     QString typeset = line + QStringLiteral(" = ") + WithUnit(result, step.quantity);
-    QString spoken = FormulaInWords(line) + QLatin1Char(' ') + QCoreApplication::translate("Working", "equals") + QLatin1Char(' ') +
+    QString spoken = FormulaInWords(line) + QLatin1Char(' ') +
+                     QCoreApplication::translate("Working", "equals") + QLatin1Char(' ') +
                      WithUnitWord(result, step.quantity);
     if (step.fromWrittenNumbers) {
         const QString written = QString::fromStdString(*step.fromWrittenNumbers);
@@ -131,25 +143,27 @@ WorkingLine StepMarkLine(const WorkingStep& step) {
     case StepMark::Slip: {
         const QString text =
             entry.trimmed().isEmpty()
-                ? QCoreApplication::translate("Working", "Your box was empty: here the working went astray.")
-                : QCoreApplication::translate("Working", "Your entry %1 is wrong: here the working went astray.").arg(entry);
+                ? QCoreApplication::translate("Working",
+                                              "Your box was empty: here the working went astray.")
+                : QCoreApplication::translate(
+                      "Working", "Your entry %1 is wrong: here the working went astray.")
+                      .arg(entry);
         return {text, text};
     }
     case StepMark::CarriedForward: {
         // The formula's right side with the student's own values put in.
         const QString withTheirs = QString::fromStdString(step.followedWithNumbers);
         const QString left = Caption(step.quantity) + QStringLiteral(" = ");
-        const QString equation = withTheirs == entry.trimmed() ? left : left + withTheirs +
-                                                                              QStringLiteral(" = ");
+        const QString equation =
+            withTheirs == entry.trimmed() ? left : left + withTheirs + QStringLiteral(" = ");
         const char* sentence = QT_TRANSLATE_NOOP("Working", "From your %1: %2, as you entered; "
                                                             "carried forward, not counted as a "
                                                             "new mistake.");
         const QString typeset =
             Tr(sentence).arg(Caption(step.carriedFrom), equation + WithUnit(entry, step.quantity));
-        const QString spoken =
-            Tr(sentence).arg(Caption(step.carriedFrom),
-                             FormulaInWords(equation) + QLatin1Char(' ') +
-                                 WithUnitWord(entry, step.quantity));
+        const QString spoken = Tr(sentence).arg(Caption(step.carriedFrom),
+                                                FormulaInWords(equation) + QLatin1Char(' ') +
+                                                    WithUnitWord(entry, step.quantity));
         return {typeset, spoken};
     }
     case StepMark::Unchecked:
@@ -166,16 +180,20 @@ std::vector<WorkingLine> WorkingLines(const Working& working, const NumberFormat
     for (const WorkingGiven& given : working.givens) {
         const QString value = QString::fromStdString(given.value);
         givens << Caption(given.quantity) + QStringLiteral(" = ") + WithUnit(value, given.quantity);
-        givensSpoken << Caption(given.quantity) + QLatin1Char(' ') + QCoreApplication::translate("Working", "equals") +
-                            QLatin1Char(' ') + WithUnitWord(value, given.quantity);
+        givensSpoken << Caption(given.quantity) + QLatin1Char(' ') +
+                            QCoreApplication::translate("Working", "equals") + QLatin1Char(' ') +
+                            WithUnitWord(value, given.quantity);
     }
     if (!working.omega.empty()) {
         const QString omega = QString::fromStdString(working.omega);
         givens << QStringLiteral("\u03C9 = %1 1/s").arg(omega);
-        givensSpoken << QCoreApplication::translate("Working", "omega equals %1 per second").arg(omega);
+        givensSpoken
+            << QCoreApplication::translate("Working", "omega equals %1 per second").arg(omega);
     }
-    lines.push_back({QCoreApplication::translate("Working", "Given: %1").arg(givens.join(QStringLiteral(", "))),
-                     QCoreApplication::translate("Working", "Given: %1").arg(givensSpoken.join(QStringLiteral(", ")))});
+    lines.push_back(
+        {QCoreApplication::translate("Working", "Given: %1").arg(givens.join(QStringLiteral(", "))),
+         QCoreApplication::translate("Working", "Given: %1")
+             .arg(givensSpoken.join(QStringLiteral(", ")))});
     int number = 0;
     for (const WorkingStep& step : working.steps) {
         const WorkingLine line = StepLine(step, format);
