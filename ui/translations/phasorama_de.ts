@@ -1615,8 +1615,8 @@ Version %1</translation>
         <translation>Deine Eingabe %1 ist falsch: Hier ist der Weg abgekommen.</translation>
     </message>
     <message>
-        <source>From your %1: %2, as you entered; carried forward, not counted as a new mistake.</source>
-        <translation>Aus deinem %1: %2, wie du eingegeben hast; als Folgefehler übernommen, nicht als neuer Fehler gezählt.</translation>
+        <source>From your %1: %2, as you entered (carried forward).</source>
+        <translation>Aus deinem %1: %2, wie eingegeben (Folgefehler).</translation>
     </message>
     <message>
         <source>omega equals %1 per second</source>

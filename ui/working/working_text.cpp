@@ -156,9 +156,8 @@ WorkingLine StepMarkLine(const WorkingStep& step) {
         const QString left = Caption(step.quantity) + QStringLiteral(" = ");
         const QString equation =
             withTheirs == entry.trimmed() ? left : left + withTheirs + QStringLiteral(" = ");
-        const char* sentence = QT_TRANSLATE_NOOP("Working", "From your %1: %2, as you entered; "
-                                                            "carried forward, not counted as a "
-                                                            "new mistake.");
+        const char* sentence =
+            QT_TRANSLATE_NOOP("Working", "From your %1: %2, as you entered (carried forward).");
         const QString typeset =
             Tr(sentence).arg(Caption(step.carriedFrom), equation + WithUnit(entry, step.quantity));
         const QString spoken = Tr(sentence).arg(Caption(step.carriedFrom),
