@@ -106,6 +106,11 @@ private slots:
                  qPrintable(text));
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[0-9]\\.[0-9]"))),
                  qPrintable(text));
+        // In view mode each new exercise comes with its working.
+        Press(window);
+        QVERIFY(window.session().solutionShown());
+        QVERIFY(window.workingWindow()->text().contains(QStringLiteral("1. ")));
+        QVERIFY(window.workingWindow()->text() != text);
     }
 };
 

@@ -316,6 +316,8 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::FocusTarget focus = session_.ExerciseShown(format);
     RenderExercise(format, true);
     RenderPhasors();
+    // In view mode the new exercise comes with its solution, and so with its working.
+    RenderWorking();
     RenderStep();
     // Said before the focus moves, so that the student hears the exercise, then the box.
     announcement_->Say(ExerciseSpoken());
