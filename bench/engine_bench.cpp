@@ -79,6 +79,7 @@ void WorkingOfAnExercise(benchmark::State& state) {
     only[kind] = true;
     RandomSource random(7);
     std::vector<Exercise> exercises;
+    exercises.reserve(64);
     for (int i = 0; i < 64; ++i) {
         exercises.push_back(GenerateExercise(random, only, kComma).exercise);
     }

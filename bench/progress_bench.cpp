@@ -43,7 +43,7 @@ CheckedQuestion QuestionOf(RandomSource& random) {
 
 // Five years of tests, one a day and a few days with two, written as the window writes them.
 QString FiveYears(const QTemporaryDir& folder) {
-    const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+    QString path = folder.filePath(QStringLiteral("progress.sqlite"));
     ProgressStore store(path);
     RandomSource random(2026);
     const QDate first(2022, 1, 3);

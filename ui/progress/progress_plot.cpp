@@ -37,8 +37,8 @@ QRectF ProgressPlot::PlotArea() const {
     // Room for "100 %" at the left and a date below.
     const qreal left = metrics.horizontalAdvance(QStringLiteral("100 %")) + 10.0;
     const qreal bottom = metrics.height() + 10.0;
-    return QRectF(left, metrics.height() / 2.0 + 4.0, width() - left - 12.0,
-                  height() - bottom - metrics.height() / 2.0 - 4.0);
+    return {left, metrics.height() / 2.0 + 4.0, width() - left - 12.0,
+            height() - bottom - metrics.height() / 2.0 - 4.0};
 }
 
 QPointF ProgressPlot::PointAt(const PlotPoint& point) const {

@@ -137,19 +137,19 @@ void TfProgress::Render() {
     std::vector<phasorama::PlotPoint> points;
     std::vector<phasorama::ProgressDaysModel::Row> rows;
     phasorama::Score total;
-    // Newest first in the table, as a student looks for this week.
-    for (auto day = days_.rbegin(); day != days_.rend(); ++day) {
-        const phasorama::KindTally tally = oneKind ? day->kinds[kind] : day->total;
+    for (const phasorama::ProgressDay& day : days_) {
+        const phasorama::KindTally tally = oneKind ? day.kinds[kind] : day.total;
         if (tally.questions == 0) {
             continue;
         }
         const phasorama::Score score{tally.questions, tally.fullyRight};
-        points.push_back({day->day, score.Percentage()});
-        rows.push_back({day->day, oneKind ? 0 : day->tests, tally});
+        points.push_back({day.day, score.Percentage()});
+        rows.push_back({day.day, oneKind ? 0 : day.tests, tally});
         total.questionCount += tally.questions;
         total.correctCount += tally.fullyRight;
     }
-    std::reverse(points.begin(), points.end());
+    // Newest first in the table, as a student looks for this week.
+    std::reverse(rows.begin(), rows.end());
     const auto dayCount = static_cast<int>(rows.size());
     model_->SetRows(std::move(rows));
     ui->plot->SetPoints(std::move(points));
