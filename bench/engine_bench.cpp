@@ -71,8 +71,8 @@ void CheckFullExercise(benchmark::State& state) {
 }
 BENCHMARK(CheckFullExercise);
 
-// The working of an exercise of each kind, after its check with a slip carried forward where
-// the kind has one: the whole of what Test > Show working asks of the engine.
+// The working of an exercise of each kind from its stated values, as View results and the
+// worksheet's key ask for it; a check's marks only add a copy per step.
 void WorkingOfAnExercise(benchmark::State& state) {
     const CircuitKind kind = kKinds.at(static_cast<std::size_t>(state.range(0))).kind;
     KindSet only{};

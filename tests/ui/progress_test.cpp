@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -272,6 +274,42 @@ private slots:
         QCOMPARE(TestsKept(store), 1);
     }
 
+    // Another copy of the program writing the file holds it locked; SQLite waits for it a few
+    // seconds and then gives up. The file is sound: it must stay where it is, and what the
+    // student asked to forget must not be said forgotten.
+    void aFileInUseElsewhereIsNeitherPutAsideNorForgotten() {
+        ProgressStore store(dbPath());
+        QVERIFY(store
+                    .RecordCheck(std::nullopt, QDateTime::currentDateTime(), QStringLiteral("4711"),
+                                 Question(CircuitKind::SeriesRLC, true))
+                    .has_value());
+        const QString locker = QStringLiteral("another-copy");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), locker);
+            db.setDatabaseName(dbPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+            QVERIFY(!store.Forget());
+            QVERIFY(store.TakeProblem().has_value());
+
+            ProgressStore second(dbPath());
+            QVERIFY(second
+                        .RecordCheck(std::nullopt, QDateTime::currentDateTime(),
+                                     QStringLiteral("4711"), Question(CircuitKind::SeriesRLC, true))
+                        .has_value());
+            QVERIFY(second.TakeProblem().has_value());
+            QVERIFY(QDir(folder_->path()).entryList({QStringLiteral("*-damaged-*")}).isEmpty());
+
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("ROLLBACK")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(locker);
+        ProgressStore after(dbPath());
+        QCOMPARE(TestsKept(after), 1);
+        QCOMPARE(after.TakeProblem(), std::nullopt);
+    }
+
     void forgettingAsksFirst() {
         ProgressStore store(dbPath());
         TfKelvane window(std::uint32_t{4711});
@@ -322,13 +360,22 @@ private slots:
         QVERIFY(!reason->isHidden());
         QVERIFY2(reason->text().contains(QStringLiteral("weak spots")), qPrintable(reason->text()));
 
-        // A test given by its code keeps the code's exercises.
+        // A test given by its code keeps the code's exercises: the same, one after another, as
+        // the same code gives without the option.
         TfKelvane coded(window.session().code());
         coded.SetProgressStore(store);
         Item(coded, "mOptionsWeakSpots")->trigger();
-        Press(coded);
-        Press(coded);
-        QVERIFY(!coded.session().drawReason());
+        TfKelvane plain(window.session().code());
+        for (int question = 0; question < 8; ++question) {
+            QCOMPARE(coded.exercise().kind, plain.exercise().kind);
+            QCOMPARE(coded.exercise().solution, plain.exercise().solution);
+            QCOMPARE(coded.exercise().supplyText, plain.exercise().supplyText);
+            for (TfKelvane* each : {&coded, &plain}) {
+                Press(*each); // Check
+                Press(*each); // Next
+            }
+            QVERIFY(!coded.session().drawReason());
+        }
     }
 
 private:

@@ -55,6 +55,13 @@ QString AsideName(const QString& path) {
     return name;
 }
 
+// SQLite's SQLITE_BUSY and SQLITE_LOCKED: the file is being written by another connection,
+// which says nothing about whether it is sound.
+bool InUseElsewhere(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
 bool Exec(QSqlQuery& query, const QString& statement) {
     return query.exec(statement);
 }
@@ -101,6 +108,12 @@ bool ProgressStore::Open(const QString& file) {
 // The tables in place and the file whole; false for a file that is not a database of ours.
 bool ProgressStore::Prepared() {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
+    const bool prepared = PreparedBy(query);
+    lastError_ = prepared ? QSqlError() : query.lastError();
+    return prepared;
+}
+
+bool ProgressStore::PreparedBy(QSqlQuery& query) {
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
         query.value(0).toString() != QLatin1String("ok")) {
         return false;
@@ -171,8 +184,12 @@ bool ProgressStore::Ready() {
         ready_ = true;
         return true;
     }
-    const QString why = QSqlDatabase::database(connection_, false).lastError().text();
-    if (QFileInfo::exists(path_)) {
+    const QSqlError error =
+        lastError_.isValid() ? lastError_ : QSqlDatabase::database(connection_, false).lastError();
+    const QString why = error.text();
+    // A file another program holds, another copy of this one most likely, is sound and stays
+    // where it is; only a file that is there and cannot be read is kept aside.
+    if (QFileInfo::exists(path_) && !InUseElsewhere(error)) {
         KeepAsideAndStartAnew(
             why.isEmpty() ? QCoreApplication::translate("Progress", "the file is damaged") : why);
     } else {
@@ -323,6 +340,10 @@ KindHistory ProgressStore::History() {
 
 bool ProgressStore::Forget() {
     if (!Ready()) {
+        // Why the file cannot be used was said when it was first tried; the student asked to
+        // forget, so it is said that nothing was.
+        Note(QCoreApplication::translate("Progress", "Your progress could not be forgotten in %1.")
+                 .arg(QDir::toNativeSeparators(path_)));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -331,7 +352,14 @@ bool ProgressStore::Forget() {
                     query.exec(QStringLiteral("DELETE FROM kind_counts")) &&
                     query.exec(QStringLiteral("DELETE FROM tests")) && db.commit();
     if (!ok) {
+        const QString why =
+            query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         db.rollback();
+        // The progress is still there; the student must not believe it gone.
+        Note(QCoreApplication::translate("Progress",
+                                         "Your progress could not be forgotten in %1 (%2). It is "
+                                         "kept as it was.")
+                 .arg(QDir::toNativeSeparators(path_), why));
         return false;
     }
     // What was forgotten must not stay readable in the file's free pages.

@@ -12,10 +12,13 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlError>
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+class QSqlQuery;
 
 namespace phasorama {
 
@@ -53,13 +56,15 @@ public:
     std::vector<ProgressDay> Days();
     // The boxes asked and wrong per kind over every test kept.
     KindHistory History();
-    // Every test kept is forgotten; false where the file could not be changed.
+    // Every test kept is forgotten; false where the file could not be changed, which is noted
+    // as a problem.
     bool Forget();
 
 private:
     bool Ready();
     bool Open(const QString& file);
     bool Prepared();
+    bool PreparedBy(QSqlQuery& query);
     void KeepAsideAndStartAnew(const QString& why);
     void Note(const QString& problem);
 
@@ -69,6 +74,8 @@ private:
     bool ready_ = false;
     bool writeFailureNoted_ = false;
     std::optional<QString> problem_;
+    // Why the tables could not be made ready, where they could not.
+    QSqlError lastError_;
 };
 
 } // namespace phasorama

@@ -818,6 +818,14 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>Your progress could not be saved in %1 (%2).</source>
         <translation>Dein Fortschritt konnte nicht in %1 gespeichert werden (%2).</translation>
     </message>
+    <message>
+        <source>Your progress could not be forgotten in %1.</source>
+        <translation>Dein Fortschritt konnte in %1 nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be forgotten in %1 (%2). It is kept as it was.</source>
+        <translation>Dein Fortschritt konnte in %1 nicht gelöscht werden (%2). Er bleibt, wie er war.</translation>
+    </message>
 </context>
 <context>
     <name>TfCode</name>
