@@ -89,6 +89,10 @@ private slots:
         QVERIFY2(spoken.contains(QStringLiteral("the square root of (R squared plus XL squared)")),
                  qPrintable(spoken));
         QVERIFY2(spoken.contains(QStringLiteral("ohms")), qPrintable(spoken));
+        // Read as one text, the steps must not run into each other.
+        for (const QString& line : spoken.split(QLatin1Char('\n'))) {
+            QVERIFY2(line.endsWith(QLatin1Char('.')), qPrintable(line));
+        }
         for (const QString& sign : {QStringLiteral("\u221A"), QStringLiteral("\u00B2"),
                                     QStringLiteral("\u00B7"), QStringLiteral("\u03B8")}) {
             QVERIFY2(!spoken.contains(sign), qPrintable(spoken));

@@ -31,7 +31,10 @@ void TfWorking::ShowWorking(const QString& heading, const phasorama::Working& wo
     QStringList spoken;
     for (const phasorama::WorkingLine& line : phasorama::WorkingLines(working, format)) {
         typeset << line.typeset;
-        spoken << line.spoken;
+        // A screen reader reads the lines as one text: each ends as a sentence, so that the
+        // voice stops between a result and the next step.
+        spoken << (line.spoken.endsWith(QLatin1Char('.')) ? line.spoken
+                                                          : line.spoken + QLatin1Char('.'));
     }
     ui->edWorking->setPlainText(typeset.join(QLatin1Char('\n')));
     ui->edWorking->setAccessibleDescription(spoken.join(QLatin1Char('\n')));
