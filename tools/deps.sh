@@ -8,8 +8,11 @@
 # Liberation Sans is its free twin. qt6-l10n-tools brings lupdate and lrelease, which build the
 # program's catalogues into it; qt6-translations-l10n holds Qt's own strings for the standard
 # buttons of the translated interface (the German "Abbrechen" beside our German texts).
+# libqt6sql6-sqlite is Qt SQL's SQLite driver: the student's progress over the weeks is kept in a
+# small SQLite file in their data folder, written in one transaction per check so that a crash
+# loses no finished test (qt6-base-dev brings Qt SQL's headers, libqt6sql6 the library).
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
-              fonts-liberation2 qt6-translations-l10n)
+              fonts-liberation2 qt6-translations-l10n libqt6sql6 libqt6sql6-sqlite)
 # To build and run every test and benchmark as well. poppler-utils' pdftotext and pdfinfo read
 # the worksheets and reports the program writes back as text, as a reader of the PDF sees them.
 # clang-format and clang-tidy check the sources (the tests style.format and style.tidy), and

@@ -7,6 +7,7 @@
 #include "data_folder.h"
 #include "error_report.h"
 #include "safe_file.h"
+#include "progress_store.h"
 #include "start.h"
 #include "start_code.h"
 #include "tfkelvane.h"
@@ -87,9 +88,12 @@ int main(int argc, char* argv[]) {
                      qUtf8Printable(phasorama::MissingDisplayText(missing)));
         return EXIT_FAILURE;
     }
+    // The student's progress over the weeks, opened at the first check; it outlives the window.
+    phasorama::ProgressStore progress(phasorama::ProgressStore::DefaultPath());
     const std::unique_ptr<TfKelvane> fKelvane = phasorama::StartMainWindow(
         phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()),
         options.code);
+    fKelvane->SetProgressStore(progress);
     fKelvane->show();
     QApplication::exec();
     return 0;

@@ -17,6 +17,7 @@
 #include "tfstatistics.h"
 #include "translations.h"
 #include "ui_test_support.h"
+#include "working_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,6 +208,7 @@ private slots:
     void reportCsvMatchesTheSession_data();
     void reportCsvMatchesTheSession();
     void reportPdfHoldsTheQuestions();
+    void keyAndReportShowTheWorking();
     void savingThroughTheMenu();
     void failedWriteLeavesTheOldFile();
 };
@@ -522,6 +524,46 @@ void ClassTest::reportPdfHoldsTheQuestions() {
     }
     QVERIFY(all.contains(QStringLiteral("wrong")));
     QVERIFY(all.contains(QStringLiteral("Statistics")));
+}
+
+// Each key value with its formula and the numbers put in, and each question of the report
+// worked with the student's slip marked. pdftotext may close up blanks, so lines are compared
+// without them.
+void ClassTest::keyAndReportShowTheWorking() {
+    const auto withoutBlanks = [](QString text) {
+        return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    };
+    const QString sheetPath = data_->path(QStringLiteral("sheet.pdf"));
+    WriteWorksheetFile(sheetPath, kCode, 4, QLocale(), QDir::currentPath());
+    const QString key = withoutBlanks(PdfPages(sheetPath).join(QString()));
+    for (const SheetExercise& item : WorksheetExercises(kCode, 4, NumberFormatOf())) {
+        QVERIFY(!item.working.steps.empty());
+        for (const WorkingStep& step : item.working.steps) {
+            const QString line = withoutBlanks(StepLine(step, NumberFormatOf()).typeset);
+            // The result the line ends in is the key's value.
+            QVERIFY2(line.contains(texts::BoxCaption(step.quantity) + QLatin1Char('=')),
+                     qPrintable(line));
+            QVERIFY2(key.contains(line), qPrintable(line));
+        }
+    }
+
+    TfKelvane window(kCode);
+    CheckExercise(window, false);
+    const QString reportPath = data_->path(QStringLiteral("report.pdf"));
+    WriteReportFile(reportPath, window.session(), QDateTime(QDate(2026, 12, 24), QTime(9, 30)),
+                    QLocale());
+    const QString report = withoutBlanks(PdfPages(reportPath).join(QString()));
+    const std::vector<ReportQuestion> questions =
+        ReportQuestions(window.session(), NumberFormatOf());
+    QCOMPARE(questions.size(), std::size_t{1});
+    bool slipMarked = false;
+    for (const WorkingStep& step : questions.front().working.steps) {
+        QVERIFY2(report.contains(withoutBlanks(StepLine(step, NumberFormatOf()).typeset)),
+                 qPrintable(StepLine(step, NumberFormatOf()).typeset));
+        slipMarked = slipMarked || step.mark == StepMark::Slip;
+    }
+    QVERIFY(slipMarked);
+    QVERIFY(report.contains(withoutBlanks(QStringLiteral("here the working went astray"))));
 }
 
 void ClassTest::savingThroughTheMenu() {

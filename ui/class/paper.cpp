@@ -10,6 +10,7 @@
 #include "locale_format.h"
 #include "qstring_of.h"
 #include "texts.h"
+#include "working_text.h"
 
 #include "phasorama/data_files.h"
 
@@ -209,7 +210,17 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     pages.Down(8);
 }
 
-void DrawKey(Pages& pages, const SheetExercise& item) {
+// The working line by line, below what it explains; the stated values and the phase relation
+// stand there already.
+void DrawWorking(Pages& pages, const Working& working, const NumberFormat& format) {
+    const QFont small = pages.Font(8);
+    const std::vector<WorkingLine> lines = WorkingLines(working, format);
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        pages.Line(lines[i].typeset, small);
+    }
+}
+
+void DrawKey(Pages& pages, const SheetExercise& item, const NumberFormat& format) {
     const QFont heading = pages.Font(10, true);
     const QFont body = pages.Font(9);
     const int columns = 4;
@@ -236,6 +247,8 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
                    .arg(texts::PhaseName(item.phase)),
                body);
+    pages.Down(1);
+    DrawWorking(pages, item.working, format);
     pages.Down(4);
 }
 
@@ -284,8 +297,9 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
     pages.NewPage();
     pages.Line(QCoreApplication::translate("Paper", "Answer key"), pages.Font(14, true));
     pages.Down(3);
+    const NumberFormat format = NumberFormatOf(locale);
     for (const SheetExercise& item : sheet) {
-        DrawKey(pages, item);
+        DrawKey(pages, item, format);
     }
 }
 
@@ -409,6 +423,8 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                   texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
                   RightOrWrong(question.phaseRight), QString()},
                  widths, body);
+        pages.Down(1);
+        DrawWorking(pages, question.working, format);
         pages.Down(4);
     }
 

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <cmath>
 
 namespace phasorama::texts {
 
@@ -319,6 +320,40 @@ QString ElectronicsHelpCaption() {
 
 QString ProgramHelpCaption() {
     return QCoreApplication::translate("TfKelvane", "Phasorama - Program Help.");
+}
+
+QString DrawReasonLine(const KindDrawReason& reason) {
+    const QLocale locale;
+    const auto percent = [&locale](double share) {
+        return locale.toString(static_cast<int>(std::lround(share * 100.0)));
+    };
+    const QString kind = texts::KindName(reason.kind);
+    if (!reason.wrongShare) {
+        return QCoreApplication::translate("TfKelvane",
+                                           "Drawn for your weak spots: you have not practised "
+                                           "the %1 circuit yet, so it comes up with a chance of "
+                                           "%2 % instead of %3 %.")
+            .arg(kind, percent(reason.chance), percent(reason.evenChance));
+    }
+    return QCoreApplication::translate("TfKelvane",
+                                       "Drawn for your weak spots: %1 % of your boxes in the %2 "
+                                       "circuit were wrong, so it comes up with a chance of "
+                                       "%3 % instead of %4 %.")
+        .arg(percent(*reason.wrongShare), kind, percent(reason.chance), percent(reason.evenChance));
+}
+
+QString ForgetProgressTitle() {
+    return QCoreApplication::translate("TfKelvane", "Forget my progress");
+}
+
+QString ForgetProgressQuestion() {
+    return QCoreApplication::translate("TfKelvane",
+                                       "Forget every test kept of your progress? The progress "
+                                       "starts again empty; this cannot be undone.");
+}
+
+QString ProgressProblemTitle() {
+    return QCoreApplication::translate("TfKelvane", "Progress");
 }
 
 } // namespace phasorama::texts

@@ -107,4 +107,10 @@ QString ScoreSpoken(const QString& questions, const QString& correct, const QStr
 QString ElectronicsHelpCaption();
 QString ProgramHelpCaption();
 
+// Why the exercise's kind was drawn under weak-spot practice.
+QString DrawReasonLine(const KindDrawReason& reason);
+QString ForgetProgressTitle();
+QString ForgetProgressQuestion();
+QString ProgressProblemTitle();
+
 } // namespace phasorama::texts

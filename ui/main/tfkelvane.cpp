@@ -14,6 +14,7 @@
 #include "locale_format.h"
 #include "looks.h"
 #include "placement.h"
+#include "progress_store.h"
 #include "qstring_of.h"
 #include "start_code.h"
 #include "texts.h"
@@ -21,7 +22,9 @@
 #include "tfextras.h"
 #include "tfhelp.h"
 #include "tfphasors.h"
+#include "tfprogress.h"
 #include "tfstatistics.h"
+#include "tfworking.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -173,6 +176,12 @@ void TfKelvane::SetHelpWindow(TfHelp& help) {
     help_ = &help;
 }
 
+void TfKelvane::SetProgressStore(phasorama::ProgressStore& store) {
+    progressStore_ = &store;
+    ui->mTestProgress->setEnabled(true);
+    ui->mTestForgetProgress->setEnabled(true);
+}
+
 void TfKelvane::ConnectHandlers() {
     connect(ui->btStart, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
@@ -181,6 +190,9 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
     ConnectMenuItem(ui->mTestNextCorrected, [this] { mTestNextCorrectedClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
+    ConnectMenuItem(ui->mTestShowWorking, [this] { mTestShowWorkingClick(); });
+    ConnectMenuItem(ui->mTestProgress, [this] { mTestProgressClick(); });
+    ConnectMenuItem(ui->mTestForgetProgress, [this] { mTestForgetProgressClick(); });
     ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
     ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
@@ -196,6 +208,10 @@ void TfKelvane::ConnectHandlers() {
     }
     ConnectMenuItem(ui->mOptionsView, [this] { mOptionsViewClick(); });
     ConnectMenuItem(ui->mOptionsPhasors, [this] { mOptionsPhasorsClick(); });
+    ConnectMenuItem(ui->mOptionsWeakSpots, [this] { mOptionsWeakSpotsClick(); });
+    // Kept from run to run only where the program was given a place for it.
+    ui->mTestProgress->setEnabled(false);
+    ui->mTestForgetProgress->setEnabled(false);
     ConnectMenuItem(ui->mHelpElectronics, [this] { mHelpElectronicsClick(); });
     ConnectMenuItem(ui->mHelpProgram, [this] { mHelpProgramClick(); });
     ConnectMenuItem(ui->mHelpAbout, [this] { mHelpAboutClick(); });
@@ -254,6 +270,8 @@ void TfKelvane::FormCreate() {
 
 void TfKelvane::ResetScore(const phasorama::NumberFormat& format) {
     session_.ResetScore();
+    // The next check begins a new test in the progress file.
+    progressTest_.reset();
     RenderStatistics();
     RenderScore(format);
     RenderStep();
@@ -285,8 +303,10 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 }
 
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
+    ChooseKindDraw();
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
     RenderCode();
+    RenderWorking();
 
     verdict_.clear();
     corrected_.clear();
@@ -306,6 +326,8 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::FocusTarget focus = session_.ExerciseShown(format);
     RenderExercise(format, true);
     RenderPhasors();
+    // In view mode the new exercise comes with its solution, and so with its working.
+    RenderWorking();
     RenderStep();
     // Said before the focus moves, so that the student hears the exercise, then the box.
     announcement_->Say(ExerciseSpoken());
@@ -371,6 +393,7 @@ TfKelvane::MarkedBoxes TfKelvane::RenderExplanations() {
 
 void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     const phasorama::CheckOutcome outcome = CheckEntries(format);
+    KeepProgress();
     std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     const MarkedBoxes marked = RenderExplanations();
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
@@ -397,6 +420,8 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
 
     RenderPhasors();
     RenderStatisticsLater();
+    RenderWorking();
+    RenderProgress();
     RenderScore(format);
     quiet.reset();
     RenderStep();
@@ -417,6 +442,7 @@ void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     RenderPhasors();
+    RenderWorking();
     RenderStep();
     verdict_ = phasorama::texts::SolutionNotCounted();
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
@@ -512,12 +538,84 @@ void TfKelvane::RenderMenuMarks() {
     }
     ui->mOptionsView->setChecked(session_.viewMode());
     ui->mOptionsPhasors->setChecked(IsOpen(phasors_.get()));
+    ui->mOptionsWeakSpots->setChecked(weakSpots_);
 }
 
 void TfKelvane::RenderCode() {
     if (statistics_ != nullptr) {
         statistics_->ShowCode(phasorama::texts::CodeLine(session_.code(), session_.codeHolds()));
+        const std::optional<phasorama::KindDrawReason>& reason = session_.drawReason();
+        statistics_->ShowDrawReason(reason ? phasorama::texts::DrawReasonLine(*reason) : QString());
     }
+}
+
+void TfKelvane::RenderWorking() {
+    if (working_ == nullptr || !working_->isVisible()) {
+        return;
+    }
+    if (!session_.solutionShown()) {
+        working_->ShowNotYet();
+        return;
+    }
+    const phasorama::NumberFormat format = phasorama::NumberFormatOf();
+    const phasorama::Exercise& exercise = session_.exercise();
+    const auto& checked = session_.checked();
+    const phasorama::Working working =
+        checked && !session_.history().empty()
+            ? phasorama::WorkingOf(exercise, format, &*checked, &session_.history().back().outcome)
+            : phasorama::WorkingOf(exercise, format);
+    working_->ShowWorking(ui->Title->text(), working, format);
+}
+
+void TfKelvane::RenderProgress() {
+    if (progress_ == nullptr || !progress_->isVisible() || progressStore_ == nullptr) {
+        return;
+    }
+    progress_->ShowProgress(progressStore_->Days());
+    ReportProgressProblem();
+}
+
+void TfKelvane::KeepProgress() {
+    if (progressStore_ == nullptr || session_.statistics().Questions().empty()) {
+        return;
+    }
+    if (!progressTest_) {
+        testStarted_ = now_();
+    }
+    const std::optional<qint64> test = progressStore_->RecordCheck(
+        progressTest_, testStarted_, QString::fromStdString(phasorama::CodeText(session_.code())),
+        session_.statistics().Questions().back());
+    if (test) {
+        progressTest_ = test;
+    }
+    ReportProgressProblem();
+}
+
+void TfKelvane::ReportProgressProblem() {
+    const std::optional<QString> problem =
+        progressStore_ != nullptr ? progressStore_->TakeProblem() : std::nullopt;
+    if (!problem) {
+        return;
+    }
+    // Told without stopping the test: the check stands, and the student reads it when ready.
+    auto* box = new QMessageBox(QMessageBox::Warning, phasorama::texts::ProgressProblemTitle(),
+                                *problem, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("progressProblem"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TfKelvane::ChooseKindDraw() {
+    // A test given by its code keeps the code's exercises, whatever the option says.
+    if (!weakSpots_ || codeGiven_) {
+        session_.SetWeakSpots(std::nullopt);
+        return;
+    }
+    session_.SetWeakSpots(progressStore_ != nullptr
+                              ? progressStore_->History()
+                              : phasorama::KindHistoryOf(session_.statistics()));
+    ReportProgressProblem();
 }
 
 void TfKelvane::RenderTitle() {
@@ -683,6 +781,49 @@ void TfKelvane::mTestStatisticsClick() {
     }
 }
 
+void TfKelvane::mTestShowWorkingClick() {
+    if (working_ == nullptr) {
+        working_ = std::make_unique<TfWorking>(this);
+    }
+    phasorama::OpenBeside(*working_, *this);
+    working_->show();
+    working_->raise();
+    working_->activateWindow();
+    RenderWorking();
+}
+
+void TfKelvane::mTestProgressClick() {
+    if (progressStore_ == nullptr) {
+        return;
+    }
+    if (progress_ == nullptr) {
+        progress_ = std::make_unique<TfProgress>(this);
+    }
+    phasorama::OpenBeside(*progress_, *this);
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
+    RenderProgress();
+}
+
+void TfKelvane::mTestForgetProgressClick() {
+    if (progressStore_ == nullptr) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, phasorama::texts::ForgetProgressTitle(),
+                    phasorama::texts::ForgetProgressQuestion(), QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        return;
+    }
+    progressStore_->Forget();
+    // The test on screen goes on; its next check begins a new row.
+    progressTest_.reset();
+    RenderProgress();
+    ReportProgressProblem();
+}
+
 void TfKelvane::mTestExitClick() {
     close();
 }
@@ -698,6 +839,12 @@ void TfKelvane::mOptionsViewClick() {
     RenderScore(phasorama::NumberFormatOf());
     RenderStep();
     toggleNote_ = phasorama::texts::ButtonNowReads(ui->btStart->text());
+}
+
+void TfKelvane::mOptionsWeakSpotsClick() {
+    // Counts from the next exercise.
+    weakSpots_ = !weakSpots_;
+    RenderMenuMarks();
 }
 
 void TfKelvane::mOptionsPhasorsClick() {

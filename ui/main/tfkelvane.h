@@ -9,6 +9,7 @@
 #include "texts.h"
 
 #include <QList>
+#include <QDateTime>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -28,6 +29,8 @@ class TfStatistics;
 namespace phasorama {
 class MenuInput;
 }
+class TfWorking;
+class TfProgress;
 
 namespace Ui {
 class TfKelvane;
@@ -35,7 +38,8 @@ class TfKelvane;
 
 namespace phasorama {
 class Announcement;
-}
+class ProgressStore;
+} // namespace phasorama
 
 class TfKelvane : public QMainWindow {
     Q_OBJECT
@@ -51,6 +55,11 @@ public:
     // The window the Help commands fill and show; it must outlive this one's use of it.
     // Without one, the first Help command makes the window's own.
     void SetHelpWindow(TfHelp& help);
+    // Where the student's progress over the weeks is kept; it must outlive this window. Without
+    // one, nothing is kept from run to run and Test > Progress stays unavailable.
+    void SetProgressStore(phasorama::ProgressStore& store);
+    // The clock by which a test is dated in the progress; tests script a week with their own.
+    void SetClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
     const phasorama::TestSession& session() const { return session_; }
     const phasorama::Exercise& exercise() const { return session_.exercise(); }
@@ -63,6 +72,10 @@ public:
     TfExtras* tabbedWindow() const { return extras_.get(); }
     // Whether an extra window is open, on its own or as a tab.
     bool IsOpen(const QWidget* extra) const;
+    TfWorking* workingWindow() const { return working_.get(); }
+    TfProgress* progressWindow() const { return progress_.get(); }
+    // Whether Options > Practise my weak spots is on.
+    bool weakSpots() const { return weakSpots_; }
     // What a screen reader was last told wherever the focus was: the exercise, a check's verdict
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
@@ -74,11 +87,15 @@ public slots:
     void mTestRepeatClick();
     void mTestNextCorrectedClick();
     void mTestStatisticsClick();
+    void mTestShowWorkingClick();
+    void mTestProgressClick();
+    void mTestForgetProgressClick();
     void mTestPrintWorksheetClick();
     void mTestSaveReportClick();
     void mTestExitClick();
     void mOptionsViewClick();
     void mOptionsPhasorsClick();
+    void mOptionsWeakSpotsClick();
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
@@ -137,6 +154,14 @@ private:
     void RenderStatistics();
     // The same once the main window has been repainted: a press shows its verdict first.
     void RenderStatisticsLater();
+    void RenderWorking();
+    void RenderProgress();
+    // The question just checked kept in the student's progress; a problem with the file is
+    // reported once, and the check stands whatever became of it.
+    void KeepProgress();
+    void ReportProgressProblem();
+    // The history the next kind is drawn by, where weak-spot practice applies.
+    void ChooseKindDraw();
 
     TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
@@ -171,6 +196,14 @@ private:
     std::unique_ptr<TfExtras> extras_;
     // Whether a refresh of the statistics is queued.
     bool statisticsDue_ = false;
+    std::unique_ptr<TfWorking> working_;
+    std::unique_ptr<TfProgress> progress_;
+    phasorama::ProgressStore* progressStore_ = nullptr;
+    // The test's row in the progress file once its first question is kept, and when it began.
+    std::optional<qint64> progressTest_;
+    QDateTime testStarted_;
+    std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
+    bool weakSpots_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.

@@ -247,3 +247,12 @@ void TfStatistics::ShowCode(const QString& line) {
         ui->laCode->setText(line);
     }
 }
+
+void TfStatistics::ShowDrawReason(const QString& line) {
+    ui->laDrawReason->setText(line);
+    ui->laDrawReason->setVisible(!line.isEmpty());
+}
+
+QString TfStatistics::drawReason() const {
+    return ui->laDrawReason->text();
+}

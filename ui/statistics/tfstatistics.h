@@ -33,6 +33,9 @@ public:
     void ShowCode(const QString& line);
     // Brings the window forward with the first table focused, for a student at the keyboard.
     void TakeFocus();
+    // Why the exercise's kind was drawn, under weak-spot practice; an empty line hides it.
+    void ShowDrawReason(const QString& line);
+    QString drawReason() const;
 
 protected:
     // A window wide enough holds the two tables side by side, a narrower one stacks them.

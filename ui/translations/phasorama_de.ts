@@ -849,6 +849,37 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress could not be read from %1 (%2). The file was kept as %3, and a new record of your progress was started.</source>
+        <translation>Dein Fortschritt konnte nicht aus %1 gelesen werden (%2). Die Datei wurde als %3 aufbewahrt, und eine neue Aufzeichnung deines Fortschritts wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1 (%2). The tests of this run are counted until the program is closed.</source>
+        <translation>Dein Fortschritt kann nicht in %1 gespeichert werden (%2). Die Tests dieses Laufs werden gezählt, bis das Programm geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved in %1 (%2).</source>
+        <translation>Dein Fortschritt konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>Your progress could not be forgotten in %1.</source>
+        <translation>Dein Fortschritt konnte in %1 nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be forgotten in %1 (%2). It is kept as it was.</source>
+        <translation>Dein Fortschritt konnte in %1 nicht gelöscht werden (%2). Er bleibt, wie er war.</translation>
+    </message>
+</context>
+<context>
     <name>TfCode</name>
     <message>
         <source>Phasorama - New test with code</source>
@@ -1458,6 +1489,42 @@ Version %1 vom %2</translation>
         <source>Read exercise &amp;aloud</source>
         <translation>Aufgabe &amp;vorlesen</translation>
     </message>
+    <message>
+        <source>Show &amp;working</source>
+        <translation>&amp;Lösungsweg zeigen</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress</source>
+        <translation>&amp;Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>Fortschritt &amp;vergessen...</translation>
+    </message>
+    <message>
+        <source>Practise my &amp;weak spots</source>
+        <translation>Meine &amp;Schwachstellen üben</translation>
+    </message>
+    <message>
+        <source>Drawn for your weak spots: you have not practised the %1 circuit yet, so it comes up with a chance of %2 % instead of %3 %.</source>
+        <translation>Für deine Schwachstellen gezogen: „%1“ hast du noch nicht geübt, darum kommt es mit einer Wahrscheinlichkeit von %2 % statt %3 % dran.</translation>
+    </message>
+    <message>
+        <source>Drawn for your weak spots: %1 % of your boxes in the %2 circuit were wrong, so it comes up with a chance of %3 % instead of %4 %.</source>
+        <translation>Für deine Schwachstellen gezogen: %1 % deiner Felder bei „%2“ waren falsch, darum kommt es mit einer Wahrscheinlichkeit von %3 % statt %4 % dran.</translation>
+    </message>
+    <message>
+        <source>Forget my progress</source>
+        <translation>Fortschritt vergessen</translation>
+    </message>
+    <message>
+        <source>Forget every test kept of your progress? The progress starts again empty; this cannot be undone.</source>
+        <translation>Alle gespeicherten Tests deines Fortschritts vergessen? Der Fortschritt beginnt wieder leer; das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
 </context>
 <context>
     <name>TfPhasors</name>
@@ -1563,6 +1630,61 @@ Version %1 vom %2</translation>
     </message>
 </context>
 <context>
+    <name>TfProgress</name>
+    <message>
+        <source>Phasorama - Progress</source>
+        <translation>Phasorama - Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits:</source>
+        <translation>&amp;Schaltungen:</translation>
+    </message>
+    <message>
+        <source>Success per day</source>
+        <translation>Erfolg pro Tag</translation>
+    </message>
+    <message>
+        <source>A line of the success per day; the table beside it holds the same numbers.</source>
+        <translation>Eine Linie des Erfolgs pro Tag; die Tabelle daneben enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Fully right</source>
+        <translation>Ganz richtig</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>All circuits</source>
+        <translation>Alle Schaltungen</translation>
+    </message>
+    <message>
+        <source>No test checked yet.</source>
+        <translation>Noch kein Test geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 days, %2 questions, %3 fully right (%4)</source>
+        <translation>%1 Tage, %2 Aufgaben, %3 ganz richtig (%4)</translation>
+    </message>
+</context>
+<context>
     <name>TfStatistics</name>
     <message>
         <source>Phasorama - Statistics of this test.</source>
@@ -1622,6 +1744,120 @@ Version %1 vom %2</translation>
     </message>
 </context>
 <context>
+    <name>TfWorking</name>
+    <message>
+        <source>Phasorama - Working of the exercise</source>
+        <translation>Phasorama - Lösungsweg der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Lösungsweg der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The working is shown once the exercise is checked, or with View results.</source>
+        <translation>Der Lösungsweg erscheint, sobald die Aufgabe geprüft ist, oder mit „Ergebnisse zeigen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>The current is in phase with the voltage.</source>
+        <translation>Der Strom ist in Phase mit der Spannung.</translation>
+    </message>
+    <message>
+        <source>The current leads the voltage.</source>
+        <translation>Der Strom eilt der Spannung voraus.</translation>
+    </message>
+    <message>
+        <source>The current lags the voltage.</source>
+        <translation>Der Strom eilt der Spannung nach.</translation>
+    </message>
+    <message>
+        <source>10 to the power of minus 6</source>
+        <translation>10 hoch minus 6</translation>
+    </message>
+    <message>
+        <source>10 to the power of 6</source>
+        <translation>10 hoch 6</translation>
+    </message>
+    <message>
+        <source>the square root of (</source>
+        <translation>die Wurzel aus (</translation>
+    </message>
+    <message>
+        <source>the square root of </source>
+        <translation>die Wurzel aus </translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>arc tangent of </source>
+        <translation>Arkustangens von </translation>
+    </message>
+    <message>
+        <source>theta</source>
+        <translation>Theta</translation>
+    </message>
+    <message>
+        <source>omega</source>
+        <translation>Omega</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>(from the numbers as written: %1, which counts as right too)</source>
+        <translation>(aus den Zahlen, wie sie dastehen: %1, was ebenfalls als richtig zählt)</translation>
+    </message>
+    <message>
+        <source>Your box was empty: here the working went astray.</source>
+        <translation>Dein Feld war leer: Hier ist der Weg abgekommen.</translation>
+    </message>
+    <message>
+        <source>Your entry %1 is wrong: here the working went astray.</source>
+        <translation>Deine Eingabe %1 ist falsch: Hier ist der Weg abgekommen.</translation>
+    </message>
+    <message>
+        <source>From your %1: %2, as you entered (carried forward).</source>
+        <translation>Aus deinem %1: %2, wie eingegeben (Folgefehler).</translation>
+    </message>
+    <message>
+        <source>omega equals %1 per second</source>
+        <translation>Omega gleich %1 pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Given: %1</source>
+        <translation>Gegeben: %1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Exercise generator for alternating-current circuits</source>
@@ -1678,6 +1914,13 @@ Version %1 vom %2</translation>
     <message>
         <source>The display %1 cannot be opened to show the window.</source>
         <translation>Die Anzeige %1 lässt sich nicht öffnen, um das Fenster zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>phasorama::ProgressPlot</name>
+    <message>
+        <source>No test checked yet.</source>
+        <translation>Noch kein Test geprüft.</translation>
     </message>
 </context>
 </TS>
