@@ -608,7 +608,7 @@ void TfKelvane::ReportProgressProblem() {
 
 void TfKelvane::ChooseKindDraw() {
     // A test given by its code keeps the code's exercises, whatever the option says.
-    if (!weakSpots_ || codeGiven_) {
+    if (!weakSpots_ || givenCode_.has_value()) {
         session_.SetWeakSpots(std::nullopt);
         return;
     }
