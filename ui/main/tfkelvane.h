@@ -8,8 +8,8 @@
 
 #include "texts.h"
 
-#include <QList>
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 
 #include <cstdint>
