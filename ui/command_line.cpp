@@ -91,6 +91,22 @@ QString Local(std::string_view text) {
     return QString::fromLocal8Bit(text.data(), std::ssize(text));
 }
 
+// The platform the application will be made on, as -platform or QT_QPA_PLATFORM name it: the
+// first of a list of platforms to try, without its options ("xcb;offscreen",
+// "offscreen:configfile=..."). Empty where Qt chooses itself.
+QString ChosenPlatform(std::span<char*> arguments) {
+    const std::optional<std::string_view> given = QtOptionValue(arguments, "platform");
+    const QString platform = given ? Local(*given) : qEnvironmentVariable("QT_QPA_PLATFORM");
+    return platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+
+// Whether a failure to make the application on this platform is its display's: for X11 and
+// for the platform Qt chooses itself, which on this system is X11 or Wayland. Another platform
+// (one misspelt, or not installed) fails for reasons of its own, which Qt tells.
+bool FailsForItsDisplay(const QString& platform) {
+    return platform.isEmpty() || platform == QLatin1String("xcb");
+}
+
 [[noreturn]] void Refuse(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
                  qUtf8Printable(message));
@@ -135,11 +151,7 @@ bool AsksForNoWindow(int argc, char* argv[]) {
 
 MissingDisplay LookForDisplay(int argc, char* argv[]) {
     const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
-    const std::optional<std::string_view> given = QtOptionValue(arguments, "platform");
-    const QString platform = given ? Local(*given) : qEnvironmentVariable("QT_QPA_PLATFORM");
-    // The first of a list of platforms to try, without its options ("xcb;offscreen",
-    // "offscreen:configfile=...").
-    const QString first = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+    const QString first = ChosenPlatform(arguments);
     if (QtOptionValue(arguments, "display")) {
         return MissingDisplay::kNone;
     }
@@ -182,7 +194,12 @@ struct HeldMessage {
 struct GuardState {
     std::mutex lock;
     QtMessageHandler previous = nullptr;
-    bool offscreen = false;
+    // Whether a fatal message from Qt is its own to tell, with its abort: on the offscreen
+    // platform, which needs no display, and on one that does not fail for its display.
+    bool qtsOwnFailure = false;
+    // The messages held are told only if Qt fails: on the offscreen platform they are remarks
+    // on a platform and session the run does not use.
+    bool tellOnlyOnFailure = false;
     // For the window: the sentence said when the display cannot be opened.
     QByteArray failure;
     std::vector<HeldMessage> held;
@@ -207,7 +224,7 @@ void TellHeld(GuardState& guard) {
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     GuardState& guard = Guard();
-    if (type == QtFatalMsg && guard.offscreen) {
+    if (type == QtFatalMsg && guard.qtsOwnFailure) {
         // Not a display's fault: Qt's own words, and its abort.
         TellHeld(guard);
         guard.previous(type, context, text);
@@ -241,9 +258,11 @@ QByteArray DisplayFailureText(std::span<char*> arguments) {
 
 ApplicationStartGuard::ApplicationStartGuard(int argc, char* argv[], bool offscreen) {
     GuardState& guard = Guard();
-    guard.offscreen = offscreen;
-    if (!offscreen) {
-        guard.failure = DisplayFailureText(std::span(argv, static_cast<std::size_t>(argc)));
+    const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
+    guard.tellOnlyOnFailure = offscreen;
+    guard.qtsOwnFailure = offscreen || !FailsForItsDisplay(ChosenPlatform(arguments));
+    if (!guard.qtsOwnFailure) {
+        guard.failure = DisplayFailureText(arguments);
     }
     guard.previous = qInstallMessageHandler(HoldOrFail);
 }
@@ -251,7 +270,7 @@ ApplicationStartGuard::ApplicationStartGuard(int argc, char* argv[], bool offscr
 ApplicationStartGuard::~ApplicationStartGuard() {
     GuardState& guard = Guard();
     qInstallMessageHandler(guard.previous);
-    if (guard.offscreen) {
+    if (guard.tellOnlyOnFailure) {
         const std::scoped_lock taken(guard.lock);
         guard.held.clear();
     } else {

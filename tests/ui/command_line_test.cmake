@@ -70,6 +70,22 @@ expect("the window without an X11 display" "${no_display_xcb}" 1
 expect("the window on a display no server answers"
     "--unset=WAYLAND_DISPLAY;DISPLAY=:987654;QT_QPA_PLATFORM=xcb" 1
     "^phasorama: The display :987654 cannot be opened to show the window\\.\n$")
+# A platform named that is not installed fails for its own reason, whatever display is set: Qt's
+# account of it is told, not a display's.
+foreach(display_set "--unset=DISPLAY" "DISPLAY=:987654")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${runtime} --unset=WAYLAND_DISPLAY
+            ${display_set} QT_QPA_PLATFORM=nosuchplatform ${PROGRAM}
+        WORKING_DIRECTORY ${workdir}
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE out
+        ERROR_VARIABLE err
+        TIMEOUT 20)
+    if("${result}" STREQUAL "0" OR NOT "${err}" MATCHES "platform plugin \"nosuchplatform\""
+       OR "${err}" MATCHES "phasorama: ")
+        message(SEND_ERROR "unknown platform, ${display_set}: status ${result}\n${out}${err}")
+    endif()
+endforeach()
 expect("the window with a code without a display" "${no_display_xcb}" 1
     "^phasorama: There is no display to open the window on: DISPLAY is not set\\.\n$"
     --code 4711)
