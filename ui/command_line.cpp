@@ -36,12 +36,21 @@ const QString kCount = QStringLiteral("count");
 struct OptionRow {
     std::string_view name;
     const char* description;
-    // Empty for an option without a value.
+    // Null or empty for an option without a value.
     const char* valueName;
     // Answered without opening the window, and so without a display.
     bool withoutWindow;
 };
 
+bool TakesValue(const OptionRow& row) {
+    return row.valueName != nullptr && *row.valueName != '\0';
+}
+
+// Every option of the program is a row here, and only here: --help lists them from it, the
+// parser reads them, and one answered without a window (withoutWindow) is known from it
+// before the application is made. A name a platform takes out of the arguments for itself
+// never reaches the parser there: the X11 platform takes -name and -display with their values
+// (--name too), so the window would start as if the option had not been given.
 constexpr std::array kOptionRows = {
     OptionRow{"code",
               QT_TRANSLATE_NOOP("main",
@@ -142,7 +151,7 @@ bool AsksForNoWindow(int argc, char* argv[]) {
             return true;
         }
         // The value that follows is no option of its own.
-        if (*row->valueName != '\0' && equals == std::string_view::npos) {
+        if (TakesValue(*row) && equals == std::string_view::npos) {
             ++at;
         }
     }
@@ -293,10 +302,10 @@ void DescribeOptions(QCommandLineParser& parser) {
     for (const OptionRow& row : kOptionRows) {
         const QString name = QString::fromLatin1(row.name.data(), std::ssize(row.name));
         const QString description = QCoreApplication::translate("main", row.description);
-        parser.addOption(*row.valueName == '\0' ? QCommandLineOption(name, description)
-                                                : QCommandLineOption(name, description,
-                                                                     QCoreApplication::translate(
-                                                                         "main", row.valueName)));
+        parser.addOption(!TakesValue(row) ? QCommandLineOption(name, description)
+                                          : QCommandLineOption(name, description,
+                                                               QCoreApplication::translate(
+                                                                   "main", row.valueName)));
     }
     // -worksheet as --worksheet, as the program has always read it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
