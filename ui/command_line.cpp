@@ -181,9 +181,17 @@ std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen) 
     if (offscreen) {
         static char offscreenName[] = "offscreen";
         qputenv("QT_QPA_PLATFORM", offscreenName);
+        static char platformOption[] = "-platform";
         for (std::size_t at = 1; at + 1 < made.size(); ++at) {
             const std::string_view text(made[at]);
             if (text == "-platform" || text == "--platform") {
+                made[at + 1] = offscreenName;
+            }
+            // The X11 display named is of no use offscreen, where nothing would take the option
+            // out and the parser would refuse it: it becomes one more -platform offscreen,
+            // which keeps the count of arguments.
+            if (text == "-display" || text == "--display") {
+                made[at] = platformOption;
                 made[at + 1] = offscreenName;
             }
         }

@@ -39,7 +39,7 @@ MissingDisplay LookForDisplay(int argc, char* argv[]);
 
 // The arguments to make the application with, ending in a null pointer as argv does. For one
 // that opens no window they put it on the offscreen platform, which needs no display, whatever
-// QT_QPA_PLATFORM or -platform say.
+// QT_QPA_PLATFORM or -platform say, and leave out the X11 display -display names.
 std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen);
 
 // The sentence that names the missing display, in the interface language.

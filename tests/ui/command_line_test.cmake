@@ -58,6 +58,8 @@ foreach(display no_display no_display_xcb)
     expect("--help-all lists Qt's options, ${display}" "${${display}}" 0
         "--help-all.*-platform <platformName\\[:options\\]>" --help-all)
     expect("-platform xcb --help, ${display}" "${${display}}" 0 "-h, --help" -platform xcb --help)
+    expect("-display --version, ${display}" "${${display}}" 0 "^phasorama ${version_regex}\n$"
+        -display :987654 --version)
 endforeach()
 # As root in a container, without a runtime folder: Qt's remark on it is not the answer's.
 expect("--version without a runtime folder" "${no_display};--unset=XDG_RUNTIME_DIR" 0
