@@ -38,12 +38,21 @@ constexpr QLatin1String kCount("count");
 struct OptionRow {
     std::string_view name;
     const char* description;
-    // Empty for an option without a value.
+    // Null or empty for an option without a value.
     const char* valueName;
     // Answered without opening the window, and so without a display.
     bool withoutWindow;
 };
 
+bool TakesValue(const OptionRow& row) {
+    return row.valueName != nullptr && *row.valueName != '\0';
+}
+
+// Every option of the program is a row here, and only here: --help lists them from it, the
+// parser reads them, and one answered without a window (withoutWindow) is known from it
+// before the application is made. A name a platform takes out of the arguments for itself
+// never reaches the parser there: the X11 platform takes -name and -display with their values
+// (--name too), so the window would start as if the option had not been given.
 constexpr std::array kOptionRows = {
     OptionRow{"code",
               QT_TRANSLATE_NOOP("main",
@@ -94,6 +103,22 @@ QString Local(std::string_view text) {
     return QString::fromLocal8Bit(text.data(), std::ssize(text));
 }
 
+// The platform the application will be made on, as -platform or QT_QPA_PLATFORM name it: the
+// first of a list of platforms to try, without its options ("xcb;offscreen",
+// "offscreen:configfile=..."). Empty where Qt chooses itself.
+QString ChosenPlatform(std::span<char*> arguments) {
+    const std::optional<std::string_view> given = QtOptionValue(arguments, "platform");
+    const QString platform = given ? Local(*given) : qEnvironmentVariable("QT_QPA_PLATFORM");
+    return platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+
+// Whether a failure to make the application on this platform is its display's: for X11 and
+// for the platform Qt chooses itself, which on this system is X11 or Wayland. Another platform
+// (one misspelt, or not installed) fails for reasons of its own, which Qt tells.
+bool FailsForItsDisplay(const QString& platform) {
+    return platform.isEmpty() || platform == QLatin1String("xcb");
+}
+
 [[noreturn]] void Refuse(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
                  qUtf8Printable(message));
@@ -129,7 +154,7 @@ bool AsksForNoWindow(int argc, char* argv[]) {
             return true;
         }
         // The value that follows is no option of its own.
-        if (*row->valueName != '\0' && equals == std::string_view::npos) {
+        if (TakesValue(*row) && equals == std::string_view::npos) {
             ++at;
         }
     }
@@ -138,11 +163,7 @@ bool AsksForNoWindow(int argc, char* argv[]) {
 
 MissingDisplay LookForDisplay(int argc, char* argv[]) {
     const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
-    const std::optional<std::string_view> given = QtOptionValue(arguments, "platform");
-    const QString platform = given ? Local(*given) : qEnvironmentVariable("QT_QPA_PLATFORM");
-    // The first of a list of platforms to try, without its options ("xcb;offscreen",
-    // "offscreen:configfile=...").
-    const QString first = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+    const QString first = ChosenPlatform(arguments);
     if (QtOptionValue(arguments, "display")) {
         return MissingDisplay::kNone;
     }
@@ -163,9 +184,17 @@ std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen) 
     if (offscreen) {
         static char offscreenName[] = "offscreen";
         qputenv("QT_QPA_PLATFORM", offscreenName);
+        static char platformOption[] = "-platform";
         for (std::size_t at = 1; at + 1 < made.size(); ++at) {
             const std::string_view text(made[at]);
             if (text == "-platform" || text == "--platform") {
+                made[at + 1] = offscreenName;
+            }
+            // The X11 display named is of no use offscreen, where nothing would take the option
+            // out and the parser would refuse it: it becomes one more -platform offscreen,
+            // which keeps the count of arguments.
+            if (text == "-display" || text == "--display") {
+                made[at] = platformOption;
                 made[at + 1] = offscreenName;
             }
         }
@@ -185,7 +214,12 @@ struct HeldMessage {
 struct GuardState {
     std::mutex lock;
     QtMessageHandler previous = nullptr;
-    bool offscreen = false;
+    // Whether a fatal message from Qt is its own to tell, with its abort: on the offscreen
+    // platform, which needs no display, and on one that does not fail for its display.
+    bool qtsOwnFailure = false;
+    // The messages held are told only if Qt fails: on the offscreen platform they are remarks
+    // on a platform and session the run does not use.
+    bool tellOnlyOnFailure = false;
     // For the window: the sentence said when the display cannot be opened.
     QByteArray failure;
     std::vector<HeldMessage> held;
@@ -210,7 +244,7 @@ void TellHeld(GuardState& guard) {
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     GuardState& guard = Guard();
-    if (type == QtFatalMsg && guard.offscreen) {
+    if (type == QtFatalMsg && guard.qtsOwnFailure) {
         // Not a display's fault: Qt's own words, and its abort.
         TellHeld(guard);
         guard.previous(type, context, text);
@@ -244,9 +278,11 @@ QByteArray DisplayFailureText(std::span<char*> arguments) {
 
 ApplicationStartGuard::ApplicationStartGuard(int argc, char* argv[], bool offscreen) {
     GuardState& guard = Guard();
-    guard.offscreen = offscreen;
-    if (!offscreen) {
-        guard.failure = DisplayFailureText(std::span(argv, static_cast<std::size_t>(argc)));
+    const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
+    guard.tellOnlyOnFailure = offscreen;
+    guard.qtsOwnFailure = offscreen || !FailsForItsDisplay(ChosenPlatform(arguments));
+    if (!guard.qtsOwnFailure) {
+        guard.failure = DisplayFailureText(arguments);
     }
     guard.previous = qInstallMessageHandler(HoldOrFail);
 }
@@ -254,7 +290,7 @@ ApplicationStartGuard::ApplicationStartGuard(int argc, char* argv[], bool offscr
 ApplicationStartGuard::~ApplicationStartGuard() {
     GuardState& guard = Guard();
     qInstallMessageHandler(guard.previous);
-    if (guard.offscreen) {
+    if (guard.tellOnlyOnFailure) {
         const std::scoped_lock taken(guard.lock);
         guard.held.clear();
     } else {
@@ -277,10 +313,10 @@ void DescribeOptions(QCommandLineParser& parser) {
     for (const OptionRow& row : kOptionRows) {
         const QString name = QString::fromLatin1(row.name.data(), std::ssize(row.name));
         const QString description = QCoreApplication::translate("main", row.description);
-        parser.addOption(*row.valueName == '\0' ? QCommandLineOption(name, description)
-                                                : QCommandLineOption(name, description,
-                                                                     QCoreApplication::translate(
-                                                                         "main", row.valueName)));
+        parser.addOption(!TakesValue(row) ? QCommandLineOption(name, description)
+                                          : QCommandLineOption(name, description,
+                                                               QCoreApplication::translate(
+                                                                   "main", row.valueName)));
     }
     // -worksheet as --worksheet, as the program has always read it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

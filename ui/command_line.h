@@ -39,7 +39,7 @@ MissingDisplay LookForDisplay(int argc, char* argv[]);
 
 // The arguments to make the application with, ending in a null pointer as argv does. For one
 // that opens no window they put it on the offscreen platform, which needs no display, whatever
-// QT_QPA_PLATFORM or -platform say.
+// QT_QPA_PLATFORM or -platform say, and leave out the X11 display -display names.
 std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen);
 
 // The sentence that names the missing display, in the interface language.
@@ -48,7 +48,9 @@ QString MissingDisplayText(MissingDisplay missing);
 // Held while the application is made. For the window, where a display is set: when the
 // platform cannot open it (no server answers, the socket is gone), Qt ends the program through
 // qFatal, telling to reinstall it; instead the sentence that names the display is said, in the
-// interface language, and the program ends with 1. The messages Qt gives meanwhile are held
+// interface language, and the program ends with 1. So only on X11 and on the platform Qt
+// chooses itself: a platform named otherwise (misspelt, not installed) fails for reasons of
+// its own, and Qt's own account of them is told. The messages Qt gives meanwhile are held
 // back and told once the application stands. For an application on the offscreen platform,
 // which shows nothing, they are told only if Qt fails all the same: the remarks of a platform
 // and session the run does not use (a missing XDG_RUNTIME_DIR, say) are not the user's concern.

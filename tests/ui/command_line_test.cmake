@@ -58,6 +58,8 @@ foreach(display no_display no_display_xcb)
     expect("--help-all lists Qt's options, ${display}" "${${display}}" 0
         "--help-all.*-platform <platformName\\[:options\\]>" --help-all)
     expect("-platform xcb --help, ${display}" "${${display}}" 0 "-h, --help" -platform xcb --help)
+    expect("-display --version, ${display}" "${${display}}" 0 "^phasorama ${version_regex}\n$"
+        -display :987654 --version)
 endforeach()
 # As root in a container, without a runtime folder: Qt's remark on it is not the answer's.
 expect("--version without a runtime folder" "${no_display};--unset=XDG_RUNTIME_DIR" 0
@@ -70,6 +72,22 @@ expect("the window without an X11 display" "${no_display_xcb}" 1
 expect("the window on a display no server answers"
     "--unset=WAYLAND_DISPLAY;DISPLAY=:987654;QT_QPA_PLATFORM=xcb" 1
     "^phasorama: The display :987654 cannot be opened to show the window\\.\n$")
+# A platform named that is not installed fails for its own reason, whatever display is set: Qt's
+# account of it is told, not a display's.
+foreach(display_set "--unset=DISPLAY" "DISPLAY=:987654")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${runtime} --unset=WAYLAND_DISPLAY
+            ${display_set} QT_QPA_PLATFORM=nosuchplatform ${PROGRAM}
+        WORKING_DIRECTORY ${workdir}
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE out
+        ERROR_VARIABLE err
+        TIMEOUT 20)
+    if("${result}" STREQUAL "0" OR NOT "${err}" MATCHES "platform plugin \"nosuchplatform\""
+       OR "${err}" MATCHES "phasorama: ")
+        message(SEND_ERROR "unknown platform, ${display_set}: status ${result}\n${out}${err}")
+    endif()
+endforeach()
 expect("the window with a code without a display" "${no_display_xcb}" 1
     "^phasorama: There is no display to open the window on: DISPLAY is not set\\.\n$"
     --code 4711)
