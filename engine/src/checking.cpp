@@ -168,7 +168,9 @@ public:
             const PerQuantity<std::optional<double>>& numbers)
         : exercise_(exercise), shown_(shown), numbers_(numbers), base_(FormulaInputsOf(exercise)),
           workedFrom_(WorkedFrom(exercise)),
-          allReadings_(shown ? kExactReading | kShownReading : kExactReading) {}
+          // Where every given is shown as it is, the two readings are one.
+          allReadings_(shown && shown->values != exercise.solution ? kExactReading | kShownReading
+                                                                   : kExactReading) {}
 
     // Decides every box by the rule for a right entry: an entry may lean on another only once
     // that one is known to be right, and only in the readings it is right in, so the boxes are
@@ -180,14 +182,36 @@ public:
                 rightIn_[q] = SolutionReadings(q, *numbers_[q]);
             }
         }
+        // A box is tried again in a reading only once another entry has become right in it,
+        // as nothing else changes what a formula can reach there.
+        std::array<int, 2> additions{};
+        PerQuantity<std::array<int, 2>> triedAt;
+        std::fill(triedAt.begin(), triedAt.end(), std::array{-1, -1});
         bool changed = true;
         while (changed) {
             changed = false;
             for (const Quantity q : kAllQuantities) {
-                if (!numbers_[q] || !IsAsked(exercise_, q) || rightIn_[q] == allReadings_) {
+                if (!numbers_[q] || !IsAsked(exercise_, q)) {
                     continue;
                 }
-                const Readings more = ReachedIn(q, *numbers_[q], allReadings_ & ~rightIn_[q]);
+                Readings wanted = 0;
+                for (std::size_t i = 0; i < additions.size(); ++i) {
+                    const Readings reading = 1U << i;
+                    if ((allReadings_ & ~rightIn_[q] & reading) != 0 &&
+                        triedAt[q][i] != additions[i]) {
+                        wanted |= reading;
+                        triedAt[q][i] = additions[i];
+                    }
+                }
+                if (wanted == 0) {
+                    continue;
+                }
+                const Readings more = ReachedIn(q, *numbers_[q], wanted);
+                for (std::size_t i = 0; i < additions.size(); ++i) {
+                    if ((more & (1U << i)) != 0) {
+                        ++additions[i];
+                    }
+                }
                 if (more != 0) {
                     rightIn_[q] |= more;
                     changed = true;
@@ -261,7 +285,7 @@ private:
         if (equals(exercise_.solution[q])) {
             readings |= kExactReading;
         }
-        if (shown_ && equals(shown_->values[q])) {
+        if ((allReadings_ & kShownReading) != 0 && equals(shown_->values[q])) {
             readings |= kShownReading;
         }
         return readings;
@@ -330,7 +354,7 @@ private:
         if (const auto found = SearchReading(formula, kExactReading, entry, withWrongEntries)) {
             return found;
         }
-        if (shown_) {
+        if ((allReadings_ & kShownReading) != 0) {
             return SearchReading(formula, kShownReading, entry, withWrongEntries);
         }
         return std::nullopt;
