@@ -95,6 +95,30 @@ BENCHMARK(WorkingOfAnExercise)
     ->DenseRange(0, static_cast<int>(kKindCount) - 1)
     ->Unit(benchmark::kMicrosecond);
 
+// The dearest check in common use: a parallel circuit whose period is shown rounded, so the
+// exact and the shown givens are two readings, with every step rounded to 4 decimals and
+// reused, so every box after the first is right only from the student's own entries.
+void CheckRoundedEntriesOfAShownPeriod(benchmark::State& state) {
+    KindSet only{};
+    only[CircuitKind::ParallelRLC] = true;
+    RandomSource random(7);
+    Exercise exercise;
+    do {
+        exercise = GenerateExercise(random, only, kPoint).exercise;
+    } while (!exercise.given[Quantity::T] || DisplayedSolution(exercise) == exercise.solution);
+    const PerQuantity<double> worked = WorkStepByStep(exercise, RoundResult);
+    Entries entries;
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(exercise, q)) {
+            entries[q] = FormatResult(worked[q], kPoint);
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckAnswers(exercise, entries, exercise.phase, kPoint));
+    }
+}
+BENCHMARK(CheckRoundedEntriesOfAShownPeriod);
+
 void Format(benchmark::State& state) {
     double x = 0.0;
     for (auto _ : state) {
