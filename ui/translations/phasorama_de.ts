@@ -1499,7 +1499,7 @@ Version %1 vom %2</translation>
     </message>
     <message>
         <source>&amp;Forget my progress...</source>
-        <translation>Fortschritt ver<translation>Fortschritt &amp;vergessen...</translation>amp;gessen...</translation>
+        <translation>Fortschritt ver&amp;gessen...</translation>
     </message>
     <message>
         <source>Practise my &amp;weak spots</source>
