@@ -14,6 +14,9 @@
 
 TfExtras::TfExtras(QWidget* parent) : QWidget(parent, Qt::Window), ui(new Ui::TfExtras) {
     ui->setupUi(this);
+    // Like the phasor and statistics windows it holds, it leaves the student's typing in the
+    // main window; the help, opened to be read, asks for the focus itself.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     connect(ui->tabs, &QTabWidget::tabCloseRequested, this, [this](int index) {
         if (QWidget* const page = ui->tabs->widget(index)) {
             page->close();
