@@ -56,9 +56,9 @@ void TfExtras::Adopt(QWidget& page) {
 }
 
 void TfExtras::Release(QWidget& page) {
-    const auto found = std::find_if(adopted_.begin(), adopted_.end(),
+    const auto found = std::find_if(adopted_.cbegin(), adopted_.cend(),
                                     [&page](const Adopted& one) { return one.page == &page; });
-    if (found == adopted_.end()) {
+    if (found == adopted_.cend()) {
         return;
     }
     const Adopted one = *found;

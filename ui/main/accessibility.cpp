@@ -527,7 +527,10 @@ void PassOnAllButQuietTexts(QAccessibleEvent* event) {
 // its text before Qt tells of the focus, and a screen reader then reads the value twice: once
 // as the selection, once with the box. The box it leaves drops its selection, which is heard
 // as "Text unselected." before the new box.
-QPointer<QObject> focusTold;
+QPointer<QObject>& FocusTold() {
+    static QPointer<QObject> told;
+    return told;
+}
 // The handler in place before this one; none is Qt's own bridge.
 QAccessible::UpdateHandler handlerBeforeFocusTold = nullptr;
 
@@ -535,12 +538,12 @@ QAccessible::UpdateHandler handlerBeforeFocusTold = nullptr;
 
 void PassOnButTheSelectionBeforeFocus(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus) {
-        focusTold = event->object();
+        FocusTold() = event->object();
     } else if (event->type() == QAccessible::TextSelectionChanged ||
                event->type() == QAccessible::TextCaretMoved) {
         // A box that is losing the focus drops its selection too: "Text unselected."
         const auto* const box = qobject_cast<const QLineEdit*>(event->object());
-        if (box != nullptr && (box != focusTold || !box->hasFocus())) {
+        if (box != nullptr && (box != FocusTold() || !box->hasFocus())) {
             return;
         }
     }

@@ -16,6 +16,8 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace phasorama::texts {
 
@@ -87,7 +89,7 @@ QString SpokenCaption(Quantity q) {
         return caption;
     }
     QStringList letters;
-    for (const QChar letter : caption) {
+    for (const QChar letter : std::as_const(caption)) {
         letters << QString(letter);
     }
     return letters.join(QLatin1Char(' '));
@@ -95,16 +97,25 @@ QString SpokenCaption(Quantity q) {
 
 QString SpokenText(QString text) {
     // Whole words only, so that the letters of a longer word stay as they are.
-    for (const QuantityInfo& row : kQuantities) {
-        const QString caption = QStringOf(row.caption);
-        if (caption.size() < 2 && row.quantity != Quantity::P) {
-            continue;
+    // Made once: the captions are the table's, the same in every language.
+    static const std::vector<std::pair<QRegularExpression, Quantity>> words = [] {
+        std::vector<std::pair<QRegularExpression, Quantity>> made;
+        for (const QuantityInfo& row : kQuantities) {
+            const QString caption = QStringOf(row.caption);
+            if (caption.size() < 2 && row.quantity != Quantity::P) {
+                continue;
+            }
+            made.emplace_back(
+                QRegularExpression(
+                    row.quantity == Quantity::P
+                        ? QRegularExpression::escape(caption)
+                        : QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption))),
+                row.quantity);
         }
-        const QRegularExpression word(
-            row.quantity == Quantity::P
-                ? QRegularExpression::escape(caption)
-                : QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption)));
-        text.replace(word, SpokenCaption(row.quantity));
+        return made;
+    }();
+    for (const auto& [word, quantity] : words) {
+        text.replace(word, SpokenCaption(quantity));
     }
     static const QRegularExpression sine(QStringLiteral("\u00b7\\s*sin\\(([0-9.,]+)t\\)"));
     text.replace(sine,

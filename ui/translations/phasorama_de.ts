@@ -1494,7 +1494,7 @@ Version %1 vom %2</translation>
         <translation>&amp;Lösungsweg zeigen</translation>
     </message>
     <message>
-        <source>Pro&amp;gress</source>
+        <source>P&amp;rogress</source>
         <translation>&amp;Fortschritt</translation>
     </message>
     <message>
