@@ -7,8 +7,8 @@
 // tools/hear-with-orca.sh.)
 #include "accessibility.h"
 #include "qstring_of.h"
-#include "tfkelvane.h"
 #include "texts.h"
+#include "tfkelvane.h"
 #include "tfphasors.h"
 #include "ui_test_support.h"
 #include "window_texts.h"
@@ -628,16 +628,18 @@ void AccessibilityTest::textsForTheEyeAreSpokenInWords_data() {
         << QStringLiteral("R = square root of (Z squared minus X L squared)");
     QTest::newRow("product and quotient") << QStringLiteral("L = XL / (6.28 \u00b7 f)")
                                           << QStringLiteral("L = X L divided by (6.28 times f)");
-    QTest::newRow("microfarads") << QStringLiteral("XC = 1 / (6.28 \u00b7 f \u00b7 C \u00b7 10\u207b\u2076)")
-                                 << QStringLiteral("X C = 1 divided by (6.28 times f times C times 10 "
-                                                   "to the power of minus 6)");
+    QTest::newRow("microfarads") << QStringLiteral(
+                                        "XC = 1 / (6.28 \u00b7 f \u00b7 C \u00b7 10\u207b\u2076)")
+                                 << QStringLiteral(
+                                        "X C = 1 divided by (6.28 times f times C times 10 "
+                                        "to the power of minus 6)");
     QTest::newRow("microfarads from farads")
         << QStringLiteral("C = 10\u2076 / (6.28 \u00b7 f \u00b7 XC)")
         << QStringLiteral("C = 10 to the power of 6 divided by (6.28 times f times X C)");
     QTest::newRow("theta and ohms") << QStringLiteral("\u03b8 = 45\u00b0, Z = 20 \u03a9")
                                     << QStringLiteral("theta = 45\u00b0, Z = 20 ohms");
-    QTest::newRow("names inside words stay") << QStringLiteral("ILLUSTRATION of IC, VCs")
-                                             << QStringLiteral("ILLUSTRATION of I C, VCs");
+    QTest::newRow("names inside words stay")
+        << QStringLiteral("ILLUSTRATION of IC, VCs") << QStringLiteral("ILLUSTRATION of I C, VCs");
 }
 
 // What the eye reads in a formula, a supply or a note, the ear gets in words: a synthesizer

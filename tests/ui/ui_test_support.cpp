@@ -319,7 +319,8 @@ QString StatisticsTextNotWhole() {
     }
     TfStatistics statistics;
     statistics.ShowStatistics(window.session().statistics());
-    const auto* const quantities = statistics.findChild<QTableWidget*>(QStringLiteral("Quantities"));
+    const auto* const quantities =
+        statistics.findChild<QTableWidget*>(QStringLiteral("Quantities"));
     if (quantities->rowCount() != static_cast<int>(kQuantityCount) + 1) {
         return QStringLiteral("%1 rows of quantities").arg(quantities->rowCount());
     }
@@ -341,8 +342,8 @@ QString StatisticsTextNotWhole() {
             continue;
         }
         // A minimum set on the part stands for its hint, as in a layout.
-        const int least = part->minimumHeight() > 0 ? part->minimumHeight()
-                                                    : part->minimumSizeHint().height();
+        const int least =
+            part->minimumHeight() > 0 ? part->minimumHeight() : part->minimumSizeHint().height();
         if (!statistics.rect().contains(part->geometry()) || part->height() < least) {
             return smallest + part->objectName();
         }
