@@ -61,8 +61,7 @@ void TfExtras::Release(QWidget& page) {
     if (found == adopted_.cend()) {
         return;
     }
-    const Adopted one = *found;
-    adopted_.erase(found);
+    const Adopted one = adopted_.takeAt(found - adopted_.cbegin());
     page.removeEventFilter(this);
     ui->tabs->removeTab(ui->tabs->indexOf(&page));
     page.setParent(one.parent, one.flags);
