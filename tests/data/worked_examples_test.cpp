@@ -114,6 +114,23 @@ void PrintTo(const HelpLanguage* language, std::ostream* out) {
     *out << language->name;
 }
 
+// A language's electronics help is read with that language's words: one without its row above
+// would have its worked examples checked by no test.
+TEST(HelpLanguages, EveryLanguageOfACatalogueHasItsWordsHere) {
+    const std::string_view languages = PHASORAMA_LANGUAGES;
+    std::size_t begin = 0;
+    while (begin < languages.size()) {
+        const std::size_t end = std::min(languages.find(',', begin), languages.size());
+        const std::string file =
+            "help1_" + std::string(languages.substr(begin, end - begin)) + ".txt";
+        EXPECT_TRUE(std::any_of(kLanguages.begin(), kLanguages.end(),
+                                [&file](const HelpLanguage* l) { return l->file == file; }))
+            << "tests/data/worked_examples_test.cpp has no HelpLanguage for " << file
+            << ": its headings, phase list and decimal separator";
+        begin = end + 1;
+    }
+}
+
 struct Statement {
     Quantity quantity = Quantity::VS;
     std::string value;

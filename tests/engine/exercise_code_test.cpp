@@ -383,5 +383,14 @@ TEST(ExerciseCodeTest, EachVersionKeepsItsKindsAndTheNewestCarriesEveryKind) {
     }
 }
 
+// The messages, the command line's help, the code window's hint and the program help say that a
+// code has six characters: a newer version with more of them makes those sentences untrue.
+TEST(ExerciseCodeTest, TheTextsThatCountACodesCharactersFitTheNewestVersion) {
+    EXPECT_EQ(CodeLength(kNewestCodeVersion), 6U)
+        << "codes of the newest version have " << CodeLength(kNewestCodeVersion)
+        << " characters: say so in ui/class/class_texts.cpp, ui/command_line.cpp, "
+        << "ui/class/tfcode.ui, data/help2.txt and data/help2_de.txt";
+}
+
 } // namespace
 } // namespace phasorama

@@ -540,9 +540,7 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
     std::vector<QAction*> checkable = {Item(window, "mOptionsView"),
                                        Item(window, "mOptionsPhasors")};
     for (const CircuitKind kind : kAllKinds) {
-        if (KindItem(window, kind) != nullptr) {
-            checkable.push_back(KindItem(window, kind));
-        }
+        checkable.push_back(KindItem(window, kind));
     }
     const auto expectState = [](QAction* item) {
         QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(item);

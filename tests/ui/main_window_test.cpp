@@ -124,7 +124,6 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
     }
     for (const CircuitKind kind : kAllKinds) {
         QAction* const item = KindItem(window, kind);
-        QVERIFY2(item != nullptr, KindPictureName(kind).data());
         QCOMPARE(item->iconText(), QStringOf(kKindMenuCaptions[kind]));
     }
     QComboBox* const phases = PhaseList(window);

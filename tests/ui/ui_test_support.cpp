@@ -186,9 +186,16 @@ QStringList PrintWorksheetAnswering(TfKelvane& window,
 
 QAction* KindItem(const TfKelvane& window, CircuitKind kind) {
     const std::string_view picture = KindPictureName(kind);
-    return window.findChild<QAction*>(
+    const QString name =
         QStringLiteral("mCircuits") +
-        QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size())));
+        QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size()));
+    auto* const item = window.findChild<QAction*>(name);
+    if (item == nullptr) {
+        // Every test that reaches for the item would otherwise crash on it, naming nothing.
+        qFatal("ui/main/tfkelvane.ui has no item %s in the Circuits menu for the %s circuit",
+               qPrintable(name), KindName(kind).data());
+    }
+    return item;
 }
 
 QLineEdit* ScoreBox(const TfKelvane& window, const char* name) {

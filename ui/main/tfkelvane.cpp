@@ -81,7 +81,7 @@ QColor BandColour(phasorama::SuccessBand band) {
 template <typename Control> Control* ControlNamed(const QWidget& window, std::string_view name) {
     auto* const control = window.findChild<Control*>(QStringOf(name));
     if (control == nullptr) {
-        qFatal("The layout has no control %s.", std::string(name).c_str());
+        qFatal("The layout ui/main/tfkelvane.ui has no control %s.", std::string(name).c_str());
     }
     return control;
 }
