@@ -265,9 +265,7 @@ private:
 // the end.
 class FileSizeLimit {
 public:
-    FileSizeLimit() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-    }
+    FileSizeLimit() : previous_(std::signal(SIGXFSZ, SIG_IGN)) { ::getrlimit(RLIMIT_FSIZE, &old_); }
     ~FileSizeLimit() {
         ::setrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, previous_);
@@ -410,7 +408,8 @@ void SavingTest::aFullDiskKeepsTheOldFile() {
     const QString reason =
         disk.mounted() ? QStringLiteral("the disk is full") : qt_error_string(EFBIG);
     if (!disk.mounted()) {
-        qInfo("no small filesystem here (%s): the writes are limited instead", qPrintable(disk.why()));
+        qInfo("no small filesystem here (%s): the writes are limited instead",
+              qPrintable(disk.why()));
     }
     const QByteArray old = "OLD REPORT\n";
     for (const Route& route : Routes(*window_)) {

@@ -85,9 +85,9 @@ struct SeenBox {
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
 
 // Takes Test > Print worksheet as the student does: picks the dialog's PDF file output, answers
-// the dialog once and presses its Print button, so that the dialog's own checks run. Where the dialog asks whether to
-// replace a file the answer is yes; every other message box is closed and its text returned.
-// A dialog still open after a refusal is cancelled.
+// the dialog once and presses its Print button, so that the dialog's own checks run. Where the
+// dialog asks whether to replace a file the answer is yes; every other message box is closed and
+// its text returned. A dialog still open after a refusal is cancelled.
 QStringList PrintWorksheetAnswering(TfKelvane& window,
                                     const std::function<void(QPrintDialog&)>& answer);
 
