@@ -3,9 +3,11 @@
 
 // The longest the window thread can be held by a file the program takes or writes: a help text
 // at its size bound in the shapes that cost the most to show (nothing but line breaks, one
-// line, short lines), shown as the Help menu shows it and painted; and the report of a long
-// test whose every entry is 100,000 characters long, as PDF and CSV. Each must stay under
-// 100 ms, the longest a window may stand still without the student noticing.
+// line, short lines, the most lines shown one paragraph each, accented letters, right-to-left
+// lines), shown as the Help menu shows it and painted; and the report of a long test whose
+// every entry is 100,000 characters long, as PDF and CSV. The counter window_ms is the longest
+// the window thread was held in any one run: it must stay under 100 ms, the longest a window
+// may stand still without the student noticing.
 #include "class_files.h"
 #include "paper.h"
 #include "tfhelp.h"
@@ -38,14 +40,28 @@ constexpr qsizetype kHelpBound = TfHelp::kLargestHelpText;
 constexpr int kQuestions = 293;
 constexpr std::size_t kEntryLength = 100000;
 
+// A help text of the shape, as large as is taken.
 QByteArray HelpOf(int shape) {
+    const auto filled = [](const QByteArray& line) {
+        return line.repeated(kHelpBound / line.size());
+    };
     switch (shape) {
     case 0:
         return {kHelpBound, '\n'};
     case 1:
         return {kHelpBound, 'x'};
+    case 2:
+        return filled("Z = sqrt(R^2 + (XL - XC)^2)\n");
+    case 3:
+        // As many lines as are still shown one paragraph each, as long as fills the bound.
+        return filled(QByteArray(kHelpBound / 5000, 'x') + '\n');
+    case 4:
+        // One line of letters, each with a combining accent, which the shaping joins.
+        return filled("e\xcc\x81");
     default:
-        return QByteArray("Z = sqrt(R^2 + (XL - XC)^2)\n").repeated(kHelpBound / 28);
+        // Right-to-left lines in a joined script.
+        return filled("\xd8\xa7\xd9\x84\xd9\x85\xd9\x82\xd8\xa7\xd9\x88\xd9\x85\xd8\xa9 "
+                      "\xd9\x88\xd8\xa7\xd9\x84\xd9\x85\xd9\x81\xd8\xa7\xd8\xb9\xd9\x84\xd8\xa9\n");
     }
 }
 
@@ -60,12 +76,18 @@ void HelpText(benchmark::State& state) {
     TfHelp help;
     help.resize(789, 505);
     help.show();
+    double longest = 0;
     for (auto _ : state) {
+        QElapsedTimer held;
+        held.start();
         help.LoadText(path);
         // The paint of the text's first screen is part of what the student waits for.
         help.repaint();
         QApplication::processEvents();
+        longest = std::max(longest, static_cast<double>(held.nsecsElapsed()) / 1e6);
     }
+    // The whole load is on the window thread: its longest run is the longest stall.
+    state.counters["window_ms"] = longest;
 }
 
 // A test of kQuestions questions, each box answered with a run of digits of the length.
@@ -130,10 +152,11 @@ int main(int argc, char* argv[]) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    // 0: nothing but line breaks, 1: one line, 2: short lines; each as large as is taken.
+    // 0: nothing but line breaks, 1: one line, 2: short lines, 3: the most lines that are not
+    // joined, 4: one line of accented letters, 5: right-to-left lines; each as large as is taken.
     benchmark::RegisterBenchmark("Stalls/HelpText", HelpText)
         ->ArgName("shape")
-        ->DenseRange(0, 2)
+        ->DenseRange(0, 5)
         ->Unit(benchmark::kMillisecond);
     // Each box of 293 questions typed with entries of 6 characters, or of kEntryLength.
     using Report = void (*)(benchmark::State&);

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -197,9 +198,10 @@ private:
 // a password, and taken away again; elsewhere it cannot be had and says why.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& size) {
+    explicit SmallDisk(const QString& size, bool readOnly = false) {
         const QByteArray folder = QFile::encodeName(dir_.path());
-        const QByteArray options = "size=" + size.toLatin1() + ",mode=0777";
+        const QByteArray options =
+            "size=" + size.toLatin1() + ",mode=0777" + (readOnly ? ",ro" : "");
         if (::geteuid() == 0) {
             mounted_ = ::mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) == 0;
             why_ = QString::fromLocal8Bit(std::strerror(errno));
@@ -298,6 +300,7 @@ private slots:
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
     void aFullDiskKeepsTheOldFile();
+    void namesAReadOnlyPlace();
     void keepsOwnerModeAndLinks();
     void standardOutputIsNamedAsSuch();
     void longEntriesNeverHoldTheWindow();
@@ -448,6 +451,49 @@ void SavingTest::aFullDiskKeepsTheOldFile() {
         // A full disk takes nothing.
         QVERIFY2(failures > 0, route.name);
         QFile::remove(target);
+    }
+}
+
+void SavingTest::namesAReadOnlyPlace() {
+    // The superuser may write whatever the modes say, so it meets a read-only file system,
+    // where one can be mounted; anyone else a folder and a file without write permission.
+    const bool root = ::geteuid() == 0;
+    std::optional<SmallDisk> disk;
+    if (root) {
+        disk.emplace(QStringLiteral("64k"), true);
+        if (!disk->mounted()) {
+            QSKIP(qPrintable(QStringLiteral("no read-only filesystem can be mounted here: ") +
+                             disk->why()));
+        }
+    }
+    const QTemporaryDir folder;
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+    QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0555) == 0);
+    for (const Route& route : Routes(*window_)) {
+        const QString suffix = SuffixOf(route);
+        const QString where = QString::fromLatin1(route.name);
+        const QString inLocked =
+            root ? disk->path(QStringLiteral("new")) : locked + QStringLiteral("/new");
+        SaveResult result = route.save(inLocked);
+        QVERIFY2(result.failed, qPrintable(where));
+        QVERIFY2(result.message.contains(inLocked + suffix), qPrintable(result.message));
+        QVERIFY2(result.message.endsWith(QStringLiteral("the folder is read-only")),
+                 qPrintable(result.message));
+        QVERIFY(!QFileInfo::exists(inLocked + suffix));
+        if (root) {
+            continue;
+        }
+        // A file of one's own without write permission stays as it is.
+        const QString file = folder.filePath(QStringLiteral("kept") + suffix);
+        QFile::remove(file);
+        Write(file, "kept as it is");
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+        result = route.save(folder.filePath(QStringLiteral("kept")));
+        QVERIFY2(result.failed, qPrintable(where));
+        QVERIFY2(result.message.endsWith(QStringLiteral("the file is read-only")),
+                 qPrintable(result.message));
+        QCOMPARE(Contents(file), QByteArray("kept as it is"));
     }
 }
 
