@@ -128,15 +128,6 @@ QString ThetaCaption(double theta, PhaseRelation relation, const NumberFormat& f
 
 namespace {
 
-// Where world points (in volts or amperes) land in the drawing; y grows upwards in the world.
-struct Mapping {
-    QPointF origin;
-    double scale = 1.0;
-    QPointF operator()(Point p) const {
-        return {origin.x() + p.x * scale, origin.y() - p.y * scale};
-    }
-};
-
 // A dotted guide along an axis: it lies on the pixel grid, so it is drawn without
 // antialiasing, which would cost more than the rest of the drawing for a line of dots.
 void DrawGuide(QPainter& painter, QPointF from, QPointF to, const QColor& colour,
@@ -152,18 +143,14 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
     QPen pen(colour, width, dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.drawLine(from, to);
-    const QPointF along = to - from;
-    const double length = std::hypot(along.x(), along.y());
-    if (!(length >= 1.0)) {
+    const std::optional<ArrowHead> head = ArrowHeadOf({from.x(), from.y()}, {to.x(), to.y()});
+    if (!head) {
         return;
     }
-    const QPointF unit = along / length;
-    const QPointF across(-unit.y(), unit.x());
-    const double head = std::min(10.0, length / 3.0);
     QPainterPath arrowHead;
     arrowHead.moveTo(to);
-    arrowHead.lineTo(to - unit * head + across * head * 0.45);
-    arrowHead.lineTo(to - unit * head - across * head * 0.45);
+    arrowHead.lineTo(head->left.x, head->left.y);
+    arrowHead.lineTo(head->right.x, head->right.y);
     arrowHead.closeSubpath();
     painter.setPen(QPen(colour, 1.0));
     if (dashed) {
@@ -181,157 +168,6 @@ QPointF Direction(Point tip) {
         return {1.0, 0.0};
     }
     return {tip.x / length, -tip.y / length};
-}
-
-bool Differs(double a, double b) {
-    return std::abs(a - b) > 0.005 * std::max(std::abs(a), std::abs(b));
-}
-
-// The largest value the drawing takes, far beyond any circuit of the program's; beyond it,
-// and beyond a thousand times the right values, a student's value is named, not drawn.
-constexpr double kLargestDrawn = 1e12;
-constexpr double kLargestShare = 1e3;
-
-double Size(const Phasor& phasor) {
-    return std::hypot(phasor.tip.x, phasor.tip.y);
-}
-
-bool Finite(const Phasor& phasor) {
-    return std::isfinite(phasor.magnitude) && std::isfinite(phasor.tip.x) &&
-           std::isfinite(phasor.tip.y) && Size(phasor) <= kLargestDrawn;
-}
-
-// What the drawing holds, with the values that cannot be drawn left out and named.
-struct Drawable {
-    PhasorDiagram right;
-    std::optional<Phasor> givenTotal;
-    std::optional<PhasorDiagram> student;
-    std::optional<Phasor> typedTotal;
-    QStringList notDrawn;
-    double largest = 0.0;
-};
-
-// Leaves in the phasors that pass the test.
-template <typename Test> void Keep(std::vector<Phasor>& phasors, const Test& test) {
-    phasors.erase(std::remove_if(phasors.begin(), phasors.end(),
-                                 [&test](const Phasor& p) { return !test(p); }),
-                  phasors.end());
-}
-
-// The right values that can be drawn, and the largest of them.
-void KeepRightValues(const PhasorScene& scene, Drawable& drawable) {
-    drawable.right = scene.right;
-    Keep(drawable.right.components, Finite);
-    if (drawable.right.sum && !Finite(*drawable.right.sum)) {
-        drawable.right.sum.reset();
-    }
-    if (scene.givenTotal && Finite(*scene.givenTotal)) {
-        drawable.givenTotal = scene.givenTotal;
-    }
-    double largest = 0.0;
-    for (const Phasor& phasor : drawable.right.components) {
-        largest = std::max(largest, Size(phasor));
-    }
-    for (const auto& total : {drawable.right.sum, drawable.givenTotal}) {
-        if (total) {
-            largest = std::max(largest, Size(*total));
-        }
-    }
-    drawable.largest = largest;
-}
-
-// The student's values within reach of the right ones; the others are named.
-void KeepStudentValues(const PhasorScene& scene, const NumberFormat& format, Drawable& drawable) {
-    const double largest = drawable.largest;
-    const double limit =
-        largest > 0.0 ? std::min(kLargestDrawn, kLargestShare * largest) : kLargestDrawn;
-    const auto fits = [limit](const Phasor& phasor) {
-        return Finite(phasor) && Size(phasor) <= limit;
-    };
-    const auto name = [&drawable, &format](const Phasor& phasor) {
-        drawable.notDrawn << StudentLabel(phasor, format);
-    };
-    if (scene.student) {
-        PhasorDiagram student = *scene.student;
-        for (const Phasor& phasor : student.components) {
-            if (!fits(phasor)) {
-                name(phasor);
-            }
-        }
-        Keep(student.components, fits);
-        if (student.sum && !fits(*student.sum)) {
-            student.sum.reset();
-        }
-        drawable.student = std::move(student);
-    }
-    if (scene.typedTotal) {
-        if (fits(*scene.typedTotal)) {
-            drawable.typedTotal = scene.typedTotal;
-        } else {
-            name(*scene.typedTotal);
-        }
-    }
-}
-
-bool SamePhasor(const Phasor& a, const Phasor& b) {
-    return !Differs(a.magnitude, b.magnitude) && !Differs(a.angleDegrees, b.angleDegrees);
-}
-
-// A student's value drawn dashed over the right one would show nothing dashed: only the
-// student's phasors that differ from the right ones are drawn.
-void LeaveOutTheRightOnes(Drawable& drawable) {
-    const PhasorDiagram& right = drawable.right;
-    if (drawable.student) {
-        Keep(drawable.student->components, [&right](const Phasor& phasor) {
-            return std::none_of(
-                right.components.begin(), right.components.end(), [&phasor](const Phasor& other) {
-                    return other.quantity == phasor.quantity && SamePhasor(other, phasor);
-                });
-        });
-        if (drawable.student->sum && right.sum && SamePhasor(*drawable.student->sum, *right.sum)) {
-            drawable.student->sum.reset();
-        }
-    }
-    if (drawable.typedTotal && right.sum && SamePhasor(*drawable.typedTotal, *right.sum)) {
-        drawable.typedTotal.reset();
-    }
-}
-
-// Whether anything of the student's is drawn, dashed.
-bool AnyDashed(const Drawable& drawable) {
-    return (drawable.student && (!drawable.student->components.empty() || drawable.student->sum)) ||
-           drawable.typedTotal;
-}
-
-Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
-    Drawable drawable;
-    KeepRightValues(scene, drawable);
-    KeepStudentValues(scene, format, drawable);
-    LeaveOutTheRightOnes(drawable);
-    return drawable;
-}
-
-// Every phasor of the total's unit that the drawing holds, for the scale.
-std::vector<Point> TipsToFit(const Drawable& drawable) {
-    std::vector<Point> tips;
-    const auto add = [&tips](const PhasorDiagram& diagram) {
-        for (const Phasor& phasor : diagram.components) {
-            tips.push_back(phasor.tip);
-        }
-        if (diagram.sum) {
-            tips.push_back(diagram.sum->tip);
-        }
-    };
-    add(drawable.right);
-    if (drawable.student) {
-        add(*drawable.student);
-    }
-    for (const auto& total : {drawable.givenTotal, drawable.typedTotal}) {
-        if (total) {
-            tips.push_back(total->tip);
-        }
-    }
-    return tips;
 }
 
 // θ's value and what it means, on a line of its own above the phasors; the diagram gets what
@@ -353,51 +189,30 @@ QRectF PaintThetaCaption(QPainter& painter, const QRectF& whole, const PhasorSce
 
 // Where the diagram's units go on the canvas.
 struct Scale {
-    Mapping map;
+    PhasorMapping map;
     // The largest phasor of the total's unit.
     double largest = 1.0;
     // The reference has a unit of its own; it is drawn along the axis at a fixed share of the
     // largest phasor, and its value tells its size.
     double referenceLength = 0.55;
+    QPointF operator()(Point p) const {
+        const Point at = map(p);
+        return {at.x, at.y};
+    }
+    QPointF Origin() const { return (*this)({0.0, 0.0}); }
 };
 
 // Every phasor in the area, with room beside them for their labels.
-Scale ScaleFor(const Drawable& drawable, const QRectF& area, const QFontMetricsF& metrics) {
-    std::vector<Point> tips = TipsToFit(drawable);
-    Scale scale;
-    double largest = 0.0;
-    for (const Point& tip : tips) {
-        largest = std::max(largest, std::hypot(tip.x, tip.y));
-    }
-    scale.largest = largest > 0.0 ? largest : 1.0;
-    scale.referenceLength = 0.55 * scale.largest;
-    tips.push_back({scale.referenceLength, 0.0});
-    tips.push_back({0.0, 0.0});
-
-    double left = 0.0;
-    double rightEdge = 0.0;
-    double bottom = 0.0;
-    double top = 0.0;
-    for (const Point& tip : tips) {
-        left = std::min(left, tip.x);
-        rightEdge = std::max(rightEdge, tip.x);
-        bottom = std::min(bottom, tip.y);
-        top = std::max(top, tip.y);
-    }
-    const double minimumSpan = 0.05 * scale.largest;
-    const double width = std::max(rightEdge - left, minimumSpan);
-    const double height = std::max(top - bottom, minimumSpan);
+Scale ScaleFor(const DrawnPhasors& drawable, const QRectF& area, const QFontMetricsF& metrics) {
+    const PhasorExtent extent = ExtentOf(drawable);
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("VR (yours) = 000.0000 V"));
     const double roomX =
         std::max(20.0, area.width() - 2.0 * std::min(labelWidth, area.width() / 3.0));
     const double roomY = std::max(20.0, area.height() - 3.0 * metrics.height());
-    Mapping& map = scale.map;
-    map.scale = std::min(roomX / width, roomY / height);
-    if (!std::isfinite(map.scale) || !(map.scale > 0.0)) {
-        map.scale = 1.0;
-    }
-    map.origin = QPointF(area.center().x() - (left + width / 2.0) * map.scale,
-                         area.center().y() + (bottom + height / 2.0) * map.scale);
+    Scale scale;
+    scale.largest = extent.largest;
+    scale.referenceLength = extent.referenceLength;
+    scale.map = FitExtent(extent, {area.center().x(), area.center().y()}, roomX, roomY);
     return scale;
 }
 
@@ -409,8 +224,8 @@ struct DiagramPainter {
     const Colours& colours;
     const NumberFormat& format;
 
-    QPointF At(Point p) const { return scale.map(p); }
-    QPointF Origin() const { return scale.map({0.0, 0.0}); }
+    QPointF At(Point p) const { return scale(p); }
+    QPointF Origin() const { return scale.Origin(); }
 };
 
 void PaintReference(const DiagramPainter& d, const Phasor& reference) {
@@ -509,29 +324,10 @@ void PaintThetaArc(const DiagramPainter& d, const Phasor& sum) {
 
 // Every phasor's line as it is drawn, known before any label is placed, so that no label is
 // put across a phasor drawn after it.
-std::vector<QLineF> PhasorLines(const Drawable& drawable, const Scale& scale) {
+std::vector<QLineF> PhasorLines(const DrawnPhasors& drawable, const Scale& scale) {
     std::vector<QLineF> lines;
-    const QPointF origin = scale.map({0.0, 0.0});
-    const auto add = [&](const Point& tip) { lines.emplace_back(origin, scale.map(tip)); };
-    const auto addDiagram = [&](const PhasorDiagram& diagram) {
-        for (const Phasor& phasor : diagram.components) {
-            add(phasor.tip);
-        }
-        if (diagram.sum) {
-            add(diagram.sum->tip);
-        }
-    };
-    if (drawable.right.referencePhasor) {
-        add({scale.referenceLength, 0.0});
-    }
-    addDiagram(drawable.right);
-    if (drawable.student) {
-        addDiagram(*drawable.student);
-    }
-    for (const auto& total : {drawable.givenTotal, drawable.typedTotal}) {
-        if (total) {
-            add(total->tip);
-        }
+    for (const Point& tip : DrawnTips(drawable, scale.referenceLength)) {
+        lines.emplace_back(scale.Origin(), scale(tip));
     }
     return lines;
 }
@@ -540,7 +336,7 @@ std::vector<QLineF> PhasorLines(const Drawable& drawable, const Scale& scale) {
 constexpr double kPhasorLineWidth = 6.0;
 
 void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& scene,
-                  const Drawable& drawable, const Colours& colours, const NumberFormat& format,
+                  const DrawnPhasors& drawable, const Colours& colours, const NumberFormat& format,
                   std::vector<QRectF>& texts, std::vector<QLineF>& phasorLines) {
     const PhasorDiagram& right = drawable.right;
     const bool showTheta = right.thetaDegrees && right.relation && right.sum;
@@ -548,8 +344,8 @@ void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& sce
         showTheta ? PaintThetaCaption(painter, whole, scene, right, colours, format, texts) : whole;
     const Scale scale = ScaleFor(drawable, area, QFontMetricsF(painter.font()));
     // The reference axis.
-    DrawGuide(painter, QPointF(area.left(), scale.map.origin.y()),
-              QPointF(area.right(), scale.map.origin.y()), colours.grid);
+    DrawGuide(painter, QPointF(area.left(), scale.map.origin.y),
+              QPointF(area.right(), scale.map.origin.y), colours.grid);
 
     LabelPlacer labels(painter, area);
     for (const QLineF& line : PhasorLines(drawable, scale)) {
@@ -663,23 +459,10 @@ void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& righ
 }
 
 // Before a check: which phasors and waves the givens put in the drawing.
-QString GivensNote(const Drawable& drawable) {
+QString GivensNote(const DrawnPhasors& drawable) {
     QStringList drawn;
-    const PhasorDiagram& right = drawable.right;
-    const bool parallel = right.reference == Quantity::V;
-    const std::optional<Phasor>& voltage = parallel ? right.referencePhasor : drawable.givenTotal;
-    const std::optional<Phasor>& current = parallel ? drawable.givenTotal : right.referencePhasor;
-    if (voltage) {
-        drawn << QStringLiteral("V");
-    }
-    if (!right.voltageWave.empty()) {
-        drawn << QStringLiteral("v(t)");
-    }
-    if (current) {
-        drawn << QStringLiteral("I");
-    }
-    if (!right.currentWave.empty()) {
-        drawn << QStringLiteral("i(t)");
+    for (const std::string_view symbol : GivenSymbols(drawable)) {
+        drawn << QString::fromLatin1(symbol.data(), static_cast<qsizetype>(symbol.size()));
     }
     if (drawn.isEmpty()) {
         return QCoreApplication::translate("TfPhasors",
@@ -690,7 +473,8 @@ QString GivensNote(const Drawable& drawable) {
 }
 
 // What the notes above the drawing say, one a line.
-QStringList NotesOf(const PhasorScene& scene, const Drawable& drawable) {
+QStringList NotesOf(const PhasorScene& scene, const DrawnPhasors& drawable,
+                    const NumberFormat& format) {
     QStringList notes;
     if (!scene.solutionShown) {
         notes << GivensNote(drawable);
@@ -698,17 +482,22 @@ QStringList NotesOf(const PhasorScene& scene, const Drawable& drawable) {
         notes << QCoreApplication::translate("TfPhasors",
                                              "Solid: the right values. Dashed: your values.");
     }
-    if (!drawable.notDrawn.isEmpty()) {
+    if (!drawable.notDrawn.empty()) {
+        QStringList named;
+        for (const Phasor& phasor : drawable.notDrawn) {
+            named << StudentLabel(phasor, format);
+        }
         notes << QCoreApplication::translate("TfPhasors", "Too large to draw: %1")
-                     .arg(drawable.notDrawn.join(QStringLiteral(", ")));
+                     .arg(named.join(QStringLiteral(", ")));
     }
     return notes;
 }
 
 // The notes above the drawing, one a line; what is left below them.
 QRectF PaintNotes(QPainter& painter, const QRectF& inner, const PhasorScene& scene,
-                  const Drawable& drawable, const Colours& colours, std::vector<QRectF>& texts) {
-    const QStringList notes = NotesOf(scene, drawable);
+                  const DrawnPhasors& drawable, const Colours& colours, const NumberFormat& format,
+                  std::vector<QRectF>& texts) {
+    const QStringList notes = NotesOf(scene, drawable, format);
     const QFontMetricsF metrics(painter.font());
     double top = inner.top();
     painter.setPen(colours.text);
@@ -753,7 +542,7 @@ Areas Split(const QRectF& inner) {
 } // namespace
 
 QStringList PhasorNotes(const PhasorScene& scene, const NumberFormat& format) {
-    return NotesOf(scene, DrawableOf(scene, format));
+    return NotesOf(scene, DrawnPhasorsOf(scene), format);
 }
 
 QColor PhasorColour(Quantity q, const QPalette& palette) {
@@ -769,9 +558,9 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, colours.base);
 
-    const Drawable drawable = DrawableOf(scene, format);
+    const DrawnPhasors drawable = DrawnPhasorsOf(scene);
     const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
-    const Areas areas = Split(PaintNotes(painter, inner, scene, drawable, colours, texts));
+    const Areas areas = Split(PaintNotes(painter, inner, scene, drawable, colours, format, texts));
     std::vector<QLineF> lines;
     PaintDiagram(painter, areas.diagram, scene, drawable, colours, format, texts, lines);
     if (phasorLines != nullptr) {
