@@ -73,6 +73,23 @@ QList<QRect> AroundOpen(const QRect& strip, const QRect& open) {
             QRect(strip.left(), openBottom, strip.width(), bottom - openBottom)};
 }
 
+// What is left of the strip beside the windows open in it.
+QList<QRect> FreeParts(const QRect& strip, const QList<QRect>& open) {
+    QList<QRect> free{strip};
+    for (const QRect& other : open) {
+        QList<QRect> rest;
+        for (const QRect& part : free) {
+            if (part.intersects(other)) {
+                rest.append(AroundOpen(part, other));
+            } else {
+                rest.append(part);
+            }
+        }
+        free = rest;
+    }
+    return free;
+}
+
 QList<QRect> Candidates(const QRect& anchor, const QSize& preferred, const QSize& minimum,
                         int wideWidth, const QList<QRect>& screens, const QList<QRect>& open) {
     QList<QRect> found;
@@ -88,19 +105,7 @@ QList<QRect> Candidates(const QRect& anchor, const QSize& preferred, const QSize
     // Each strip whole, and the room it leaves beside the windows already open in it.
     const auto add = [&](const QRect& strip, Side side) {
         addOne(strip, side);
-        QList<QRect> free{strip};
-        for (const QRect& other : open) {
-            QList<QRect> rest;
-            for (const QRect& part : free) {
-                if (part.intersects(other)) {
-                    rest.append(AroundOpen(part, other));
-                } else {
-                    rest.append(part);
-                }
-            }
-            free = rest;
-        }
-        for (const QRect& part : free) {
+        for (const QRect& part : FreeParts(strip, open)) {
             if (part != strip) {
                 addOne(part, side);
             }
