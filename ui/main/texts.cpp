@@ -95,9 +95,12 @@ QString SpokenCaption(Quantity q) {
     return letters.join(QLatin1Char(' '));
 }
 
-QString SpokenText(QString text) {
-    // Whole words only, so that the letters of a longer word stay as they are.
-    // Made once: the captions are the table's, the same in every language.
+namespace {
+
+// Each caption of the table as a whole word, with the quantity it names. Whole words only, so
+// that the letters of a longer word stay as they are. Made once: the captions are the
+// table's, the same in every language.
+const std::vector<std::pair<QRegularExpression, Quantity>>& CaptionWords() {
     static const std::vector<std::pair<QRegularExpression, Quantity>> words = [] {
         std::vector<std::pair<QRegularExpression, Quantity>> made;
         for (const QuantityInfo& row : kQuantities) {
@@ -114,9 +117,11 @@ QString SpokenText(QString text) {
         }
         return made;
     }();
-    for (const auto& [word, quantity] : words) {
-        text.replace(word, SpokenCaption(quantity));
-    }
+    return words;
+}
+
+// The products: a sine's argument and the dots between factors.
+void SpeakProducts(QString& text) {
     static const QRegularExpression sine(QStringLiteral("\u00b7\\s*sin\\(([0-9.,]+)t\\)"));
     text.replace(sine,
                  QLatin1Char(' ') + QCoreApplication::translate("TfKelvane", "times sine of %1 t")
@@ -127,8 +132,11 @@ QString SpokenText(QString text) {
     text.replace(QChar(0x00b7), QLatin1Char(' ') +
                                     QCoreApplication::translate("TfKelvane", "times") +
                                     QLatin1Char(' '));
-    // The microfarads' powers of ten, "10⁻⁶" and "10⁶": a synthesizer drops superscripts
-    // and says "ten".
+}
+
+// The microfarads' powers of ten, "10⁻⁶" and "10⁶": a synthesizer drops superscripts and says
+// "ten".
+void SpeakPowersOfTen(QString& text) {
     static const QRegularExpression power(QStringLiteral("10(\u207b?)\u2076"));
     for (QRegularExpressionMatch found = power.match(text); found.hasMatch();
          found = power.match(text)) {
@@ -138,6 +146,10 @@ QString SpokenText(QString text) {
                 : QCoreApplication::translate("TfKelvane", "10 to the power of minus 6");
         text.replace(found.capturedStart(), found.capturedLength(), spoken);
     }
+}
+
+// Roots, ohms, squares, quotients and differences.
+void SpeakSymbols(QString& text) {
     static const QRegularExpression root(QStringLiteral("\u221a\\s*"));
     text.replace(root,
                  QCoreApplication::translate("TfKelvane", "square root of") + QLatin1Char(' '));
@@ -150,6 +162,17 @@ QString SpokenText(QString text) {
     text.replace(QStringLiteral(" - "), QLatin1Char(' ') +
                                             QCoreApplication::translate("TfKelvane", "minus") +
                                             QLatin1Char(' '));
+}
+
+} // namespace
+
+QString SpokenText(QString text) {
+    for (const auto& [word, quantity] : CaptionWords()) {
+        text.replace(word, SpokenCaption(quantity));
+    }
+    SpeakProducts(text);
+    SpeakPowersOfTen(text);
+    SpeakSymbols(text);
     return text;
 }
 
