@@ -56,16 +56,10 @@ QPointF ProgressPlot::PointAt(const PlotPoint& point) const {
     return {x, y};
 }
 
-void ProgressPlot::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), palette().base());
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = PlotArea();
+void ProgressPlot::PaintGrid(QPainter& painter, const QRectF& area) const {
     const QColor text = palette().color(QPalette::Text);
     QColor grid = text;
     grid.setAlphaF(0.25);
-
-    // The percent grid with its labels.
     for (const int percent : {0, 50, 100}) {
         const qreal y = area.bottom() - area.height() * percent / 100.0;
         painter.setPen(QPen(grid, 1.0));
@@ -75,14 +69,11 @@ void ProgressPlot::paintEvent(QPaintEvent* event) {
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("%1 %").arg(percent));
     }
-    if (points_.empty()) {
-        painter.setPen(text);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("No test checked yet."));
-        return;
-    }
-    // The first and the last day under the axis.
+}
+
+void ProgressPlot::PaintDays(QPainter& painter, const QRectF& area) const {
     const QLocale locale;
-    painter.setPen(text);
+    painter.setPen(palette().color(QPalette::Text));
     const QRectF dates(area.left(), area.bottom() + 4.0, area.width(), height() - area.bottom());
     painter.drawText(dates, Qt::AlignLeft | Qt::AlignTop,
                      locale.toString(points_.front().day, QLocale::ShortFormat));
@@ -90,8 +81,9 @@ void ProgressPlot::paintEvent(QPaintEvent* event) {
         painter.drawText(dates, Qt::AlignRight | Qt::AlignTop,
                          locale.toString(points_.back().day, QLocale::ShortFormat));
     }
+}
 
-    const QColor line = palette().color(QPalette::Highlight);
+QPolygonF ProgressPlot::LineVertices() const {
     // Years of days share the pixels: one vertex per pixel column, at the mean of its days, so
     // that the line costs the same whatever the span.
     QPolygonF vertices;
@@ -118,9 +110,25 @@ void ProgressPlot::paintEvent(QPaintEvent* event) {
             vertices << PointAt(point);
         }
     }
+    return vertices;
+}
+
+void ProgressPlot::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().base());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = PlotArea();
+    PaintGrid(painter, area);
+    if (points_.empty()) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("No test checked yet."));
+        return;
+    }
+    PaintDays(painter, area);
+    const QColor line = palette().color(QPalette::Highlight);
     painter.setPen(QPen(line, 2.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(vertices);
+    painter.drawPolyline(LineVertices());
     // A dot for each day while they stand apart; years of days make the line alone.
     if (area.width() / static_cast<double>(points_.size()) >= 6.0) {
         painter.setBrush(line);

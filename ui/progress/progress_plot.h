@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QDate>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <vector>
+
+class QPainter;
 
 namespace phasorama {
 
@@ -39,6 +42,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The percent grid with its labels, and the first and last day under the axis.
+    void PaintGrid(QPainter& painter, const QRectF& area) const;
+    void PaintDays(QPainter& painter, const QRectF& area) const;
+    // The line's corners: one per pixel column while days share the columns.
+    QPolygonF LineVertices() const;
+
     std::vector<PlotPoint> points_;
 };
 
