@@ -203,6 +203,73 @@ bool ProgressStore::Ready() {
     return ready_;
 }
 
+namespace {
+
+// The test's own row: counted on where it has one, made where this is its first question.
+bool CountTest(QSqlQuery& query, std::optional<qint64>& test, const QDateTime& started,
+               const QString& code, int right) {
+    if (test) {
+        query.prepare(QStringLiteral("UPDATE tests SET questions = questions + 1, "
+                                     "fully_right = fully_right + ? WHERE id = ?"));
+        query.addBindValue(right);
+        query.addBindValue(*test);
+        return query.exec() && query.numRowsAffected() == 1;
+    }
+    query.prepare(QStringLiteral("INSERT INTO tests (started, day, code, questions, "
+                                 "fully_right) VALUES (?, ?, ?, 1, ?)"));
+    query.addBindValue(started.toString(Qt::ISODate));
+    query.addBindValue(started.date().toString(Qt::ISODate));
+    query.addBindValue(code);
+    query.addBindValue(right);
+    if (!query.exec()) {
+        return false;
+    }
+    test = query.lastInsertId().toLongLong();
+    return true;
+}
+
+bool CountKind(QSqlQuery& query, qint64 test, const CheckedQuestion& question, int right) {
+    int boxesAsked = 1; // the phase list
+    int boxesWrong = question.phaseWrong ? 1 : 0;
+    for (const Quantity q : kAllQuantities) {
+        boxesAsked += question.asked[q] ? 1 : 0;
+        boxesWrong += question.wrong[q] ? 1 : 0;
+    }
+    query.prepare(QStringLiteral(
+        "INSERT INTO kind_counts VALUES (?, ?, 1, ?, ?, ?) ON CONFLICT (test, kind) DO UPDATE "
+        "SET questions = questions + 1, fully_right = fully_right + excluded.fully_right, "
+        "boxes_asked = boxes_asked + excluded.boxes_asked, "
+        "boxes_wrong = boxes_wrong + excluded.boxes_wrong"));
+    query.addBindValue(test);
+    query.addBindValue(QStringOf(KindPictureName(question.kind)));
+    query.addBindValue(right);
+    query.addBindValue(boxesAsked);
+    query.addBindValue(boxesWrong);
+    return query.exec();
+}
+
+bool CountQuantities(QSqlQuery& query, qint64 test, const CheckedQuestion& question) {
+    query.prepare(QStringLiteral(
+        "INSERT INTO quantity_counts VALUES (?, ?, 1, ?, ?) ON CONFLICT (test, quantity) DO "
+        "UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong, "
+        "carried_forward = carried_forward + excluded.carried_forward"));
+    for (const Quantity q : kAllQuantities) {
+        if (!question.asked[q]) {
+            continue;
+        }
+        query.addBindValue(test);
+        query.addBindValue(QStringOf(QuantityName(q)));
+        query.addBindValue(question.wrong[q] ? 1 : 0);
+        query.addBindValue(question.carriedForward[q] ? 1 : 0);
+        if (!query.exec()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<qint64> ProgressStore::RecordCheck(std::optional<qint64> test,
                                                  const QDateTime& started, const QString& code,
                                                  const CheckedQuestion& question) {
@@ -215,60 +282,9 @@ std::optional<qint64> ProgressStore::RecordCheck(std::optional<qint64> test,
     }
     QSqlQuery query(db);
     const int right = question.fullyRight ? 1 : 0;
-    bool ok = true;
-    if (test) {
-        query.prepare(QStringLiteral("UPDATE tests SET questions = questions + 1, "
-                                     "fully_right = fully_right + ? WHERE id = ?"));
-        query.addBindValue(right);
-        query.addBindValue(*test);
-        ok = query.exec() && query.numRowsAffected() == 1;
-    } else {
-        query.prepare(QStringLiteral("INSERT INTO tests (started, day, code, questions, "
-                                     "fully_right) VALUES (?, ?, ?, 1, ?)"));
-        query.addBindValue(started.toString(Qt::ISODate));
-        query.addBindValue(started.date().toString(Qt::ISODate));
-        query.addBindValue(code);
-        query.addBindValue(right);
-        ok = query.exec();
-        if (ok) {
-            test = query.lastInsertId().toLongLong();
-        }
-    }
-    int boxesAsked = 1; // the phase list
-    int boxesWrong = question.phaseWrong ? 1 : 0;
-    for (const Quantity q : kAllQuantities) {
-        boxesAsked += question.asked[q] ? 1 : 0;
-        boxesWrong += question.wrong[q] ? 1 : 0;
-    }
-    if (ok) {
-        query.prepare(QStringLiteral(
-            "INSERT INTO kind_counts VALUES (?, ?, 1, ?, ?, ?) ON CONFLICT (test, kind) DO UPDATE "
-            "SET questions = questions + 1, fully_right = fully_right + excluded.fully_right, "
-            "boxes_asked = boxes_asked + excluded.boxes_asked, "
-            "boxes_wrong = boxes_wrong + excluded.boxes_wrong"));
-        query.addBindValue(*test);
-        query.addBindValue(QStringOf(KindPictureName(question.kind)));
-        query.addBindValue(right);
-        query.addBindValue(boxesAsked);
-        query.addBindValue(boxesWrong);
-        ok = query.exec();
-    }
-    if (ok) {
-        query.prepare(QStringLiteral(
-            "INSERT INTO quantity_counts VALUES (?, ?, 1, ?, ?) ON CONFLICT (test, quantity) DO "
-            "UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong, "
-            "carried_forward = carried_forward + excluded.carried_forward"));
-        for (const Quantity q : kAllQuantities) {
-            if (!ok || !question.asked[q]) {
-                continue;
-            }
-            query.addBindValue(*test);
-            query.addBindValue(QStringOf(QuantityName(q)));
-            query.addBindValue(question.wrong[q] ? 1 : 0);
-            query.addBindValue(question.carriedForward[q] ? 1 : 0);
-            ok = query.exec();
-        }
-    }
+    const bool ok = CountTest(query, test, started, code, right) &&
+                    CountKind(query, *test, question, right) &&
+                    CountQuantities(query, *test, question);
     if (ok && db.commit()) {
         return test;
     }
