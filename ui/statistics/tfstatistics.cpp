@@ -132,6 +132,10 @@ TfStatistics::TfStatistics(QWidget* parent)
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
+    FitTables();
+}
+
+void TfStatistics::FitTables() {
     // Every column as wide as the longest text it can hold, so that nothing is cut and a new
     // row or count never measures the table anew.
     QStringList kindNames{tr("All circuits")};
@@ -150,11 +154,14 @@ TfStatistics::TfStatistics(QWidget* parent)
     kinds.setMinimumWidth(kindsWidth);
     kinds.setMaximumHeight(RowsHeight(kinds, kindRows));
     ui->Quantities->setMinimumWidth(quantitiesWidth);
+    SizeWindow(kindsWidth, quantitiesWidth, static_cast<int>(quantityNames.size()));
+}
 
+void TfStatistics::SizeWindow(int kindsWidth, int quantitiesWidth, int quantityRows) {
     // Laid out for the most rows a test can fill: every quantity and the phase relation, the
     // two tables side by side. A narrower window puts them one above the other; a lower one
     // scrolls its tables, which keep a row in view under their headings.
-    const int quantityRows = static_cast<int>(quantityNames.size());
+    QTableWidget& kinds = *ui->Kinds;
     kinds.setMinimumHeight(RowsHeight(kinds, 1));
     ui->Quantities->setMinimumHeight(RowsHeight(*ui->Quantities, 1));
     const QMargins margins = ui->Layout->contentsMargins();

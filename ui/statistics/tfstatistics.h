@@ -43,6 +43,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every column as wide as the longest text it can hold; the window's own size from them.
+    void FitTables();
+    void SizeWindow(int kindsWidth, int quantitiesWidth, int quantityRows);
+
     std::unique_ptr<Ui::TfStatistics> ui;
     int sideBySideWidth_ = 0;
 };
