@@ -80,6 +80,76 @@ std::string PutInNumbers(std::string_view formulaText, const FormulaInputs& inpu
     return out;
 }
 
+namespace {
+
+// The boxes in the order they are worked out: a box comes after every box it reads, since it
+// lies farther from the stated values.
+std::vector<Quantity> StepOrder(const Exercise& exercise) {
+    const PerQuantity<int> steps = StepsFromGivens(exercise);
+    std::vector<Quantity> order;
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(exercise, q) && steps[q] != kUnreached && FormulaFor(exercise, q) != nullptr) {
+            order.push_back(q);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&steps](Quantity a, Quantity b) { return steps[a] < steps[b]; });
+    return order;
+}
+
+// One box worked from the values found before it. The result is written as the window writes
+// the solution, so that the working and the key never differ by a last digit where a value
+// lies halfway between two.
+WorkingStep StepOf(Quantity q, const Formula& formula, const FormulaInputs& found, double displayed,
+                   const NumberFormat& format) {
+    WorkingStep step;
+    step.quantity = q;
+    step.formula = &formula;
+    step.inputs = found;
+    step.withNumbers =
+        formula.inputs == 0 && RightSide(formula.text).find("\u03C9") == std::string_view::npos
+            ? std::string()
+            : PutInNumbers(formula.text, found, formula.inputs, format);
+    step.value = RoundResult(found.values[q]);
+    if (IsRightValue(step.value, displayed)) {
+        step.value = RoundResult(displayed);
+    }
+    step.result = FormatResult(step.value, format);
+    FormulaInputs written = found;
+    for (const Quantity input : kAllQuantities) {
+        written.values[input] = RoundResult(found.values[input]);
+    }
+    const double fromWritten = formula.evaluate(written);
+    if (RoundResult(fromWritten) != step.value) {
+        step.fromWrittenNumbers = FormatResult(fromWritten, format);
+    }
+    return step;
+}
+
+// What the check made of the box, and the student's value carried on into the boxes that
+// follow where the check found it wrong.
+void MarkStep(WorkingStep& step, const CheckedEntries& checked, const CheckOutcome& outcome,
+              const FormulaInputs& found, FormulaInputs& followed, const NumberFormat& format) {
+    const Quantity q = step.quantity;
+    const Formula& formula = *step.formula;
+    const std::optional<double>& number = checked.numbers[q];
+    if (outcome.carried[q]) {
+        step.mark = StepMark::CarriedForward;
+        step.entry = checked.entries[q];
+        step.carriedFrom = outcome.carried[q]->from;
+        step.followedWithNumbers = PutInNumbers(formula.text, followed, formula.inputs, format);
+        followed.values[q] = number.value_or(found.values[q]);
+    } else if (outcome.corrections[q]) {
+        step.mark = StepMark::Slip;
+        step.entry = checked.entries[q];
+        followed.values[q] = number.value_or(found.values[q]);
+    } else {
+        step.mark = StepMark::Right;
+    }
+}
+
+} // namespace
+
 Working WorkingOf(const Exercise& exercise, const NumberFormat& format,
                   const CheckedEntries* checked, const CheckOutcome* outcome) {
     Working working;
@@ -98,62 +168,13 @@ Working WorkingOf(const Exercise& exercise, const NumberFormat& format,
     // solution is; every number written is that value at 4 decimals.
     FormulaInputs found = stated;
     found.values = WorkStepByStep(exercise, Unrounded);
-    // The result is written as the window writes the solution, so that the working and the key
-    // never differ by a last digit where a value lies halfway between two.
     const PerQuantity<double> displayed = DisplayedSolution(exercise);
-
-    // A box comes after every box it reads, since it lies farther from the stated values.
-    const PerQuantity<int> steps = StepsFromGivens(exercise);
-    std::vector<Quantity> order;
-    for (const Quantity q : kAllQuantities) {
-        if (IsAsked(exercise, q) && steps[q] != kUnreached && FormulaFor(exercise, q) != nullptr) {
-            order.push_back(q);
-        }
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&steps](Quantity a, Quantity b) { return steps[a] < steps[b]; });
-
     // The student's values where the check found them wrong, for the boxes that follow them.
     FormulaInputs followed = found;
-    for (const Quantity q : order) {
-        const Formula& formula = *FormulaFor(exercise, q);
-        WorkingStep step;
-        step.quantity = q;
-        step.formula = &formula;
-        step.inputs = found;
-        step.withNumbers =
-            formula.inputs == 0 && RightSide(formula.text).find("\u03C9") == std::string_view::npos
-                ? std::string()
-                : PutInNumbers(formula.text, found, formula.inputs, format);
-        step.value = RoundResult(found.values[q]);
-        if (IsRightValue(step.value, displayed[q])) {
-            step.value = RoundResult(displayed[q]);
-        }
-        step.result = FormatResult(step.value, format);
-        FormulaInputs written = found;
-        for (const Quantity input : kAllQuantities) {
-            written.values[input] = RoundResult(found.values[input]);
-        }
-        const double fromWritten = formula.evaluate(written);
-        if (RoundResult(fromWritten) != step.value) {
-            step.fromWrittenNumbers = FormatResult(fromWritten, format);
-        }
+    for (const Quantity q : StepOrder(exercise)) {
+        WorkingStep step = StepOf(q, *FormulaFor(exercise, q), found, displayed[q], format);
         if (checked != nullptr && outcome != nullptr) {
-            const std::optional<double>& number = checked->numbers[q];
-            if (outcome->carried[q]) {
-                step.mark = StepMark::CarriedForward;
-                step.entry = checked->entries[q];
-                step.carriedFrom = outcome->carried[q]->from;
-                step.followedWithNumbers =
-                    PutInNumbers(formula.text, followed, formula.inputs, format);
-                followed.values[q] = number.value_or(found.values[q]);
-            } else if (outcome->corrections[q]) {
-                step.mark = StepMark::Slip;
-                step.entry = checked->entries[q];
-                followed.values[q] = number.value_or(found.values[q]);
-            } else {
-                step.mark = StepMark::Right;
-            }
+            MarkStep(step, *checked, *outcome, found, followed, format);
         }
         working.steps.push_back(std::move(step));
     }
