@@ -5,6 +5,8 @@
 // a worksheet to write instead of opening the window.
 #pragma once
 
+#include "class_files.h"
+
 #include "phasorama/exercise_code.h"
 
 #include <QString>
@@ -21,9 +23,6 @@ struct StartOptions {
     std::optional<QString> worksheet;
     int count = 10;
 };
-
-// The most exercises a worksheet takes.
-inline constexpr int kMostWorksheetExercises = 500;
 
 // Reads the command line before any window library is started. --help and --version print
 // and end the program with 0; an unknown option, a stray argument, a code that is none or a

@@ -6,11 +6,13 @@
 #include "error_report.h"
 #include "file_reading.h"
 #include "paper.h"
+#include "tfstudent.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -54,8 +56,10 @@ QString WhenText(const QDateTime& when, const QLocale& locale) {
     return locale.toString(when, format);
 }
 
-ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const QLocale& locale) {
-    return {WhenText(when, locale), session.code(), session.codeHolds(), session.score()};
+ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const QLocale& locale,
+                      const Student& student) {
+    return {student.name,  student.group,        WhenText(when, locale),
+            session.code(), session.codeHolds(), session.score()};
 }
 
 } // namespace
@@ -66,7 +70,20 @@ void WriteWorksheetFile(const QString& path, const ExerciseCode& code, int count
                [&](QSaveFile& file) { WriteWorksheetPdf(file, code, count, locale, dataFolder); });
 }
 
-void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder) {
+void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder,
+                    WorksheetParts parts) {
+    bool chosen = false;
+    const bool key = parts == WorksheetParts::KeyOnly;
+    const int count = QInputDialog::getInt(
+        parent,
+        key ? QCoreApplication::translate("ClassFiles", "Print answer key")
+            : QCoreApplication::translate("ClassFiles", "Print worksheet"),
+        key ? QCoreApplication::translate("ClassFiles", "Exercises in the key:")
+            : QCoreApplication::translate("ClassFiles", "Exercises on the worksheet:"),
+        kWorksheetExercises, 1, kMostWorksheetExercises, 1, &chosen);
+    if (!chosen) {
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(PaperSizeFor(QLocale()));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -78,15 +95,18 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         printer.setOutputFileName(
             QFileInfo(DefaultReportPath(code, QDateTime::currentDateTime())).absolutePath() +
-            QStringLiteral("/phasorama-%1-worksheet.pdf")
+            QLatin1Char('/') +
+            (key ? QCoreApplication::translate("ClassFiles", "phasorama-%1-answer-key.pdf")
+                 : QCoreApplication::translate("ClassFiles", "phasorama-%1-worksheet.pdf"))
                 .arg(QString::fromStdString(CodeText(code))));
     }
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("ClassFiles", "Print worksheet"));
+    dialog.setWindowTitle(key ? QCoreApplication::translate("ClassFiles", "Print answer key")
+                              : QCoreApplication::translate("ClassFiles", "Print worksheet"));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    DrawWorksheet(printer, code, kWorksheetExercises, QLocale(), dataFolder);
+    DrawWorksheet(printer, code, count, QLocale(), dataFolder, parts);
 }
 
 bool IsCsvPath(const QString& path) {
@@ -94,8 +114,8 @@ bool IsCsvPath(const QString& path) {
 }
 
 void WriteReportFile(const QString& path, const TestSession& session, const QDateTime& when,
-                     const QLocale& locale) {
-    const ReportHeader header = HeaderOf(session, when, locale);
+                     const QLocale& locale, const Student& student) {
+    const ReportHeader header = HeaderOf(session, when, locale, student);
     if (IsCsvPath(path)) {
         const QByteArray bytes = ReportCsv(session, header, locale);
         WriteWhole(path, [&bytes](QSaveFile& file) { file.write(bytes); });
@@ -104,23 +124,55 @@ void WriteReportFile(const QString& path, const TestSession& session, const QDat
     WriteWhole(path, [&](QSaveFile& file) { WriteReportPdf(file, session, header, locale); });
 }
 
-QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // Where the desktop made no Documents folder, the dialog would open wherever it was last.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QDir::homePath();
+QString FileNamePart(const QString& text) {
+    QString part;
+    for (const QChar c : text.simplified()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+            c == QLatin1Char('.')) {
+            part += c;
+        } else if (c.isSpace()) {
+            part += QLatin1Char('-');
+        }
     }
-    return QDir(folder).filePath(QStringLiteral("phasorama-%1-%2.pdf")
-                                     .arg(QString::fromStdString(CodeText(code)),
-                                          when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
+    // A leading dot would hide the file, a leading hyphen read as an option.
+    while (part.startsWith(QLatin1Char('.')) || part.startsWith(QLatin1Char('-'))) {
+        part.remove(0, 1);
+    }
+    return part.left(60);
 }
 
-void SaveReport(QWidget* parent, const TestSession& session) {
+QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when, const QString& name,
+                          const QString& folder) {
+    QString where = folder;
+    if (where.isEmpty() || !QFileInfo(where).isDir()) {
+        where = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    // Where the desktop made no Documents folder, the dialog would open wherever it was last.
+    if (where.isEmpty() || !QFileInfo(where).isDir()) {
+        where = QDir::homePath();
+    }
+    const QString who = FileNamePart(name);
+    return QDir(where).filePath(
+        QStringLiteral("%1-%2-%3.pdf")
+            .arg(who.isEmpty() ? QStringLiteral("phasorama") : who,
+                 QString::fromStdString(CodeText(code)),
+                 when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
+}
+
+std::optional<QString> SaveReport(QWidget* parent, const TestSession& session, Student& student,
+                                  bool askWhose, const QString& folder) {
+    if (askWhose || student.name.isEmpty()) {
+        TfStudent whose(student.name, student.group, parent);
+        if (whose.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        student = {whose.name(), whose.group()};
+    }
     const QDateTime now = QDateTime::currentDateTime();
     const QString pdf = QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)");
     const QString csv = QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)");
     QFileDialog dialog(parent, QCoreApplication::translate("ClassFiles", "Save report"),
-                       DefaultReportPath(session.code(), now));
+                       DefaultReportPath(session.code(), now, student.name, folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({pdf, csv});
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -130,7 +182,7 @@ void SaveReport(QWidget* parent, const TestSession& session) {
         });
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return std::nullopt;
     }
     QString path = dialog.selectedFiles().constFirst();
     // A name typed with neither suffix gets the one of the filter chosen.
@@ -138,7 +190,8 @@ void SaveReport(QWidget* parent, const TestSession& session) {
         path +=
             dialog.selectedNameFilter() == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     }
-    WriteReportFile(path, session, now, QLocale());
+    WriteReportFile(path, session, now, QLocale(), student);
+    return path;
 }
 
 } // namespace phasorama

@@ -3,6 +3,8 @@
 
 #include "class_texts.h"
 
+#include "texts.h"
+
 #include <QCoreApplication>
 
 namespace phasorama::texts {
@@ -48,6 +50,10 @@ QString CodeLine(const ExerciseCode& code, bool holds) {
 QString TitleWithCode(const QString& title, const ExerciseCode& code) {
     return QCoreApplication::translate("ClassTexts", "%1 - code %2")
         .arg(title, QString::fromStdString(CodeText(code)));
+}
+
+QString CircuitHeading(CircuitKind kind) {
+    return QCoreApplication::translate("ClassTexts", "%1 circuit").arg(texts::KindName(kind));
 }
 
 } // namespace phasorama::texts

@@ -21,4 +21,7 @@ QString CodeLine(const ExerciseCode& code, bool holds);
 // The main window's caption for a test that was started with a code.
 QString TitleWithCode(const QString& title, const ExerciseCode& code);
 
+// The circuit of an exercise as the worksheet and the report name it: "pure inductor circuit".
+QString CircuitHeading(CircuitKind kind);
+
 } // namespace phasorama::texts

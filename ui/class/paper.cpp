@@ -20,9 +20,11 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace phasorama {
@@ -62,9 +64,13 @@ public:
     double mm(double millimetres) const { return millimetres * mm_; }
     double width() const { return area_.width(); }
     double y() const { return y_; }
+    // The height left on this page, and on a page of its own below its header.
+    double room() const { return area_.bottom() - y_; }
+    double pageRoom() const { return area_.bottom() - top_; }
     void Down(double millimetres) { y_ += mm(millimetres); }
     void DownBy(double pixels) { y_ += pixels; }
     QPainter& painter() { return painter_; }
+    QPaintDevice* device() const { return &device_; }
 
     // A new page unless the height still fits on this one.
     void Ensure(double height) {
@@ -87,7 +93,7 @@ public:
     }
 
     // The height the text takes when wrapped to the width.
-    double HeightOf(const QString& text, const QFont& font, double width) {
+    double HeightOf(const QString& text, const QFont& font, double width) const {
         const QFontMetricsF metrics(font, &device_);
         return metrics
             .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text)
@@ -141,72 +147,145 @@ QString PageHeader(const QString& what, const ExerciseCode& code, bool holds, in
         .arg(page);
 }
 
-void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram) {
-    const QFont heading = pages.Font(12, true);
-    const QFont body = pages.Font(10);
-    const double rowHeight = pages.mm(8);
-    const int gridRows = static_cast<int>((item.asked.size() + 1) / 2);
+// The measures of one exercise on the worksheet, in millimetres. The boxes are large enough for
+// "1133,3333" in an ordinary hand, and every line is thick enough to survive a photocopier.
+constexpr double kHeadingHeight = 6;
+constexpr double kDiagramWidth = 46;
+constexpr double kDiagramHeight = 28;
+constexpr double kGivensAt = 50;
+constexpr double kPhaseColumn = 44;
+constexpr double kGivenGap = 0.6;
+constexpr std::size_t kGridColumns = 3;
+constexpr double kAnswerRow = 9.4;
+constexpr double kAnswerBoxWidth = 36;
+constexpr double kAnswerBoxHeight = 8.4;
+constexpr double kCaptionWidth = 11;
+constexpr double kTickBox = 4.5;
+constexpr double kTickRow = 6.5;
+constexpr double kExerciseGap = 4;
+constexpr double kLineWidth = 0.3;
 
-    const double imageWidth = pages.mm(55);
-    const double imageHeight =
-        std::min(pages.mm(45), imageWidth * diagram.height() / std::max(1, diagram.width()));
-    const double givensHeight = static_cast<double>(item.givens.size() + 1) * pages.mm(6);
-    const double top = std::max(imageHeight, givensHeight);
-    const double block = pages.mm(10) + top + pages.mm(4) + (gridRows + 1) * rowHeight;
-    pages.Ensure(block);
+int GridRows(const SheetExercise& item) {
+    return static_cast<int>((item.asked.size() + kGridColumns - 1) / kGridColumns);
+}
 
-    pages.Line(QCoreApplication::translate("Paper", "Exercise %1: %2")
-                   .arg(item.number)
-                   .arg(texts::Heading(item.kind)),
-               heading);
-    pages.Down(2);
-    QPainter& painter = pages.painter();
-    const double y0 = pages.y();
-    painter.drawImage(QRectF(0, y0, imageHeight * diagram.width() / diagram.height(), imageHeight),
-                      diagram);
-    const double x = imageWidth + pages.mm(8);
-    const double textWidth = pages.width() - x;
-    pages.Draw(QCoreApplication::translate("Paper", "Given:"), pages.Font(10, true), x, textWidth);
-    pages.Down(6);
+QString GivenLine(const SheetValue& given) {
+    return QCoreApplication::translate("Paper", "%1 = %2")
+        .arg(texts::QuantityRowName(given.quantity), QStringOf(given.value));
+}
+
+// The givens beside the diagram, with the phase relation's boxes to tick on their right.
+double GivensWidth(const Pages& pages) {
+    return pages.width() - pages.mm(kGivensAt + kPhaseColumn + 2);
+}
+
+double GivensHeight(Pages& pages, const SheetExercise& item, const QFont& body,
+                    const QFont& bold) {
+    double height = pages.HeightOf(QCoreApplication::translate("Paper", "Given:"), bold,
+                                   GivensWidth(pages)) +
+                    pages.mm(kGivenGap);
     for (const SheetValue& given : item.givens) {
-        pages.Draw(QCoreApplication::translate("Paper", "%1 = %2")
-                       .arg(texts::QuantityRowName(given.quantity), QStringOf(given.value)),
-                   body, x, textWidth);
-        pages.Down(6);
+        height += pages.HeightOf(GivenLine(given), body, GivensWidth(pages)) + pages.mm(kGivenGap);
     }
-    pages.DownBy(y0 + top + pages.mm(4) - pages.y());
+    return height;
+}
 
-    // The answer grid: a labelled empty box for every asked quantity, two to a row.
-    const double column = pages.width() / 2;
-    const double boxWidth = pages.mm(24);
-    const QFont labelFont = pages.Font(9);
-    for (std::size_t i = 0; i < item.asked.size(); ++i) {
-        const double cx = (i % 2 == 0) ? 0 : column;
-        const std::size_t row = i / 2; // two to a row
-        const double cy = pages.y() + static_cast<double>(row) * rowHeight;
-        const QString label = texts::QuantityRowName(item.asked[i].quantity);
-        painter.setFont(labelFont);
-        painter.drawText(QRectF(cx, cy, column - boxWidth - pages.mm(4), rowHeight - pages.mm(1)),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
-        painter.drawRect(QRectF(cx + column - boxWidth - pages.mm(3), cy + pages.mm(0.5), boxWidth,
-                                rowHeight - pages.mm(2)));
+double PhaseHeight(Pages& pages, const QFont& body) {
+    return pages.HeightOf(QCoreApplication::translate("Paper", "Phase relation of the current:"),
+                          body, pages.mm(kPhaseColumn)) +
+           3 * pages.mm(kTickRow);
+}
+
+struct SheetFonts {
+    QFont heading;
+    QFont body;
+    QFont bold;
+};
+
+SheetFonts FontsOf(const Pages& pages) {
+    return {pages.Font(12, true), pages.Font(9.5), pages.Font(9.5, true)};
+}
+
+// The height of the upper part: the diagram, the givens and the phase relation side by side.
+double UpperHeight(Pages& pages, const SheetExercise& item, const SheetFonts& fonts) {
+    return std::max({pages.mm(kDiagramHeight), GivensHeight(pages, item, fonts.body, fonts.bold),
+                     PhaseHeight(pages, fonts.body)});
+}
+
+// The height of the exercise on paper, in pixels, gap below included.
+double ExerciseHeight(Pages& pages, const SheetExercise& item) {
+    return pages.mm(kHeadingHeight) + UpperHeight(pages, item, FontsOf(pages)) + pages.mm(2) +
+           GridRows(item) * pages.mm(kAnswerRow) + pages.mm(kExerciseGap);
+}
+
+QString SheetHeading(const SheetExercise& item) {
+    return QCoreApplication::translate("Paper", "Exercise %1: %2")
+        .arg(item.number)
+        .arg(texts::CircuitHeading(item.kind));
+}
+
+void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram) {
+    const SheetFonts fonts = FontsOf(pages);
+    QPainter& painter = pages.painter();
+    painter.setPen(QPen(Qt::black, pages.mm(kLineWidth)));
+
+    const double top = pages.y();
+    pages.Draw(SheetHeading(item), fonts.heading, 0, pages.width());
+    const double y0 = top + pages.mm(kHeadingHeight);
+    const double imageHeight = std::min(
+        pages.mm(kDiagramHeight),
+        pages.mm(kDiagramWidth) * diagram.height() / std::max(1, diagram.width()));
+    painter.drawImage(
+        QRectF(0, y0, imageHeight * diagram.width() / std::max(1, diagram.height()), imageHeight),
+        diagram);
+
+    const double x = pages.mm(kGivensAt);
+    pages.DownBy(y0 - pages.y());
+    pages.DownBy(pages.Draw(QCoreApplication::translate("Paper", "Given:"), fonts.bold, x,
+                            GivensWidth(pages)) +
+                 pages.mm(kGivenGap));
+    for (const SheetValue& given : item.givens) {
+        pages.DownBy(pages.Draw(GivenLine(given), fonts.body, x, GivensWidth(pages)) +
+                     pages.mm(kGivenGap));
     }
-    pages.DownBy(gridRows * rowHeight);
-    // The phase relation, to be ticked.
-    painter.setFont(body);
-    const double cy = pages.y();
-    painter.drawText(QRectF(0, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("Paper", "Phase relation of the current:"));
-    double px = column;
+
+    // The phase relation, to be ticked, at the right of the givens.
+    const double px = pages.width() - pages.mm(kPhaseColumn);
+    pages.DownBy(y0 - pages.y());
+    pages.DownBy(pages.Draw(QCoreApplication::translate("Paper", "Phase relation of the current:"),
+                            fonts.body, px, pages.mm(kPhaseColumn)));
     for (const PhaseRelation phase :
          {PhaseRelation::InPhase, PhaseRelation::Leads, PhaseRelation::Lags}) {
-        painter.drawRect(QRectF(px, cy + pages.mm(2), pages.mm(4), pages.mm(4)));
-        painter.drawText(QRectF(px + pages.mm(6), cy, pages.mm(25), rowHeight),
+        const double cy = pages.y();
+        painter.drawRect(QRectF(px, cy + (pages.mm(kTickRow) - pages.mm(kTickBox)) / 2,
+                                pages.mm(kTickBox), pages.mm(kTickBox)));
+        painter.setFont(fonts.body);
+        painter.drawText(QRectF(px + pages.mm(kTickBox + 2), cy,
+                                pages.mm(kPhaseColumn - kTickBox - 2), pages.mm(kTickRow)),
                          Qt::AlignLeft | Qt::AlignVCenter, texts::PhaseName(phase));
-        px += pages.mm(30);
+        pages.Down(kTickRow);
     }
-    pages.DownBy(rowHeight);
-    pages.Down(8);
+    pages.DownBy(y0 + UpperHeight(pages, item, fonts) + pages.mm(2) - pages.y());
+
+    // The answer grid: every asked quantity's symbol, an empty box and its unit, three to a row.
+    const double column = pages.width() / static_cast<double>(kGridColumns);
+    for (std::size_t i = 0; i < item.asked.size(); ++i) {
+        const Quantity q = item.asked[i].quantity;
+        const double cx = static_cast<double>(i % kGridColumns) * column;
+        const double cy = pages.y() + static_cast<double>(i / kGridColumns) * pages.mm(kAnswerRow);
+        const QRectF box(cx + pages.mm(kCaptionWidth), cy, pages.mm(kAnswerBoxWidth),
+                         pages.mm(kAnswerBoxHeight));
+        painter.setFont(fonts.bold);
+        painter.drawText(QRectF(cx, box.top(), pages.mm(kCaptionWidth - 1.5), box.height()),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QCoreApplication::translate("Paper", "%1 =").arg(texts::BoxCaption(q)));
+        painter.drawRect(box);
+        painter.setFont(fonts.body);
+        painter.drawText(QRectF(box.right() + pages.mm(1.5), box.top(),
+                                cx + column - box.right() - pages.mm(1.5), box.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, texts::UnitSymbol(q));
+    }
+    pages.DownBy(top + ExerciseHeight(pages, item) - pages.y());
 }
 
 void DrawKey(Pages& pages, const SheetExercise& item) {
@@ -216,10 +295,7 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
     const double rowHeight = pages.mm(5.5);
     const int rows = static_cast<int>((item.asked.size() + columns - 1) / columns);
     pages.Ensure(pages.mm(8) + (rows + 1) * rowHeight);
-    pages.Line(QCoreApplication::translate("Paper", "Exercise %1: %2")
-                   .arg(item.number)
-                   .arg(texts::Heading(item.kind)),
-               heading);
+    pages.Line(SheetHeading(item), heading);
     pages.Down(1);
     const double column = pages.width() / columns;
     for (std::size_t i = 0; i < item.asked.size(); ++i) {
@@ -257,31 +333,75 @@ QPageSize PaperSizeFor(const QLocale& locale) {
     return {QPageSize::A4};
 }
 
+std::vector<std::vector<std::size_t>> PackExercises(const std::vector<double>& heights,
+                                                    double firstPage, double page) {
+    std::vector<std::vector<std::size_t>> pages;
+    std::vector<bool> placed(heights.size(), false);
+    std::size_t left = heights.size();
+    double room = firstPage;
+    while (left > 0) {
+        std::vector<std::size_t>& current = pages.emplace_back();
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            // The first exercise on a page goes there even when nothing is small enough.
+            if (!placed[i] && (heights[i] <= room || current.empty())) {
+                placed[i] = true;
+                current.push_back(i);
+                room -= heights[i];
+                --left;
+            }
+        }
+        room = page;
+    }
+    return pages;
+}
+
 void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int count,
-                   const QLocale& locale, const QString& dataFolder) {
+                   const QLocale& locale, const QString& dataFolder, WorksheetParts parts) {
     const std::vector<SheetExercise> sheet =
         WorksheetExercises(code, count, NumberFormatOf(locale));
+    const bool exercises = parts != WorksheetParts::KeyOnly;
+    const bool key = parts != WorksheetParts::ExercisesOnly;
     PerKind<QImage> diagrams;
     for (const SheetExercise& item : sheet) {
-        if (diagrams[item.kind].isNull()) {
+        if (exercises && diagrams[item.kind].isNull()) {
             diagrams[item.kind] = ReadDiagram(dataFolder, item.kind);
         }
     }
-    bool key = false;
-    Pages pages(device, [&code, &key](int page) {
-        return PageHeader(key ? QCoreApplication::translate("Paper", "answer key")
-                              : QCoreApplication::translate("Paper", "worksheet"),
+    bool inKey = !exercises;
+    Pages pages(device, [&code, &inKey](int page) {
+        return PageHeader(inKey ? QCoreApplication::translate("Paper", "answer key")
+                                : QCoreApplication::translate("Paper", "worksheet"),
                           code, true, page);
     });
-    pages.Line(
-        QCoreApplication::translate("Paper", "Name: ______________________   Date: ______________"),
-        pages.Font(10));
-    pages.Down(4);
-    for (const SheetExercise& item : sheet) {
-        DrawExercise(pages, item, diagrams[item.kind]);
+    if (exercises) {
+        pages.Line(QCoreApplication::translate("Paper",
+                                               "Name: ______________________   Date: ______________"),
+                   pages.Font(10));
+        pages.Down(4);
+        std::vector<double> heights;
+        heights.reserve(sheet.size());
+        for (const SheetExercise& item : sheet) {
+            heights.push_back(ExerciseHeight(pages, item));
+        }
+        // In their order where they fit; a smaller one later on fills what a larger one leaves.
+        const std::vector<std::vector<std::size_t>> onPages =
+            PackExercises(heights, pages.room(), pages.pageRoom());
+        for (std::size_t page = 0; page < onPages.size(); ++page) {
+            if (page > 0) {
+                pages.NewPage();
+            }
+            for (const std::size_t i : onPages[page]) {
+                DrawExercise(pages, sheet[i], diagrams[sheet[i].kind]);
+            }
+        }
     }
-    key = true;
-    pages.NewPage();
+    if (!key) {
+        return;
+    }
+    if (exercises) {
+        inKey = true;
+        pages.NewPage();
+    }
     pages.Line(QCoreApplication::translate("Paper", "Answer key"), pages.Font(14, true));
     pages.Down(3);
     for (const SheetExercise& item : sheet) {
@@ -290,12 +410,12 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
 }
 
 void WriteWorksheetPdf(QIODevice& output, const ExerciseCode& code, int count,
-                       const QLocale& locale, const QString& dataFolder) {
+                       const QLocale& locale, const QString& dataFolder, WorksheetParts parts) {
     QPdfWriter writer(&output);
     SetUpPdf(writer, locale,
              QCoreApplication::translate("Paper", "Phasorama worksheet %1")
                  .arg(QStringOf(CodeText(code))));
-    DrawWorksheet(writer, code, count, locale, dataFolder);
+    DrawWorksheet(writer, code, count, locale, dataFolder, parts);
 }
 
 namespace {
@@ -332,28 +452,125 @@ QString ScoreText(const Score& score, const NumberFormat& format) {
         .arg(success);
 }
 
-// One row of a table: cells at the given fractions of the width, each wrapped in its column.
-void TableRow(Pages& pages, const QStringList& cells, const std::vector<double>& widths,
-              const QFont& font) {
+// The columns of a table, sized to the words they hold: a column that may wrap gets at least
+// the width of its longest word, one that may not gets the width of its longest cell, up to
+// a cap beyond which its cells are shortened with an ellipsis.
+struct Columns {
+    std::vector<double> widths;
+    std::vector<bool> wraps;
+};
+
+constexpr double kCellGap = 2; // millimetres between columns
+
+double LongestWord(const QFontMetricsF& metrics, const QString& text) {
+    double longest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")))) {
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    }
+    return longest;
+}
+
+Columns SizeColumns(const Pages& pages, const QList<QStringList>& rows, const QFont& font,
+                    const QFont& headingFont, const std::vector<bool>& wraps) {
+    const QFontMetricsF metrics(font, pages.device());
+    const QFontMetricsF headingMetrics(headingFont, pages.device());
+    const std::size_t count = wraps.size();
+    std::vector<double> natural(count, 0);
+    std::vector<double> least(count, 0);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QFontMetricsF& m = r == 0 ? headingMetrics : metrics;
+        for (std::size_t c = 0; c < count && std::cmp_less(c, rows[r].size()); ++c) {
+            const QString& cell = rows[r][static_cast<qsizetype>(c)];
+            natural[c] = std::max(natural[c], m.horizontalAdvance(cell) + pages.mm(kCellGap) + 1);
+            least[c] = std::max(least[c], LongestWord(m, cell) + pages.mm(kCellGap) + 1);
+        }
+    }
+    const double width = pages.width();
+    const double cap = width * 0.3;
+    Columns columns{std::vector<double>(count, 0), wraps};
+    double fixed = 0;
+    double wrapNatural = 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        if (!wraps[c]) {
+            columns.widths[c] = std::min(natural[c], cap);
+            fixed += columns.widths[c];
+        } else {
+            wrapNatural += natural[c];
+        }
+    }
+    const double rest = std::max(0.0, width - fixed);
+    double given = 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        if (wraps[c]) {
+            const double share = wrapNatural > 0 ? rest * natural[c] / wrapNatural : 0;
+            columns.widths[c] = std::max({least[c], std::min(share, natural[c]), 0.0});
+            given += columns.widths[c];
+        }
+    }
+    // What is left over widens the last column, so the rule under a row spans the page.
+    const double total = fixed + given;
+    if (total < width && count > 0) {
+        columns.widths[count - 1] += width - total;
+    }
+    return columns;
+}
+
+// One row of a table, each cell wrapped in its column or shortened with an ellipsis.
+void TableRow(Pages& pages, const QStringList& cells, const Columns& columns, const QFont& font) {
+    const QFontMetricsF metrics(font, pages.device());
+    QStringList shown;
     double height = 0;
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        height =
-            std::max(height, pages.HeightOf(cells[i], font,
-                                            widths.at(static_cast<std::size_t>(i)) * pages.width() -
-                                                pages.mm(2)));
+        const auto c = static_cast<std::size_t>(i);
+        const double w = columns.widths.at(c) - pages.mm(kCellGap);
+        const QString cell = columns.wraps.at(c) ? cells[i]
+                                                 : metrics.elidedText(cells[i], Qt::ElideRight, w);
+        shown << cell;
+        height = std::max(height, pages.HeightOf(cell, font, w));
     }
     pages.Ensure(height + pages.mm(1.5));
     double x = 0;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        const double w = widths.at(static_cast<std::size_t>(i)) * pages.width();
-        pages.Draw(cells[i], font, x, w - pages.mm(2));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const double w = columns.widths.at(static_cast<std::size_t>(i));
+        pages.Draw(shown[i], font, x, w - pages.mm(kCellGap));
         x += w;
     }
     pages.DownBy(height + pages.mm(0.5));
-    pages.painter().setPen(QPen(Qt::lightGray, 0));
+    pages.painter().setPen(QPen(Qt::black, pages.mm(0.15)));
     pages.painter().drawLine(QPointF(0, pages.y()), QPointF(pages.width(), pages.y()));
     pages.painter().setPen(Qt::black);
     pages.Down(1);
+}
+
+void Table(Pages& pages, const QList<QStringList>& rows, const Columns& columns,
+           const QFont& heading, const QFont& body) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        TableRow(pages, rows[r], columns, r == 0 ? heading : body);
+    }
+}
+
+QList<QStringList> QuestionRows(const ReportQuestion& question) {
+    QList<QStringList> rows{{QCoreApplication::translate("Paper", "Quantity"),
+                             QCoreApplication::translate("Paper", "Entry"),
+                             QCoreApplication::translate("Paper", "Right value"),
+                             QCoreApplication::translate("Paper", "Verdict"),
+                             QCoreApplication::translate("Paper", "Mistake")}};
+    for (const ReportBox& box : question.boxes) {
+        rows.append({texts::QuantityRowName(box.quantity), QStringOf(box.entry),
+                     QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
+    }
+    rows.append({QCoreApplication::translate("Paper", "Phase relation"),
+                 texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
+                 RightOrWrong(question.phaseRight), QString()});
+    return rows;
+}
+
+// "Name (class)", or the name alone.
+QString StudentText(const ReportHeader& header) {
+    if (header.group.isEmpty()) {
+        return header.student;
+    }
+    return QCoreApplication::translate("Paper", "%1 (%2)").arg(header.student, header.group);
 }
 
 } // namespace
@@ -365,49 +582,48 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     SetUpPdf(writer, locale,
              QCoreApplication::translate("Paper", "Phasorama report %1")
                  .arg(QStringOf(CodeText(header.code))));
-    Pages pages(writer, [&header](int page) {
-        return PageHeader(QCoreApplication::translate("Paper", "report"), header.code,
-                          header.codeHolds, page);
+    const QString student = StudentText(header);
+    Pages pages(writer, [&header, &student](int page) {
+        const QString what = student.isEmpty()
+                                 ? QCoreApplication::translate("Paper", "report")
+                                 : QCoreApplication::translate("Paper", "report of %1").arg(student);
+        return PageHeader(what, header.code, header.codeHolds, page);
     });
     const QFont title = pages.Font(14, true);
     const QFont heading = pages.Font(10, true);
     const QFont body = pages.Font(9);
     pages.Line(QCoreApplication::translate("Paper", "Report of a test"), title);
     pages.Down(2);
+    if (!header.student.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "Name: %1").arg(header.student), body);
+    }
+    if (!header.group.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "Class: %1").arg(header.group), body);
+    }
     pages.Line(QCoreApplication::translate("Paper", "Date and time: %1").arg(header.dateTime),
                body);
     pages.Line(texts::CodeLine(header.code, header.codeHolds), body);
     pages.Line(ScoreText(header.score, format), body);
     pages.Down(4);
 
-    const std::vector<double> widths = {0.34, 0.13, 0.13, 0.1, 0.3};
-    for (const ReportQuestion& question : ReportQuestions(session, format)) {
+    const std::vector<ReportQuestion> questions = ReportQuestions(session, format);
+    // One set of columns for every question, sized to the words of all of them.
+    QList<QStringList> allRows;
+    for (const ReportQuestion& question : questions) {
+        allRows.append(QuestionRows(question));
+    }
+    const Columns columns =
+        SizeColumns(pages, allRows, body, heading, {true, false, false, false, true});
+    for (const ReportQuestion& question : questions) {
         pages.Ensure(pages.mm(20));
         pages.Line(QCoreApplication::translate("Paper", "Question %1: %2 \u2014 %3")
                        .arg(question.number)
-                       .arg(texts::Heading(question.kind),
+                       .arg(texts::CircuitHeading(question.kind),
                             question.allRight
                                 ? QCoreApplication::translate("Paper", "fully right")
                                 : QCoreApplication::translate("Paper", "not fully right")),
                    heading);
-        TableRow(pages,
-                 {QCoreApplication::translate("Paper", "Quantity"),
-                  QCoreApplication::translate("Paper", "Entry"),
-                  QCoreApplication::translate("Paper", "Right value"),
-                  QCoreApplication::translate("Paper", "Verdict"),
-                  QCoreApplication::translate("Paper", "Mistake")},
-                 widths, heading);
-        for (const ReportBox& box : question.boxes) {
-            TableRow(pages,
-                     {texts::QuantityRowName(box.quantity), QStringOf(box.entry),
-                      QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)},
-                     widths, body);
-        }
-        TableRow(pages,
-                 {QCoreApplication::translate("Paper", "Phase relation"),
-                  texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
-                  RightOrWrong(question.phaseRight), QString()},
-                 widths, body);
+        Table(pages, QuestionRows(question), columns, heading, body);
         pages.Down(4);
     }
 
@@ -415,48 +631,41 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     pages.Line(QCoreApplication::translate("Paper", "Statistics"), title);
     pages.Down(2);
     const TestStatistics& statistics = session.statistics();
-    const std::vector<double> three = {0.6, 0.2, 0.2};
-    TableRow(pages,
-             {QCoreApplication::translate("Paper", "Circuit"),
-              QCoreApplication::translate("Paper", "Questions"),
-              QCoreApplication::translate("Paper", "Fully right")},
-             three, heading);
+    QList<QStringList> kinds{{QCoreApplication::translate("Paper", "Circuit"),
+                              QCoreApplication::translate("Paper", "Questions"),
+                              QCoreApplication::translate("Paper", "Fully right")}};
     for (const CircuitKind kind : kAllKinds) {
         const KindTally tally = statistics.OfKind(kind);
-        TableRow(pages,
-                 {texts::KindName(kind), QString::number(tally.questions),
-                  QString::number(tally.fullyRight)},
-                 three, body);
+        kinds.append({texts::KindRowName(kind), QString::number(tally.questions),
+                      QString::number(tally.fullyRight)});
     }
     const KindTally total = statistics.Total();
-    TableRow(pages,
-             {QCoreApplication::translate("Paper", "All circuits"),
-              QString::number(total.questions), QString::number(total.fullyRight)},
-             three, body);
+    kinds.append({QCoreApplication::translate("Paper", "All circuits"),
+                  QString::number(total.questions), QString::number(total.fullyRight)});
+    Table(pages, kinds, SizeColumns(pages, kinds, body, heading, {true, false, false}), heading,
+          body);
     pages.Down(4);
-    const std::vector<double> four = {0.52, 0.16, 0.16, 0.16};
-    TableRow(pages,
-             {QCoreApplication::translate("Paper", "Quantity"),
-              QCoreApplication::translate("Paper", "Asked"),
-              QCoreApplication::translate("Paper", "Wrong"),
-              QCoreApplication::translate("Paper", "Carried forward")},
-             four, heading);
+    QList<QStringList> quantities{{QCoreApplication::translate("Paper", "Quantity"),
+                                   QCoreApplication::translate("Paper", "Asked"),
+                                   QCoreApplication::translate("Paper", "Wrong"),
+                                   QCoreApplication::translate("Paper", "Carried forward")}};
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
-            TableRow(pages,
-                     {texts::QuantityRowName(q), QString::number(tally.asked),
-                      QString::number(tally.wrong), QString::number(tally.carriedForward)},
-                     four, body);
+            quantities.append({texts::QuantityRowName(q), QString::number(tally.asked),
+                               QString::number(tally.wrong),
+                               QString::number(tally.carriedForward)});
         }
     }
     if (!statistics.Questions().empty()) {
         const Tally phase = statistics.OfPhase();
-        TableRow(pages,
-                 {QCoreApplication::translate("Paper", "Phase relation"),
-                  QString::number(phase.asked), QString::number(phase.wrong)},
-                 four, body);
+        quantities.append({QCoreApplication::translate("Paper", "Phase relation"),
+                           QString::number(phase.asked), QString::number(phase.wrong),
+                           QString()});
     }
+    Table(pages, quantities,
+          SizeColumns(pages, quantities, body, heading, {true, false, false, false}), heading,
+          body);
 }
 
 namespace {
@@ -497,6 +706,8 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
                      const QLocale& locale) {
     const NumberFormat format = NumberFormatOf(locale);
     CsvWriter csv(locale);
+    csv.Row({QCoreApplication::translate("Paper", "Name"), header.student});
+    csv.Row({QCoreApplication::translate("Paper", "Class"), header.group});
     csv.Row({QCoreApplication::translate("Paper", "Date and time"), header.dateTime});
     csv.Row({QCoreApplication::translate("Paper", "Code"), QStringOf(CodeText(header.code)),
              header.codeHolds ? QString()
@@ -518,7 +729,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
              QCoreApplication::translate("Paper", "Mistake")});
     for (const ReportQuestion& question : ReportQuestions(session, format)) {
         const QString number = QString::number(question.number);
-        const QString kind = texts::KindName(question.kind);
+        const QString kind = texts::CircuitHeading(question.kind);
         for (const ReportBox& box : question.boxes) {
             csv.Row({number, kind, texts::BoxCaption(box.quantity), QStringOf(box.entry),
                      QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
@@ -534,7 +745,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
              QCoreApplication::translate("Paper", "Fully right")});
     for (const CircuitKind kind : kAllKinds) {
         const KindTally tally = statistics.OfKind(kind);
-        csv.Row({texts::KindName(kind), QString::number(tally.questions),
+        csv.Row({texts::KindRowName(kind), QString::number(tally.questions),
                  QString::number(tally.fullyRight)});
     }
     const KindTally total = statistics.Total();

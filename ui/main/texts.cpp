@@ -53,6 +53,10 @@ QString UnitWord(Quantity q) {
     return TranslateTableText(kWindow, QuantityInfoOf(q).unit.words);
 }
 
+QString UnitSymbol(Quantity q) {
+    return QStringOf(QuantityInfoOf(q).unit.symbol);
+}
+
 QString BoxCaption(Quantity q) {
     return QStringOf(QuantityInfoOf(q).caption);
 }
@@ -197,6 +201,22 @@ QString ElectronicsHelpCaption() {
 
 QString ProgramHelpCaption() {
     return QCoreApplication::translate("TfKelvane", "Phasorama - Program Help.");
+}
+
+QString UnsavedTitle() {
+    return QCoreApplication::translate("TfKelvane", "Unsaved answers");
+}
+
+QString UnsavedQuestion(int questions) {
+    return QCoreApplication::translate(
+        "TfKelvane",
+        "%n answered question(s) of this test are in no saved report yet. Save a report before "
+        "the test ends?",
+        nullptr, questions);
+}
+
+QString SaveReportButton() {
+    return QCoreApplication::translate("TfKelvane", "Save report...");
 }
 
 } // namespace phasorama::texts

@@ -23,9 +23,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -185,6 +188,7 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
     ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
+    ConnectMenuItem(ui->mTestPrintKey, [this] { mTestPrintKeyClick(); });
     ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
@@ -593,17 +597,92 @@ void TfKelvane::MarkGiven(QLineEdit& box) {
     phasorama::SetTabStop(box, false);
 }
 
+bool TfKelvane::unsavedWork() const {
+    return session_.history().size() > savedQuestions_;
+}
+
+bool TfKelvane::MayLoseTest() {
+    if (!unsavedWork()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, phasorama::texts::UnsavedTitle(),
+                    phasorama::texts::UnsavedQuestion(
+                        static_cast<int>(session_.history().size() - savedQuestions_)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(phasorama::texts::SaveReportButton());
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        // Cancelled in the file dialog, the test stays.
+        return SaveReportNow();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfKelvane::SaveReportNow() {
+    const std::optional<QString> written =
+        phasorama::SaveReport(this, session_, student_, !studentKnown_, reportFolder_);
+    if (!written) {
+        return false;
+    }
+    studentKnown_ = true;
+    savedQuestions_ = session_.history().size();
+    reportFolder_ = QFileInfo(*written).absolutePath();
+    emit settingsChanged();
+    return true;
+}
+
+void TfKelvane::SetStudent(const phasorama::Student& student, bool known) {
+    student_ = student;
+    studentKnown_ = known && !student.name.isEmpty();
+    studentFixed_ = studentKnown_;
+}
+
+void TfKelvane::SetReportFolder(const QString& folder) {
+    reportFolder_ = folder;
+}
+
+void TfKelvane::StartedNewTest() {
+    savedQuestions_ = 0;
+    // A name given on the command line holds for the whole run; one typed is asked again, with
+    // what was typed offered, as the next test may be another student's.
+    studentKnown_ = studentFixed_;
+}
+
+void TfKelvane::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    phasorama::RunReported(this, [this, &mayClose] { mayClose = MayLoseTest(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    emit closing();
+    QMainWindow::closeEvent(event);
+}
+
 void TfKelvane::mTestNewClick() {
+    if (!MayLoseTest()) {
+        return;
+    }
+    StartedNewTest();
     codeGiven_ = false;
     ResetScore(phasorama::NumberFormatOf());
     RenderTitle();
 }
 
 void TfKelvane::mTestNewWithCodeClick() {
+    if (!MayLoseTest()) {
+        return;
+    }
     TfCode dialog(this);
     if (dialog.exec() != QDialog::Accepted || !dialog.code()) {
         return;
     }
+    StartedNewTest();
     session_.StartWithCode(*dialog.code());
     codeGiven_ = true;
     RenderMenuMarks();
@@ -615,8 +694,13 @@ void TfKelvane::mTestPrintWorksheetClick() {
     phasorama::PrintWorksheet(this, session_.code(), QDir::currentPath());
 }
 
+void TfKelvane::mTestPrintKeyClick() {
+    phasorama::PrintWorksheet(this, session_.code(), QDir::currentPath(),
+                              phasorama::WorksheetParts::KeyOnly);
+}
+
 void TfKelvane::mTestSaveReportClick() {
-    phasorama::SaveReport(this, session_);
+    SaveReportNow();
 }
 
 void TfKelvane::mTestRepeatClick() {

@@ -4,10 +4,13 @@
 // The main window: the exercise on screen, the student's entries, the score and the menu.
 #pragma once
 
+#include "class_files.h"
+
 #include "phasorama/engine.h"
 
 #include <QMainWindow>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <string>
 
 class QAction;
+class QCloseEvent;
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -55,6 +59,16 @@ public:
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
 
+    // Whose the reports are: a name known for the whole run (given on the command line) is not
+    // asked for; otherwise the first report of each test asks, offering this one.
+    void SetStudent(const phasorama::Student& student, bool known);
+    const phasorama::Student& student() const { return student_; }
+    // Where the save dialog opens; the folder of the last report saved from then on.
+    void SetReportFolder(const QString& folder);
+    const QString& reportFolder() const { return reportFolder_; }
+    // Whether questions have been checked since the test began or its last report was saved.
+    bool unsavedWork() const;
+
     // The field routines through which an exercise reaches the boxes.
     void ClearFields();
     void EnableFieldsFor(int kind);
@@ -71,6 +85,7 @@ public slots:
     void mTestRepeatClick();
     void mTestStatisticsClick();
     void mTestPrintWorksheetClick();
+    void mTestPrintKeyClick();
     void mTestSaveReportClick();
     void mTestExitClick();
     void mOptionsViewClick();
@@ -79,7 +94,15 @@ public slots:
     void mHelpProgramClick();
     void mHelpAboutClick();
 
+signals:
+    // Something worth remembering to the next run has changed: a kind, view mode, a name.
+    void settingsChanged();
+    // The window is about to close for good: the places of the windows beside it are still set.
+    void closing();
+
 protected:
+    // Asks first when answered questions would be lost.
+    void closeEvent(QCloseEvent* event) override;
     // Activation introduces the exercise to a screen reader; a new palette or theme keeps the
     // disabled boxes apart from the asked ones again.
     void changeEvent(QEvent* event) override;
@@ -87,6 +110,12 @@ protected:
 private:
     TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
               QWidget* parent);
+
+    // Whether the test on screen may be given up: true when nothing is lost, or the user
+    // saved its report or chose to discard it.
+    bool MayLoseTest();
+    bool SaveReportNow();
+    void StartedNewTest();
 
     // The one handler of the Circuits menu's items.
     void mCircuitsClick(phasorama::CircuitKind kind);
@@ -153,6 +182,12 @@ private:
     std::unique_ptr<TfStatistics> statistics_;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
+    phasorama::Student student_;
+    bool studentKnown_ = false;
+    bool studentFixed_ = false;
+    QString reportFolder_;
+    // How many of the test's questions the last saved report held.
+    std::size_t savedQuestions_ = 0;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.
     QString verdict_;
     // The exercise on screen when the window first became active is said once then: the one
