@@ -26,6 +26,9 @@ namespace {
 const QString kCode = QStringLiteral("code");
 const QString kWorksheet = QStringLiteral("worksheet");
 const QString kCount = QStringLiteral("count");
+const QString kMark = QStringLiteral("mark");
+const QString kName = QStringLiteral("name");
+const QString kResetSettings = QStringLiteral("reset-settings");
 
 // The options QGuiApplication and QApplication take out of the command line themselves, with a
 // value and without; they must pass the first reading, which comes before QApplication.
@@ -43,7 +46,6 @@ constexpr std::array kQtOptionsWithValue = {
     "display",
     "geometry",
     "title",
-    "name",
     "icon",
     "visual",
     "ncols",
@@ -82,6 +84,26 @@ void Describe(QCommandLineParser& parser) {
         QCoreApplication::translate("main",
                                     "The number of exercises on the worksheet, 10 unless given."),
         QCoreApplication::translate("main", "number")));
+    parser.addOption(QCommandLineOption(
+        kMark,
+        QCoreApplication::translate(
+            "main",
+            "Mark the students' CSV reports given after the options again and write the class "
+            "summary to this PDF or CSV file, naming every altered report; then exit."),
+        QCoreApplication::translate("main", "file")));
+    parser.addOption(QCommandLineOption(
+        kName,
+        QCoreApplication::translate("main",
+                                    "The student's name, put on every report of this run."),
+        QCoreApplication::translate("main", "name")));
+    parser.addOption(QCommandLineOption(
+        kResetSettings,
+        QCoreApplication::translate(
+            "main", "Forget the remembered settings and start as on the first day.")));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("main", "reports"),
+        QCoreApplication::translate("main", "With --mark: the CSV reports to mark."),
+        QCoreApplication::translate("main", "[reports...]"));
 }
 
 [[noreturn]] void Refuse(const QString& message) {
@@ -132,11 +154,25 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
         }
         printing.showHelp();
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    StartOptions options;
+    if (parser.isSet(kMark)) {
+        options.mark = parser.value(kMark);
+        options.reports = parser.positionalArguments();
+        if (options.mark->isEmpty()) {
+            Refuse(QCoreApplication::translate(
+                "main", "--mark needs the name of the summary file to write."));
+        }
+        if (options.reports.isEmpty()) {
+            Refuse(QCoreApplication::translate("main", "--mark needs the reports to mark."));
+        }
+    } else if (!parser.positionalArguments().isEmpty()) {
         Refuse(QCoreApplication::translate("main", "Unexpected argument '%1'.")
                    .arg(parser.positionalArguments().constFirst()));
     }
-    StartOptions options;
+    if (parser.isSet(kName)) {
+        options.name = parser.value(kName).simplified();
+    }
+    options.resetSettings = parser.isSet(kResetSettings);
     if (parser.isSet(kCode)) {
         const QString typed = parser.value(kCode);
         const CodeReading reading = ReadCode(typed.toStdString());

@@ -10,6 +10,7 @@
 #include "phasorama/exercise_code.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,12 @@ struct StartOptions {
     // The PDF file to write the worksheet to.
     std::optional<QString> worksheet;
     int count = 10;
+    // The summary file to write, and the reports to mark for it.
+    std::optional<QString> mark;
+    QStringList reports;
+    // The student's name for every report of the run.
+    std::optional<QString> name;
+    bool resetSettings = false;
 };
 
 // Reads the command line before any window library is started. --help and --version print

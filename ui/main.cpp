@@ -52,13 +52,40 @@ int WriteWorksheet(const QApplication& application, const phasorama::StartOption
     return EXIT_SUCCESS;
 }
 
+// Marks the reports again and writes the class summary, without a window; names on the error
+// stream every report that was altered or could not be read.
+int MarkReports(const QApplication& application, const phasorama::StartOptions& options) {
+    const QString output = QFileInfo(*options.mark).absoluteFilePath();
+    try {
+        const phasorama::ClassMarking marking =
+            phasorama::WriteMarkingFile(output, options.reports, QLocale());
+        std::printf("%s\n", qUtf8Printable(output));
+        for (const phasorama::MarkedReport& report : marking.reports) {
+            if (!report.alterations.isEmpty()) {
+                std::fprintf(stderr, "%s\n",
+                             qUtf8Printable(QCoreApplication::translate("main", "%1: altered: %2")
+                                                .arg(report.file,
+                                                     report.alterations.join(QStringLiteral("; ")))));
+            }
+        }
+        for (const QString& broken : marking.broken) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(broken));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(application.applicationName()),
+                     error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // Decided before the window library starts, so that a wrong command line is told so with
     // or without a display.
     const phasorama::StartOptions options = phasorama::ReadCommandLine(argc, argv);
-    if (options.worksheet) {
+    if (options.worksheet || options.mark) {
         phasorama::ChooseOffscreenPlatform(argc, argv);
     }
     QApplication application(argc, argv);
@@ -67,6 +94,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
     // Before any window exists, so that every text is looked up in the user's language.
     phasorama::InstallTranslations(application, QLocale());
+    if (options.mark) {
+        return MarkReports(application, options);
+    }
     if (options.worksheet) {
         return WriteWorksheet(application, options);
     }

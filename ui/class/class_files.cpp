@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -107,6 +108,65 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
         return;
     }
     DrawWorksheet(printer, code, count, QLocale(), dataFolder, parts);
+}
+
+ClassMarking WriteMarkingFile(const QString& path, const QStringList& reports,
+                              const QLocale& locale) {
+    const ClassMarking marking = MarkReports(reports);
+    if (IsCsvPath(path)) {
+        const QByteArray bytes = MarkingCsv(marking, locale);
+        WriteWhole(path, [&bytes](QSaveFile& file) { file.write(bytes); });
+    } else {
+        WriteWhole(path, [&](QSaveFile& file) { WriteMarkingPdf(file, marking, locale); });
+    }
+    return marking;
+}
+
+namespace {
+
+QString MarkingOutcome(const ClassMarking& marking) {
+    QStringList altered;
+    for (const MarkedReport& report : marking.reports) {
+        if (!report.alterations.isEmpty()) {
+            altered << QStringLiteral("%1 (%2)").arg(report.name, QFileInfo(report.file).fileName());
+        }
+    }
+    QString text = QCoreApplication::translate("ClassFiles", "%n report(s) marked.", nullptr,
+                                               static_cast<int>(marking.reports.size()));
+    if (!altered.isEmpty()) {
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("ClassFiles", "Altered: %1").arg(altered.join(QStringLiteral(", ")));
+    }
+    if (!marking.broken.isEmpty()) {
+        text += QLatin1Char('\n') + QCoreApplication::translate("ClassFiles", "Not marked: %1")
+                                        .arg(marking.broken.join(QLatin1Char('\n')));
+    }
+    return text;
+}
+
+} // namespace
+
+void MarkReportsInteractively(QWidget* parent, const QString& folder) {
+    const QStringList reports = QFileDialog::getOpenFileNames(
+        parent, QCoreApplication::translate("ClassFiles", "Mark reports"), folder,
+        QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (reports.isEmpty()) {
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("ClassFiles", "Save class summary"),
+        QFileInfo(reports.constFirst()).absolutePath() + QLatin1Char('/') +
+            QCoreApplication::translate("ClassFiles", "class-summary.pdf"),
+        QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)") + QStringLiteral(";;") +
+            QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)"),
+        nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) {
+        return;
+    }
+    const ClassMarking marking = WriteMarkingFile(path, reports, QLocale());
+    QMessageBox::information(parent, QCoreApplication::translate("ClassFiles", "Mark reports"),
+                             MarkingOutcome(marking));
 }
 
 bool IsCsvPath(const QString& path) {

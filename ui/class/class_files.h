@@ -5,6 +5,7 @@
 // with a message in the user's language; a file is replaced only once it is whole.
 #pragma once
 
+#include "marking.h"
 #include "paper.h"
 
 #include "phasorama/engine.h"
@@ -35,6 +36,15 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
 
 // Whether a path names a spreadsheet file rather than a PDF.
 bool IsCsvPath(const QString& path);
+
+// Marks the reports again and writes the class summary: CSV for a path ending in .csv, else
+// PDF. Gives the marking.
+ClassMarking WriteMarkingFile(const QString& path, const QStringList& reports,
+                              const QLocale& locale);
+
+// Asks for the reports to mark and where to write the summary, then writes it; says in a
+// message box what was marked, naming the altered and the broken reports.
+void MarkReportsInteractively(QWidget* parent, const QString& folder);
 
 // Whose a report is.
 struct Student {

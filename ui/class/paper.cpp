@@ -8,6 +8,7 @@
 #include "error_texts.h"
 #include "file_reading.h"
 #include "locale_format.h"
+#include "marking.h"
 #include "qstring_of.h"
 #include "texts.h"
 
@@ -421,22 +422,11 @@ void WriteWorksheetPdf(QIODevice& output, const ExerciseCode& code, int count,
 namespace {
 
 QString VerdictText(BoxVerdict verdict) {
-    switch (verdict) {
-    case BoxVerdict::Given:
-        return QCoreApplication::translate("Paper", "given");
-    case BoxVerdict::Right:
-        return QCoreApplication::translate("Paper", "right");
-    case BoxVerdict::Wrong:
-        return QCoreApplication::translate("Paper", "wrong");
-    case BoxVerdict::CarriedForward:
-        return QCoreApplication::translate("Paper", "carried forward");
-    }
-    return {};
+    return texts::VerdictName(verdict);
 }
 
 QString RightOrWrong(bool right) {
-    return right ? QCoreApplication::translate("Paper", "right")
-                 : QCoreApplication::translate("Paper", "wrong");
+    return texts::RightOrWrongName(right);
 }
 
 QString MistakeText(const ReportBox& box) {
@@ -769,6 +759,179 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
                  QString::number(phase.asked), QString::number(phase.wrong)});
     }
     return csv.bytes();
+}
+
+} // namespace phasorama
+
+namespace phasorama {
+
+namespace {
+
+QString Share(int part, int whole, const NumberFormat& format) {
+    if (whole == 0) {
+        return QStringLiteral("\u2014");
+    }
+    Score share;
+    share.questionCount = whole;
+    share.correctCount = part;
+    return QStringOf(share.PercentageText(format));
+}
+
+QString Altered() {
+    return QCoreApplication::translate("Paper", "altered");
+}
+
+struct ClassTables {
+    QList<QStringList> students;
+    QList<QStringList> kinds;
+    QList<QStringList> quantities;
+    QList<QStringList> mistakes;
+};
+
+ClassTables TablesOf(const ClassMarking& marking, const NumberFormat& format) {
+    ClassTables tables;
+    tables.students.append({QCoreApplication::translate("Paper", "Name"),
+                            QCoreApplication::translate("Paper", "Class"),
+                            QCoreApplication::translate("Paper", "Code"),
+                            QCoreApplication::translate("Paper", "Questions"),
+                            QCoreApplication::translate("Paper", "Fully right"),
+                            QCoreApplication::translate("Paper", "Success"),
+                            QCoreApplication::translate("Paper", "Marking")});
+    PerKind<KindTally> kinds{};
+    PerQuantity<QuantityTally> quantities{};
+    std::map<QString, int> mistakes;
+    for (const MarkedReport& report : marking.reports) {
+        tables.students.append(
+            {report.name, report.group, report.code, QString::number(report.score.questionCount),
+             QString::number(report.score.correctCount),
+             Share(report.score.correctCount, report.score.questionCount, format),
+             report.alterations.isEmpty() ? QString() : Altered()});
+        for (const CircuitKind kind : kAllKinds) {
+            kinds[kind].questions += report.kinds[kind].questions;
+            kinds[kind].fullyRight += report.kinds[kind].fullyRight;
+        }
+        for (const Quantity q : kAllQuantities) {
+            quantities[q].asked += report.quantities[q].asked;
+            quantities[q].right += report.quantities[q].right;
+        }
+        for (const auto& [mistake, times] : report.mistakes) {
+            mistakes[mistake] += times;
+        }
+    }
+    tables.kinds.append({QCoreApplication::translate("Paper", "Circuit"),
+                         QCoreApplication::translate("Paper", "Questions"),
+                         QCoreApplication::translate("Paper", "Fully right"),
+                         QCoreApplication::translate("Paper", "Share right")});
+    for (const CircuitKind kind : kAllKinds) {
+        tables.kinds.append({texts::KindRowName(kind), QString::number(kinds[kind].questions),
+                             QString::number(kinds[kind].fullyRight),
+                             Share(kinds[kind].fullyRight, kinds[kind].questions, format)});
+    }
+    tables.quantities.append({QCoreApplication::translate("Paper", "Quantity"),
+                              QCoreApplication::translate("Paper", "Asked"),
+                              QCoreApplication::translate("Paper", "Right"),
+                              QCoreApplication::translate("Paper", "Share right")});
+    for (const Quantity q : kAllQuantities) {
+        if (quantities[q].asked > 0) {
+            tables.quantities.append({texts::QuantityRowName(q),
+                                      QString::number(quantities[q].asked),
+                                      QString::number(quantities[q].right),
+                                      Share(quantities[q].right, quantities[q].asked, format)});
+        }
+    }
+    std::vector<std::pair<QString, int>> sorted(mistakes.begin(), mistakes.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    tables.mistakes.append({QCoreApplication::translate("Paper", "Mistake"),
+                            QCoreApplication::translate("Paper", "Times")});
+    for (const auto& [mistake, times] : sorted) {
+        tables.mistakes.append({mistake, QString::number(times)});
+    }
+    return tables;
+}
+
+QStringList AlteredLines(const ClassMarking& marking) {
+    QStringList lines;
+    for (const MarkedReport& report : marking.reports) {
+        if (!report.alterations.isEmpty()) {
+            lines << QCoreApplication::translate("Paper", "%1 (%2): %3")
+                         .arg(report.name, report.file, report.alterations.join(QStringLiteral("; ")));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+QByteArray MarkingCsv(const ClassMarking& marking, const QLocale& locale) {
+    const ClassTables tables = TablesOf(marking, NumberFormatOf(locale));
+    CsvWriter csv(locale);
+    for (const QList<QStringList>* table :
+         {&tables.students, &tables.kinds, &tables.quantities, &tables.mistakes}) {
+        for (const QStringList& row : *table) {
+            csv.Row(row);
+        }
+        csv.Row({});
+    }
+    csv.Row({QCoreApplication::translate("Paper", "Altered reports")});
+    for (const QString& line : AlteredLines(marking)) {
+        csv.Row({line});
+    }
+    csv.Row({});
+    csv.Row({QCoreApplication::translate("Paper", "Reports not marked")});
+    for (const QString& line : marking.broken) {
+        csv.Row({line});
+    }
+    return csv.bytes();
+}
+
+void WriteMarkingPdf(QIODevice& output, const ClassMarking& marking, const QLocale& locale) {
+    const ClassTables tables = TablesOf(marking, NumberFormatOf(locale));
+    QPdfWriter writer(&output);
+    SetUpPdf(writer, locale, QCoreApplication::translate("Paper", "Phasorama class summary"));
+    Pages pages(writer, [](int page) {
+        return QCoreApplication::translate("Paper", "Phasorama \u2014 class summary \u2014 page %1")
+            .arg(page);
+    });
+    const QFont title = pages.Font(14, true);
+    const QFont heading = pages.Font(10, true);
+    const QFont body = pages.Font(9);
+    pages.Line(QCoreApplication::translate("Paper", "Class summary"), title);
+    pages.Down(3);
+    Table(pages, tables.students,
+          SizeColumns(pages, tables.students, body, heading,
+                      {true, true, false, false, false, false, false}),
+          heading, body);
+    pages.Down(5);
+    Table(pages, tables.kinds,
+          SizeColumns(pages, tables.kinds, body, heading, {true, false, false, false}), heading,
+          body);
+    pages.Down(5);
+    Table(pages, tables.quantities,
+          SizeColumns(pages, tables.quantities, body, heading, {true, false, false, false}),
+          heading, body);
+    pages.Down(5);
+    if (tables.mistakes.size() > 1) {
+        Table(pages, tables.mistakes, SizeColumns(pages, tables.mistakes, body, heading,
+                                                  {true, false}),
+              heading, body);
+        pages.Down(5);
+    }
+    const QStringList altered = AlteredLines(marking);
+    pages.Line(QCoreApplication::translate("Paper", "Altered reports"), heading);
+    if (altered.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "None."), body);
+    }
+    for (const QString& line : altered) {
+        pages.Line(line, body);
+    }
+    pages.Down(4);
+    if (!marking.broken.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "Reports not marked"), heading);
+        for (const QString& line : marking.broken) {
+            pages.Line(line, body);
+        }
+    }
 }
 
 } // namespace phasorama

@@ -189,6 +189,7 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
     ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
     ConnectMenuItem(ui->mTestPrintKey, [this] { mTestPrintKeyClick(); });
+    ConnectMenuItem(ui->mTestMarkReports, [this] { mTestMarkReportsClick(); });
     ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
@@ -697,6 +698,10 @@ void TfKelvane::mTestPrintWorksheetClick() {
 void TfKelvane::mTestPrintKeyClick() {
     phasorama::PrintWorksheet(this, session_.code(), QDir::currentPath(),
                               phasorama::WorksheetParts::KeyOnly);
+}
+
+void TfKelvane::mTestMarkReportsClick() {
+    phasorama::MarkReportsInteractively(this, reportFolder_);
 }
 
 void TfKelvane::mTestSaveReportClick() {

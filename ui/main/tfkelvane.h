@@ -86,6 +86,7 @@ public slots:
     void mTestStatisticsClick();
     void mTestPrintWorksheetClick();
     void mTestPrintKeyClick();
+    void mTestMarkReportsClick();
     void mTestSaveReportClick();
     void mTestExitClick();
     void mOptionsViewClick();

@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Marking a class's reports again, as a teacher does after the students hand in their CSV
+// files: thirty students of one code, drawn from fixed seeds, some with slips, some in German,
+// one who turned a wrong verdict into a right one, one who raised the score, one broken file.
+#include "class_files.h"
+#include "locale_format.h"
+#include "marking.h"
+#include "paper.h"
+#include "qstring_of.h"
+#include "translations.h"
+#include "ui_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <random>
+
+using namespace phasorama;
+
+namespace {
+
+const ExerciseCode kCode = NumberCode(4711);
+
+// A student's test: each question right, with a slip in one box, or with every box wrong,
+// drawn from the seed; now and then an exercise is only viewed, as View results does.
+TestSession StudentTest(unsigned seed, const NumberFormat& format) {
+    std::mt19937 draws(seed);
+    TestSession session(kCode);
+    const int questions = 3 + static_cast<int>(draws() % 4);
+    for (int n = 0; n < questions; ++n) {
+        if (draws() % 5 == 0) {
+            session.DrawExercise(format);
+            session.ToggleViewMode();
+            session.ExerciseShown(format);
+            session.ToggleViewMode();
+            continue;
+        }
+        const Exercise& exercise = session.DrawExercise(format);
+        session.ExerciseShown(format);
+        const PerQuantity<double> right = DisplayedSolution(exercise);
+        Entries entries{};
+        const auto how = static_cast<unsigned>(draws() % 3);
+        bool slipped = false;
+        for (const Quantity q : kAllQuantities) {
+            if (!IsAsked(exercise, q)) {
+                continue;
+            }
+            double value = right[q];
+            if (how == 2 || (how == 1 && !slipped)) {
+                value = value * 2 + 1;
+                slipped = true;
+            }
+            entries[q] = FormatResult(value, format);
+        }
+        session.Check(entries, how == 0 ? exercise.phase : PhaseRelation::Leads, format);
+    }
+    return session;
+}
+
+QByteArray ReportOf(const TestSession& session, const QString& name, const QLocale& locale) {
+    ReportHeader header{name,           QStringLiteral("E2b"), QStringLiteral("today"),
+                        session.code(), session.codeHolds(),   session.score()};
+    return ReportCsv(session, header, locale);
+}
+
+// The German catalogue while it lives.
+class GermanTexts {
+public:
+    GermanTexts() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        InstallTranslations(*QCoreApplication::instance(), QLocale());
+    }
+    ~GermanTexts() {
+        for (QTranslator* const translator :
+             QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    GermanTexts(const GermanTexts&) = delete;
+    GermanTexts& operator=(const GermanTexts&) = delete;
+};
+
+// The first line of the CSV whose fields start with the two given, changed by edit.
+QByteArray EditRow(QByteArray csv, const QByteArray& start, const QByteArray& from,
+                   const QByteArray& to) {
+    QList<QByteArray> lines = csv.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.startsWith(start) && line.contains(from)) {
+            line.replace(from, to);
+            break;
+        }
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+class MarkingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void aClassIsMarkedAndTheAlteredNamed();
+    void anUnalteredReportOfEveryLanguageMarksAsStated_data();
+    void anUnalteredReportOfEveryLanguageMarksAsStated();
+};
+
+void MarkingTest::aClassIsMarkedAndTheAlteredNamed() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList files;
+    QStringList names;
+    QString editedVerdict;
+    QString editedScore;
+    for (unsigned student = 1; student <= 30; ++student) {
+        const bool german = student % 4 == 0;
+        std::unique_ptr<GermanTexts> texts;
+        if (german) {
+            texts = std::make_unique<GermanTexts>();
+        }
+        const QLocale locale;
+        const TestSession session = StudentTest(student, NumberFormatOf(locale));
+        const QString name = QStringLiteral("Student %1").arg(student);
+        QByteArray csv = ReportOf(session, name, locale);
+        if (student == 7) {
+            // A wrong box turned right in a text editor.
+            const QByteArray before = csv;
+            csv = EditRow(csv, "", ",wrong,", ",right,");
+            QVERIFY(csv != before);
+            editedVerdict = name;
+        }
+        if (student == 12) {
+            const QByteArray before = csv;
+            csv = EditRow(csv, german ? "Ganz richtig;" : "Fully right,",
+                          german ? ";" : ",", german ? ";9" : ",9");
+            QVERIFY(csv != before);
+            editedScore = name;
+        }
+        const QString path = folder.filePath(QStringLiteral("student-%1.csv").arg(student));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(csv);
+        files << path;
+        names << name;
+    }
+    const QString broken = folder.filePath(QStringLiteral("broken.csv"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name,Nobody\r\nthis is no report\r\n");
+    }
+    files << broken << folder.filePath(QStringLiteral("missing.csv"));
+
+    const ClassMarking marking = MarkReports(files);
+    QCOMPARE(marking.reports.size(), std::size_t{30});
+    QStringList altered;
+    for (const MarkedReport& report : marking.reports) {
+        if (!report.alterations.isEmpty()) {
+            altered << report.name;
+        }
+    }
+    QCOMPARE(altered, (QStringList{editedVerdict, editedScore}));
+    QCOMPARE(marking.broken.size(), 2);
+    QVERIFY(marking.broken[0].contains(QStringLiteral("broken.csv")));
+    QVERIFY(marking.broken[1].contains(QStringLiteral("missing.csv")));
+
+    // The summary names every student, in the PDF as a reader sees it.
+    const QString summary = folder.filePath(QStringLiteral("summary.pdf"));
+    WriteMarkingFile(summary, files, QLocale());
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), summary, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& name : names) {
+        QVERIFY2(text.contains(name + QLatin1Char('\n')) || text.contains(name + QLatin1Char(' ')),
+                 qPrintable(name));
+    }
+    QVERIFY(text.contains(QStringLiteral("broken.csv")));
+    const QByteArray csv = MarkingCsv(marking, QLocale());
+    QCOMPARE(csv.count(",altered"), 2);
+}
+
+void MarkingTest::anUnalteredReportOfEveryLanguageMarksAsStated_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("en_US") << false;
+    QTest::newRow("de_DE") << true;
+}
+
+void MarkingTest::anUnalteredReportOfEveryLanguageMarksAsStated() {
+    QFETCH(bool, german);
+    QByteArray csv;
+    Score score;
+    {
+        std::unique_ptr<GermanTexts> texts;
+        if (german) {
+            texts = std::make_unique<GermanTexts>();
+        }
+        const TestSession session = StudentTest(99, NumberFormatOf());
+        score = session.score();
+        csv = ReportOf(session, QStringLiteral("Jana Nowak"), QLocale());
+    }
+    // Read back under English, as on a teacher's machine in another language.
+    const MarkedReport marked = MarkReport(csv, QStringLiteral("jana.csv"));
+    QVERIFY2(marked.alterations.isEmpty(), qPrintable(marked.alterations.join('\n')));
+    QCOMPARE(marked.name, QStringLiteral("Jana Nowak"));
+    QCOMPARE(marked.group, QStringLiteral("E2b"));
+    QCOMPARE(marked.code, QStringLiteral("4711"));
+    QCOMPARE(marked.score.questionCount, score.questionCount);
+    QCOMPARE(marked.score.correctCount, score.correctCount);
+}
+
+QTEST_MAIN(MarkingTest)
+#include "marking_test.moc"
