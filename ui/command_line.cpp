@@ -28,31 +28,20 @@ const QString kWorksheet = QStringLiteral("worksheet");
 const QString kCount = QStringLiteral("count");
 const QString kMark = QStringLiteral("mark");
 const QString kName = QStringLiteral("name");
-const QString kResetSettings = QStringLiteral("reset-settings");
 
 // The options QGuiApplication and QApplication take out of the command line themselves, with a
 // value and without; they must pass the first reading, which comes before QApplication.
 constexpr std::array kQtOptionsWithValue = {
-    "platform",
-    "platformpluginpath",
-    "platformtheme",
-    "plugin",
-    "qmljsdebugger",
-    "qwindowgeometry",
-    "qwindowicon",
-    "qwindowtitle",
-    "qwindowscreen",
-    "session",
-    "display",
-    "geometry",
-    "title",
-    "icon",
-    "visual",
-    "ncols",
-    "cmap",
-    "im",
-    "inputstyle",
-    "style",
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",
+    "qwindowscreen", "session",
+    "display",       "geometry",
+    "title",         "icon",
+    "visual",        "ncols",
+    "cmap",          "im",
+    "inputstyle",    "style",
     "stylesheet",
 };
 constexpr std::array kQtFlags = {"reverse", "nograb",      "dograb",
@@ -93,13 +82,8 @@ void Describe(QCommandLineParser& parser) {
         QCoreApplication::translate("main", "file")));
     parser.addOption(QCommandLineOption(
         kName,
-        QCoreApplication::translate("main",
-                                    "The student's name, put on every report of this run."),
+        QCoreApplication::translate("main", "The student's name, put on every report of this run."),
         QCoreApplication::translate("main", "name")));
-    parser.addOption(QCommandLineOption(
-        kResetSettings,
-        QCoreApplication::translate(
-            "main", "Forget the remembered settings and start as on the first day.")));
     parser.addPositionalArgument(
         QCoreApplication::translate("main", "reports"),
         QCoreApplication::translate("main", "With --mark: the CSV reports to mark."),
@@ -172,7 +156,6 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
     if (parser.isSet(kName)) {
         options.name = parser.value(kName).simplified();
     }
-    options.resetSettings = parser.isSet(kResetSettings);
     if (parser.isSet(kCode)) {
         const QString typed = parser.value(kCode);
         const CodeReading reading = ReadCode(typed.toStdString());

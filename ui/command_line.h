@@ -28,7 +28,6 @@ struct StartOptions {
     QStringList reports;
     // The student's name for every report of the run.
     std::optional<QString> name;
-    bool resetSettings = false;
 };
 
 // Reads the command line before any window library is started. --help and --version print

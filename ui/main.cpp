@@ -64,8 +64,8 @@ int MarkReports(const QApplication& application, const phasorama::StartOptions& 
             if (!report.alterations.isEmpty()) {
                 std::fprintf(stderr, "%s\n",
                              qUtf8Printable(QCoreApplication::translate("main", "%1: altered: %2")
-                                                .arg(report.file,
-                                                     report.alterations.join(QStringLiteral("; ")))));
+                                                .arg(report.file, report.alterations.join(
+                                                                      QStringLiteral("; ")))));
             }
         }
         for (const QString& broken : marking.broken) {
@@ -103,6 +103,9 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<TfKelvane> fKelvane = phasorama::StartMainWindow(
         phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()),
         options.code);
+    if (options.name && !options.name->isEmpty()) {
+        fKelvane->SetStudent({*options.name, {}}, true);
+    }
     fKelvane->show();
     QApplication::exec();
     return 0;

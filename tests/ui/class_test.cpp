@@ -14,6 +14,7 @@
 #include "tfcode.h"
 #include "tfkelvane.h"
 #include "tfstatistics.h"
+#include "tfstudent.h"
 #include "translations.h"
 #include "ui_test_support.h"
 
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -271,7 +273,7 @@ void ClassTest::statisticsNameTheCode() {
     KindItem(window, CircuitKind::PureResistor)->trigger();
     CheckExercise(window, true);
     QCOMPARE(line->text(), QStringLiteral("Code: 3J99ZH (circuits changed since)"));
-    Item(window, "mTestNew")->trigger();
+    AnsweringUnsaved(QMessageBox::Discard, [&] { Item(window, "mTestNew")->trigger(); });
     QCOMPARE(line->text(), QStringLiteral("Code: ") + QStringOf(CodeText(window.session().code())));
     QVERIFY(!window.session().code().kinds[CircuitKind::PureResistor]);
 }
@@ -317,7 +319,7 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         const QString heading = QStringLiteral("%1 %2: %3")
                                     .arg(exerciseWord)
                                     .arg(item.number)
-                                    .arg(texts::Heading(item.kind));
+                                    .arg(texts::CircuitHeading(item.kind));
         QVERIFY2(sheet.contains(heading), qPrintable(heading));
         QVERIFY2(key.contains(QString(heading).remove(QLatin1Char(' '))), qPrintable(heading));
         for (const SheetValue& given : item.givens) {
@@ -327,7 +329,7 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         }
         for (const SheetValue& asked : item.asked) {
             // The grid names the box, empty; the key gives the value.
-            QVERIFY(sheet.contains(texts::QuantityRowName(asked.quantity)));
+            QVERIFY(sheet.contains(texts::BoxCaption(asked.quantity) + QStringLiteral(" =")));
             const QString value = QStringLiteral("%1=%2").arg(texts::BoxCaption(asked.quantity),
                                                               QStringOf(asked.value));
             QVERIFY2(key.contains(value), qPrintable(value));
@@ -369,7 +371,9 @@ QStringList PrintWorksheetAnswering(TfKelvane& window,
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+        if (auto* const count = qobject_cast<QInputDialog*>(modal)) {
+            count->accept();
+        } else if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
             answer(*dialog);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
@@ -405,8 +409,9 @@ void ClassTest::printingThroughTheMenu() {
     const QString all = PdfPages(path).join(QLatin1Char('\n'));
     for (const SheetExercise& item :
          WorksheetExercises(kCode, kWorksheetExercises, NumberFormatOf())) {
-        QVERIFY(all.contains(
-            QStringLiteral("Exercise %1: %2").arg(item.number).arg(texts::Heading(item.kind))));
+        QVERIFY(all.contains(QStringLiteral("Exercise %1: %2")
+                                 .arg(item.number)
+                                 .arg(texts::CircuitHeading(item.kind))));
     }
     QVERIFY(!all.contains(QStringLiteral("Exercise 11:")));
     QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
@@ -448,26 +453,29 @@ void ClassTest::reportCsvMatchesTheSession() {
     const QList<QStringList> rows = ParseCsv(file.readAll(), separator);
 
     const NumberFormat format = NumberFormatOf();
-    QCOMPARE(rows.at(0).at(1),
+    // Whose it is first; both are empty for a report written without them.
+    QCOMPARE(rows.at(0).at(0), german ? QStringLiteral("Name") : QStringLiteral("Name"));
+    QCOMPARE(rows.at(0).value(1), QString());
+    QCOMPARE(rows.at(2).at(1),
              german ? QStringLiteral("24.12.2026 09:30") : QStringLiteral("12/24/2026 9:30 AM"));
-    QCOMPARE(rows.at(1).at(1), QStringLiteral("3J99ZH"));
-    QCOMPARE(rows.at(2).at(1), QStringLiteral("3"));
-    QCOMPARE(rows.at(3).at(1), QStringLiteral("1"));
-    QCOMPARE(rows.at(4).at(1), QStringOf(window.score().PercentageText(format)));
+    QCOMPARE(rows.at(3).at(1), QStringLiteral("3J99ZH"));
+    QCOMPARE(rows.at(4).at(1), QStringLiteral("3"));
+    QCOMPARE(rows.at(5).at(1), QStringLiteral("1"));
+    QCOMPARE(rows.at(6).at(1), QStringOf(window.score().PercentageText(format)));
     const QString right = german ? QStringLiteral("richtig") : QStringLiteral("right");
     const QString wrong = german ? QStringLiteral("falsch") : QStringLiteral("wrong");
     const QString given = german ? QStringLiteral("gegeben") : QStringLiteral("given");
     const QString carried =
         german ? QStringLiteral("Folgefehler") : QStringLiteral("carried forward");
 
-    qsizetype at = 7; // after the header rows, the empty row and the table's own header
+    qsizetype at = 9; // after the header rows, the empty row and the table's own header
     int boxes = 0;
     for (const ReportQuestion& question : ReportQuestions(window.session(), format)) {
         for (const ReportBox& box : question.boxes) {
             const QStringList& row = rows.at(at++);
             QCOMPARE(row.size(), 7);
             QCOMPARE(row[0], QString::number(question.number));
-            QCOMPARE(row[1], texts::KindName(question.kind));
+            QCOMPARE(row[1], texts::CircuitHeading(question.kind));
             QCOMPARE(row[2], texts::BoxCaption(box.quantity));
             QCOMPARE(row[3], QStringOf(box.entry));
             QCOMPARE(row[4], QStringOf(box.rightValue));
@@ -487,7 +495,7 @@ void ClassTest::reportCsvMatchesTheSession() {
     const Exercise& last = window.session().history().back().exercise;
     const Quantity emptied = AskedQuantities(last).front();
     const QStringList emptiedRow = {QStringLiteral("3"),
-                                    texts::KindName(last.kind),
+                                    texts::CircuitHeading(last.kind),
                                     texts::BoxCaption(emptied),
                                     QString(),
                                     QStringOf(FormatResult(last.solution[emptied], format)),
@@ -517,7 +525,7 @@ void ClassTest::reportPdfHoldsTheQuestions() {
     for (const ReportQuestion& question : ReportQuestions(window.session(), NumberFormatOf())) {
         QVERIFY(all.contains(QStringLiteral("Question %1: %2")
                                  .arg(question.number)
-                                 .arg(texts::Heading(question.kind))));
+                                 .arg(texts::CircuitHeading(question.kind))));
         for (const ReportBox& box : question.boxes) {
             QVERIFY2(all.contains(QStringOf(box.rightValue)), box.rightValue.c_str());
         }
@@ -540,8 +548,16 @@ void ClassTest::savingThroughTheMenu() {
     const QString chosen = data_->path(QStringLiteral("for-the-teacher"));
     QString offered;
     QTimer answerer;
+    bool askedWhose = false;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
-        if (auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        if (auto* const whose = qobject_cast<TfStudent*>(QApplication::activeModalWidget())) {
+            askedWhose = true;
+            whose->findChild<QLineEdit*>(QStringLiteral("edName"))
+                ->setText(QStringLiteral("Jana Nowak"));
+            whose->findChild<QLineEdit*>(QStringLiteral("edClass"))->setText(QStringLiteral("E2b"));
+            QMetaObject::invokeMethod(whose, "accept", Qt::QueuedConnection);
+        } else if (auto* const dialog =
+                       qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             offered = dialog->selectedFiles().value(0);
             dialog->selectNameFilter(dialog->nameFilters().at(1));
             emit dialog->filterSelected(dialog->nameFilters().at(1));
@@ -552,8 +568,17 @@ void ClassTest::savingThroughTheMenu() {
     answerer.start(5);
     Item(window, "mTestSaveReport")->trigger();
     answerer.stop();
+    QVERIFY(askedWhose);
     QVERIFY(offered.endsWith(QStringLiteral(".pdf")));
-    QVERIFY(QFile::exists(chosen + QStringLiteral(".csv")));
+    QVERIFY2(QFileInfo(offered).fileName().startsWith(QStringLiteral("Jana-Nowak-3J99ZH-")),
+             qPrintable(offered));
+    QFile csv(chosen + QStringLiteral(".csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ParseCsv(csv.readAll(), QLatin1Char(','));
+    QCOMPARE(rows.at(0), (QStringList{QStringLiteral("Name"), QStringLiteral("Jana Nowak")}));
+    QCOMPARE(rows.at(1), (QStringList{QStringLiteral("Class"), QStringLiteral("E2b")}));
+    // Saved, the test is given up without a question.
+    QVERIFY(!window.unsavedWork());
 }
 
 void ClassTest::failedWriteLeavesTheOldFile() {

@@ -143,8 +143,8 @@ void MarkingTest::aClassIsMarkedAndTheAlteredNamed() {
         }
         if (student == 12) {
             const QByteArray before = csv;
-            csv = EditRow(csv, german ? "Ganz richtig;" : "Fully right,",
-                          german ? ";" : ",", german ? ";9" : ",9");
+            csv = EditRow(csv, german ? "Ganz richtig;" : "Fully right,", german ? ";" : ",",
+                          german ? ";9" : ",9");
             QVERIFY(csv != before);
             editedScore = name;
         }

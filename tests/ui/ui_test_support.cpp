@@ -86,6 +86,28 @@ void DataFolder::writeText(const QString& name, const QByteArray& bytes) const {
     }
 }
 
+QStringList AnsweringUnsaved(QMessageBox::StandardButton answer,
+                             const std::function<void()>& action) {
+    QStringList asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&asked, answer] {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (box->button(QMessageBox::Discard) != nullptr) {
+            asked << box->text();
+            box->button(answer)->click();
+        } else {
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    action();
+    answerer.stop();
+    return asked;
+}
+
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
     std::vector<SeenBox> seen;
     QTimer answerer;

@@ -82,6 +82,11 @@ struct SeenBox {
 // Runs the action and answers every modal box it opens with OK, recording what each showed.
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
 
+// Runs the action answering the question that guards answered work with `answer` (Save,
+// Discard or Cancel) and any other message box with OK; gives the texts of the guarding boxes.
+QStringList AnsweringUnsaved(QMessageBox::StandardButton answer,
+                             const std::function<void()>& action);
+
 QLineEdit* Box(const TfKelvane& window, Quantity q);
 QLabel* Label(const TfKelvane& window, Quantity q);
 QPushButton* StartButton(const TfKelvane& window);

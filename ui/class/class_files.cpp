@@ -59,7 +59,7 @@ QString WhenText(const QDateTime& when, const QLocale& locale) {
 
 ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const QLocale& locale,
                       const Student& student) {
-    return {student.name,  student.group,        WhenText(when, locale),
+    return {student.name,   student.group,       WhenText(when, locale),
             session.code(), session.codeHolds(), session.score()};
 }
 
@@ -128,14 +128,15 @@ QString MarkingOutcome(const ClassMarking& marking) {
     QStringList altered;
     for (const MarkedReport& report : marking.reports) {
         if (!report.alterations.isEmpty()) {
-            altered << QStringLiteral("%1 (%2)").arg(report.name, QFileInfo(report.file).fileName());
+            altered << QStringLiteral("%1 (%2)").arg(report.name,
+                                                     QFileInfo(report.file).fileName());
         }
     }
     QString text = QCoreApplication::translate("ClassFiles", "%n report(s) marked.", nullptr,
                                                static_cast<int>(marking.reports.size()));
     if (!altered.isEmpty()) {
-        text += QLatin1Char('\n') +
-                QCoreApplication::translate("ClassFiles", "Altered: %1").arg(altered.join(QStringLiteral(", ")));
+        text += QLatin1Char('\n') + QCoreApplication::translate("ClassFiles", "Altered: %1")
+                                        .arg(altered.join(QStringLiteral(", ")));
     }
     if (!marking.broken.isEmpty()) {
         text += QLatin1Char('\n') + QCoreApplication::translate("ClassFiles", "Not marked: %1")
@@ -212,11 +213,10 @@ QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when, const
         where = QDir::homePath();
     }
     const QString who = FileNamePart(name);
-    return QDir(where).filePath(
-        QStringLiteral("%1-%2-%3.pdf")
-            .arg(who.isEmpty() ? QStringLiteral("phasorama") : who,
-                 QString::fromStdString(CodeText(code)),
-                 when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
+    return QDir(where).filePath(QStringLiteral("%1-%2-%3.pdf")
+                                    .arg(who.isEmpty() ? QStringLiteral("phasorama") : who,
+                                         QString::fromStdString(CodeText(code)),
+                                         when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
 }
 
 std::optional<QString> SaveReport(QWidget* parent, const TestSession& session, Student& student,

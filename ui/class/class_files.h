@@ -63,8 +63,8 @@ QString FileNamePart(const QString& text);
 // The file the save dialog offers first: in the folder (the user's Documents folder, or the
 // home folder where there is none, when it is empty or gone), named by the student, the code
 // and the time.
-QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when,
-                          const QString& name = {}, const QString& folder = {});
+QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when, const QString& name = {},
+                          const QString& folder = {});
 
 // Asks whose the report is when the student is not yet known for this test (offering what is
 // remembered), then where to save it, offering PDF and CSV in the folder, and writes it

@@ -171,10 +171,6 @@ bool VerdictIs(const QString& stated, BoxVerdict verdict) {
     return false;
 }
 
-QString Translated(const char* source) {
-    return QCoreApplication::translate("Marking", source);
-}
-
 } // namespace
 
 MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
@@ -186,8 +182,7 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
     const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
     const bool semicolons = firstLine.contains(QLatin1Char(';'));
     const QChar separator = semicolons ? QLatin1Char(';') : QLatin1Char(',');
-    const NumberFormat format =
-        semicolons ? NumberFormat{",", "."} : NumberFormat{".", ","};
+    const NumberFormat format = semicolons ? NumberFormat{",", "."} : NumberFormat{".", ","};
     const QList<QStringList> rows = ParseCsv(text, separator);
 
     MarkedReport marked;
@@ -211,7 +206,8 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
             const int number = *Count(key);
             if (questions.empty() || questions.back().number != number) {
                 if (!questions.empty() && number != questions.back().number + 1) {
-                    NotAReport(Translated("Its questions are not numbered in order."));
+                    NotAReport(QCoreApplication::translate(
+                        "Marking", "Its questions are not numbered in order."));
                 }
                 questions.push_back({number, {}, {}, {}, {}, false});
             }
@@ -225,7 +221,8 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
             }
             const std::optional<Quantity> q = QuantityOfCaption(what);
             if (!q) {
-                NotAReport(Translated("It names a quantity the program does not know: \"%1\".")
+                NotAReport(QCoreApplication::translate(
+                               "Marking", "It names a quantity the program does not know: \"%1\".")
                                .arg(what));
             }
             ReportedBox box{*q, Field(row, 3), Field(row, 5)};
@@ -246,7 +243,8 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
         } else if (IsPaper(key, "Code")) {
             const CodeReading reading = ReadCode(Field(row, 1).toStdString());
             if (!reading.code) {
-                NotAReport(Translated("Its code \"%1\" is none.").arg(Field(row, 1)));
+                NotAReport(QCoreApplication::translate("Marking", "Its code \"%1\" is none.")
+                               .arg(Field(row, 1)));
             }
             code = reading.code;
         } else if (IsPaper(key, "Questions")) {
@@ -261,16 +259,18 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
         }
     }
     if (!code) {
-        NotAReport(Translated("It is no report of Phasorama: it has no code."));
+        NotAReport(QCoreApplication::translate("Marking",
+                                               "It is no report of Phasorama: it has no code."));
     }
     if (!statedQuestions || !statedRight || !successSeen) {
-        NotAReport(Translated("Its score is missing."));
+        NotAReport(QCoreApplication::translate("Marking", "Its score is missing."));
     }
     marked.code = QStringOf(CodeText(*code));
 
     TestSession session(*code);
     for (const ReportedQuestion& question : questions) {
-        const QString where = Translated("question %1").arg(question.number);
+        const QString where =
+            QCoreApplication::translate("Marking", "question %1").arg(question.number);
         // The next exercise of the code with the stated givens: those shown with View results
         // in between are passed over.
         std::optional<Exercise> found;
@@ -289,17 +289,18 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
                 same = exercise.given[given.quantity] &&
                        (given.quantity == Quantity::VS
                             ? QStringOf(SupplyTextForView(exercise, format)) == given.entry
-                            : QStringOf(FormatResult(exercise.solution[given.quantity],
-                                                     format)) == given.entry);
+                            : QStringOf(FormatResult(exercise.solution[given.quantity], format)) ==
+                                  given.entry);
             }
             if (same) {
                 found = exercise;
             }
         }
         if (!found) {
-            NotAReport(Translated("The givens of %1 are not those of its code's exercises; the "
-                                  "report was altered, or its circuits were changed during the "
-                                  "test.")
+            NotAReport(QCoreApplication::translate(
+                           "Marking", "The givens of %1 are not those of its code's exercises; the "
+                                      "report was altered, or its circuits were changed during the "
+                                      "test.")
                            .arg(where));
         }
         const Exercise& exercise = *found;
@@ -313,7 +314,8 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
         }
         const std::optional<PhaseRelation> chosen = PhaseOf(question.chosen);
         if (!question.phaseSeen || !chosen) {
-            marked.alterations << Translated("%1: the phase relation chosen is missing or none")
+            marked.alterations << QCoreApplication::translate(
+                                      "Marking", "%1: the phase relation chosen is missing or none")
                                       .arg(where);
         }
         bool asksDiffer = false;
@@ -323,8 +325,9 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
             }
         }
         if (asksDiffer) {
-            marked.alterations
-                << Translated("%1: its boxes are not those the exercise asks").arg(where);
+            marked.alterations << QCoreApplication::translate(
+                                      "Marking", "%1: its boxes are not those the exercise asks")
+                                      .arg(where);
         }
         CheckOutcome outcome;
         try {
@@ -332,7 +335,8 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
                 CheckAnswers(exercise, entries, chosen.value_or(PhaseRelation::InPhase), format);
         } catch (const InvalidFloat&) {
             // The program never checks such an entry, so none of its reports holds one.
-            marked.alterations << Translated("%1: an entry is no number").arg(where);
+            marked.alterations
+                << QCoreApplication::translate("Marking", "%1: an entry is no number").arg(where);
             continue;
         }
         for (const Quantity q : kAllQuantities) {
@@ -353,14 +357,15 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
             ++marked.quantities[q].asked;
             marked.quantities[q].right += verdict == BoxVerdict::Right ? 1 : 0;
             if (reported[q] && !VerdictIs(statedVerdicts[q], verdict)) {
-                marked.alterations << Translated("%1, %2: stated \"%3\", marked %4")
-                                          .arg(where, texts::BoxCaption(q),
-                                               statedVerdicts[q].trimmed(),
-                                               texts::VerdictName(verdict));
+                marked.alterations
+                    << QCoreApplication::translate("Marking", "%1, %2: stated \"%3\", marked %4")
+                           .arg(where, texts::BoxCaption(q), statedVerdicts[q].trimmed(),
+                                texts::VerdictName(verdict));
             }
         }
         if (chosen && !IsPaper(question.phaseVerdict, outcome.phaseRight ? "right" : "wrong")) {
-            marked.alterations << Translated("%1, phase relation: stated \"%2\", marked %3")
+            marked.alterations << QCoreApplication::translate(
+                                      "Marking", "%1, phase relation: stated \"%2\", marked %3")
                                       .arg(where, question.phaseVerdict.trimmed(),
                                            texts::RightOrWrongName(outcome.phaseRight));
         }
@@ -373,8 +378,9 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
         *statedRight != marked.score.correctCount ||
         (marked.score.questionCount > 0 &&
          statedSuccess != QStringOf(marked.score.PercentageText(format)))) {
-        marked.alterations << Translated("score: stated %1 of %2 questions fully right (%3), "
-                                         "marked %4 of %5")
+        marked.alterations << QCoreApplication::translate(
+                                  "Marking", "score: stated %1 of %2 questions fully right (%3), "
+                                             "marked %4 of %5")
                                   .arg(*statedRight)
                                   .arg(*statedQuestions)
                                   .arg(statedSuccess)

@@ -180,11 +180,10 @@ double GivensWidth(const Pages& pages) {
     return pages.width() - pages.mm(kGivensAt + kPhaseColumn + 2);
 }
 
-double GivensHeight(Pages& pages, const SheetExercise& item, const QFont& body,
-                    const QFont& bold) {
-    double height = pages.HeightOf(QCoreApplication::translate("Paper", "Given:"), bold,
-                                   GivensWidth(pages)) +
-                    pages.mm(kGivenGap);
+double GivensHeight(Pages& pages, const SheetExercise& item, const QFont& body, const QFont& bold) {
+    double height =
+        pages.HeightOf(QCoreApplication::translate("Paper", "Given:"), bold, GivensWidth(pages)) +
+        pages.mm(kGivenGap);
     for (const SheetValue& given : item.givens) {
         height += pages.HeightOf(GivenLine(given), body, GivensWidth(pages)) + pages.mm(kGivenGap);
     }
@@ -233,9 +232,9 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     const double top = pages.y();
     pages.Draw(SheetHeading(item), fonts.heading, 0, pages.width());
     const double y0 = top + pages.mm(kHeadingHeight);
-    const double imageHeight = std::min(
-        pages.mm(kDiagramHeight),
-        pages.mm(kDiagramWidth) * diagram.height() / std::max(1, diagram.width()));
+    const double imageHeight =
+        std::min(pages.mm(kDiagramHeight),
+                 pages.mm(kDiagramWidth) * diagram.height() / std::max(1, diagram.width()));
     painter.drawImage(
         QRectF(0, y0, imageHeight * diagram.width() / std::max(1, diagram.height()), imageHeight),
         diagram);
@@ -375,8 +374,8 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
                           code, true, page);
     });
     if (exercises) {
-        pages.Line(QCoreApplication::translate("Paper",
-                                               "Name: ______________________   Date: ______________"),
+        pages.Line(QCoreApplication::translate(
+                       "Paper", "Name: ______________________   Date: ______________"),
                    pages.Font(10));
         pages.Down(4);
         std::vector<double> heights;
@@ -513,8 +512,8 @@ void TableRow(Pages& pages, const QStringList& cells, const Columns& columns, co
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const auto c = static_cast<std::size_t>(i);
         const double w = columns.widths.at(c) - pages.mm(kCellGap);
-        const QString cell = columns.wraps.at(c) ? cells[i]
-                                                 : metrics.elidedText(cells[i], Qt::ElideRight, w);
+        const QString cell =
+            columns.wraps.at(c) ? cells[i] : metrics.elidedText(cells[i], Qt::ElideRight, w);
         shown << cell;
         height = std::max(height, pages.HeightOf(cell, font, w));
     }
@@ -574,9 +573,9 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                  .arg(QStringOf(CodeText(header.code))));
     const QString student = StudentText(header);
     Pages pages(writer, [&header, &student](int page) {
-        const QString what = student.isEmpty()
-                                 ? QCoreApplication::translate("Paper", "report")
-                                 : QCoreApplication::translate("Paper", "report of %1").arg(student);
+        const QString what =
+            student.isEmpty() ? QCoreApplication::translate("Paper", "report")
+                              : QCoreApplication::translate("Paper", "report of %1").arg(student);
         return PageHeader(what, header.code, header.codeHolds, page);
     });
     const QFont title = pages.Font(14, true);
@@ -650,8 +649,7 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     if (!statistics.Questions().empty()) {
         const Tally phase = statistics.OfPhase();
         quantities.append({QCoreApplication::translate("Paper", "Phase relation"),
-                           QString::number(phase.asked), QString::number(phase.wrong),
-                           QString()});
+                           QString::number(phase.asked), QString::number(phase.wrong), QString()});
     }
     Table(pages, quantities,
           SizeColumns(pages, quantities, body, heading, {true, false, false, false}), heading,
@@ -855,7 +853,8 @@ QStringList AlteredLines(const ClassMarking& marking) {
     for (const MarkedReport& report : marking.reports) {
         if (!report.alterations.isEmpty()) {
             lines << QCoreApplication::translate("Paper", "%1 (%2): %3")
-                         .arg(report.name, report.file, report.alterations.join(QStringLiteral("; ")));
+                         .arg(report.name, report.file,
+                              report.alterations.join(QStringLiteral("; ")));
         }
     }
     return lines;
@@ -912,9 +911,8 @@ void WriteMarkingPdf(QIODevice& output, const ClassMarking& marking, const QLoca
           heading, body);
     pages.Down(5);
     if (tables.mistakes.size() > 1) {
-        Table(pages, tables.mistakes, SizeColumns(pages, tables.mistakes, body, heading,
-                                                  {true, false}),
-              heading, body);
+        Table(pages, tables.mistakes,
+              SizeColumns(pages, tables.mistakes, body, heading, {true, false}), heading, body);
         pages.Down(5);
     }
     const QStringList altered = AlteredLines(marking);

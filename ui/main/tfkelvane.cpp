@@ -21,9 +21,9 @@
 #include "tfphasors.h"
 #include "tfstatistics.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLocale>

@@ -5,15 +5,15 @@
     <name>CircuitKind</name>
     <message>
         <source>pure resistor</source>
-        <translation>reiner Widerstand</translation>
+        <translation>R-Schaltung</translation>
     </message>
     <message>
         <source>pure inductor</source>
-        <translation>reine Spule</translation>
+        <translation>L-Schaltung</translation>
     </message>
     <message>
         <source>pure capacitor</source>
-        <translation>reiner Kondensator</translation>
+        <translation>C-Schaltung</translation>
     </message>
     <message>
         <source>resistor-inductor</source>
@@ -86,6 +86,46 @@
         <source>Save report</source>
         <translation>Bericht speichern</translation>
     </message>
+    <message>
+        <source>Print answer key</source>
+        <translation>Lösungen drucken</translation>
+    </message>
+    <message>
+        <source>Exercises in the key:</source>
+        <translation>Aufgaben in den Lösungen:</translation>
+    </message>
+    <message>
+        <source>Exercises on the worksheet:</source>
+        <translation>Aufgaben auf dem Arbeitsblatt:</translation>
+    </message>
+    <message>
+        <source>phasorama-%1-answer-key.pdf</source>
+        <translation>phasorama-%1-loesungen.pdf</translation>
+    </message>
+    <message>
+        <source>phasorama-%1-worksheet.pdf</source>
+        <translation>phasorama-%1-arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <source>Altered: %1</source>
+        <translation>Verändert: %1</translation>
+    </message>
+    <message>
+        <source>Not marked: %1</source>
+        <translation>Nicht bewertet: %1</translation>
+    </message>
+    <message>
+        <source>Mark reports</source>
+        <translation>Berichte bewerten</translation>
+    </message>
+    <message>
+        <source>Save class summary</source>
+        <translation>Klassenübersicht speichern</translation>
+    </message>
+    <message>
+        <source>class-summary.pdf</source>
+        <translation>klassenuebersicht.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ClassTexts</name>
@@ -130,6 +170,10 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>%1 - code %2</source>
         <translation>%1 - Code %2</translation>
+    </message>
+    <message>
+        <source>%1 circuit</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -427,6 +471,69 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
 </context>
 <context>
+    <name>Marking</name>
+    <message>
+        <source>The report %1 cannot be read.</source>
+        <translation>Der Bericht %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Its questions are not numbered in order.</source>
+        <translation>Seine Aufgaben sind nicht der Reihe nach nummeriert.</translation>
+    </message>
+    <message>
+        <source>It names a quantity the program does not know: &quot;%1&quot;.</source>
+        <translation>Er nennt eine Größe, die das Programm nicht kennt: „%1“.</translation>
+    </message>
+    <message>
+        <source>Its code &quot;%1&quot; is none.</source>
+        <translation>Sein Code „%1“ ist keiner.</translation>
+    </message>
+    <message>
+        <source>It is no report of Phasorama: it has no code.</source>
+        <translation>Er ist kein Phasorama-Bericht: Er hat keinen Code.</translation>
+    </message>
+    <message>
+        <source>Its score is missing.</source>
+        <translation>Sein Ergebnis fehlt.</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>The givens of %1 are not those of its code&apos;s exercises; the report was altered, or its circuits were changed during the test.</source>
+        <translation>Die Angaben von %1 sind nicht die der Aufgaben seines Codes; der Bericht wurde verändert, oder seine Schaltungen wurden während des Tests geändert.</translation>
+    </message>
+    <message>
+        <source>%1: the phase relation chosen is missing or none</source>
+        <translation>%1: die gewählte Phasenlage fehlt oder ist keine</translation>
+    </message>
+    <message>
+        <source>%1: its boxes are not those the exercise asks</source>
+        <translation>%1: die Felder sind nicht die, nach denen die Aufgabe fragt</translation>
+    </message>
+    <message>
+        <source>%1: an entry is no number</source>
+        <translation>%1: eine Eingabe ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1, %2: stated &quot;%3&quot;, marked %4</source>
+        <translation>%1, %2: angegeben „%3“, bewertet %4</translation>
+    </message>
+    <message>
+        <source>%1, phase relation: stated &quot;%2&quot;, marked %3</source>
+        <translation>%1, Phasenlage: angegeben „%2“, bewertet %3</translation>
+    </message>
+    <message>
+        <source>score: stated %1 of %2 questions fully right (%3), marked %4 of %5</source>
+        <translation>Ergebnis: angegeben %1 von %2 Aufgaben ganz richtig (%3), bewertet %4 von %5</translation>
+    </message>
+</context>
+<context>
     <name>Mistake</name>
     <message>
         <source>The voltages add as phasors, not as numbers: V = √(VR² + VL²).</source>
@@ -653,7 +760,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Question %1: %2 — %3</source>
-        <translation>Frage %1: %2 — %3</translation>
+        <translation>Aufgabe %1: %2 — %3</translation>
     </message>
     <message>
         <source>fully right</source>
@@ -733,7 +840,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Frage</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>carried forward</source>
@@ -746,6 +853,82 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>The pages cannot be printed or written.</source>
         <translation>Die Seiten können nicht gedruckt oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>report of %1</source>
+        <translation>Bericht von %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Klasse: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>altered</source>
+        <translation>verändert</translation>
+    </message>
+    <message>
+        <source>Marking</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Anteil richtig</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Altered reports</source>
+        <translation>Veränderte Berichte</translation>
+    </message>
+    <message>
+        <source>Reports not marked</source>
+        <translation>Nicht bewertete Berichte</translation>
+    </message>
+    <message>
+        <source>Phasorama class summary</source>
+        <translation>Phasorama-Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Phasorama — class summary — page %1</source>
+        <translation>Phasorama — Klassenübersicht — Seite %1</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
     </message>
 </context>
 <context>
@@ -1182,7 +1365,7 @@ Version %1</translation>
     </message>
     <message>
         <source>&amp;Repeat exercise</source>
-        <translation>Übung &amp;wiederholen</translation>
+        <translation>Aufgabe &amp;wiederholen</translation>
     </message>
     <message>
         <source>volts</source>
@@ -1258,7 +1441,7 @@ Version %1</translation>
     </message>
     <message>
         <source>No question answered yet.</source>
-        <translation>Noch keine Frage beantwortet.</translation>
+        <translation>Noch keine Aufgabe beantwortet.</translation>
     </message>
     <message>
         <source>Questions: %1.</source>
@@ -1279,6 +1462,29 @@ Version %1</translation>
     <message>
         <source>Carried forward from a slip: %1.</source>
         <translation>Als Folgefehler übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>Print answer &amp;key...</source>
+        <translation>&amp;Lösungen drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Mark reports...</source>
+        <translation>Berichte &amp;bewerten...</translation>
+    </message>
+    <message>
+        <source>Unsaved answers</source>
+        <translation>Ungespeicherte Antworten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answered question(s) of this test are in no saved report yet. Save a report before the test ends?</source>
+        <translation>
+            <numerusform>%n beantwortete Aufgabe dieses Tests steht noch in keinem gespeicherten Bericht. Vor dem Ende des Tests einen Bericht speichern?</numerusform>
+            <numerusform>%n beantwortete Aufgaben dieses Tests stehen noch in keinem gespeicherten Bericht. Vor dem Ende des Tests einen Bericht speichern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Bericht speichern...</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1606,29 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>TfStudent</name>
+    <message>
+        <source>Phasorama - Whose report</source>
+        <translation>Phasorama - Wessen Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Name of the student</source>
+        <translation>Name des Schülers</translation>
+    </message>
+    <message>
+        <source>&amp;Class (optional):</source>
+        <translation>&amp;Klasse (freiwillig):</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Exercise generator for alternating-current circuits</source>
@@ -1444,6 +1673,42 @@ Version %1</translation>
     <message>
         <source>--count takes a number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count nimmt eine Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Mark the students&apos; CSV reports given after the options again and write the class summary to this PDF or CSV file, naming every altered report; then exit.</source>
+        <translation>Die nach den Optionen genannten CSV-Berichte der Schüler neu bewerten, die Klassenübersicht in diese PDF- oder CSV-Datei schreiben, jeden veränderten Bericht nennen und beenden.</translation>
+    </message>
+    <message>
+        <source>The student&apos;s name, put on every report of this run.</source>
+        <translation>Der Name des Schülers, auf jedem Bericht dieses Laufs.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>With --mark: the CSV reports to mark.</source>
+        <translation>Mit --mark: die zu bewertenden CSV-Berichte.</translation>
+    </message>
+    <message>
+        <source>[reports...]</source>
+        <translation>[Berichte...]</translation>
+    </message>
+    <message>
+        <source>--mark needs the name of the summary file to write.</source>
+        <translation>--mark braucht den Namen der Übersichtsdatei, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>--mark needs the reports to mark.</source>
+        <translation>--mark braucht die zu bewertenden Berichte.</translation>
+    </message>
+    <message>
+        <source>%1: altered: %2</source>
+        <translation>%1: verändert: %2</translation>
     </message>
 </context>
 </TS>
