@@ -132,8 +132,8 @@ QString MarkingOutcome(const ClassMarking& marking) {
                                                      QFileInfo(report.file).fileName());
         }
     }
-    QString text = QCoreApplication::translate("ClassFiles", "%n report(s) marked.", nullptr,
-                                               static_cast<int>(marking.reports.size()));
+    QString text = QCoreApplication::translate("ClassFiles", "Reports marked: %1.")
+                       .arg(marking.reports.size());
     if (!altered.isEmpty()) {
         text += QLatin1Char('\n') + QCoreApplication::translate("ClassFiles", "Altered: %1")
                                         .arg(altered.join(QStringLiteral(", ")));

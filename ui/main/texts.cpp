@@ -208,11 +208,10 @@ QString UnsavedTitle() {
 }
 
 QString UnsavedQuestion(int questions) {
-    return QCoreApplication::translate(
-        "TfKelvane",
-        "%n answered question(s) of this test are in no saved report yet. Save a report before "
-        "the test ends?",
-        nullptr, questions);
+    return QCoreApplication::translate("TfKelvane",
+                                       "Answered questions not yet in a saved report: %1. Save a "
+                                       "report before the test ends?")
+        .arg(questions);
 }
 
 QString SaveReportButton() {

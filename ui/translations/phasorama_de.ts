@@ -126,6 +126,10 @@
         <source>class-summary.pdf</source>
         <translation>klassenuebersicht.pdf</translation>
     </message>
+    <message>
+        <source>Reports marked: %1.</source>
+        <translation>Bewertete Berichte: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassTexts</name>
@@ -1365,7 +1369,7 @@ Version %1</translation>
     </message>
     <message>
         <source>&amp;Repeat exercise</source>
-        <translation>Aufgabe &amp;wiederholen</translation>
+        <translation>Übung &amp;wiederholen</translation>
     </message>
     <message>
         <source>volts</source>
@@ -1475,16 +1479,13 @@ Version %1</translation>
         <source>Unsaved answers</source>
         <translation>Ungespeicherte Antworten</translation>
     </message>
-    <message numerus="yes">
-        <source>%n answered question(s) of this test are in no saved report yet. Save a report before the test ends?</source>
-        <translation>
-            <numerusform>%n beantwortete Aufgabe dieses Tests steht noch in keinem gespeicherten Bericht. Vor dem Ende des Tests einen Bericht speichern?</numerusform>
-            <numerusform>%n beantwortete Aufgaben dieses Tests stehen noch in keinem gespeicherten Bericht. Vor dem Ende des Tests einen Bericht speichern?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save report...</source>
         <translation>Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>Answered questions not yet in a saved report: %1. Save a report before the test ends?</source>
+        <translation>Beantwortete Aufgaben, die noch in keinem gespeicherten Bericht stehen: %1. Vor dem Ende des Tests einen Bericht speichern?</translation>
     </message>
 </context>
 <context>
