@@ -84,10 +84,6 @@ void Describe(QCommandLineParser& parser) {
         kName,
         QCoreApplication::translate("main", "The student's name, put on every report of this run."),
         QCoreApplication::translate("main", "name")));
-    parser.addPositionalArgument(
-        QCoreApplication::translate("main", "reports"),
-        QCoreApplication::translate("main", "With --mark: the CSV reports to mark."),
-        QCoreApplication::translate("main", "[reports...]"));
 }
 
 [[noreturn]] void Refuse(const QString& message) {

@@ -30,6 +30,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -138,13 +139,19 @@ struct DialogScript {
     QStringList typed;
     QStringList boxTexts;
     int dialogsSeen = 0;
+    int unsavedAsked = 0;
 };
 
 void RunWithDialogs(DialogScript& script, const std::function<void()>& action) {
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&script] {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* const box = qobject_cast<QMessageBox*>(modal);
+            box != nullptr && box->button(QMessageBox::Discard) != nullptr) {
+            // The answered questions are given up on purpose.
+            ++script.unsavedAsked;
+            box->button(QMessageBox::Discard)->click();
+        } else if (box != nullptr) {
             script.boxTexts << box->text();
             box->done(QMessageBox::Ok);
         } else if (auto* const dialog = qobject_cast<TfCode*>(modal)) {
@@ -329,7 +336,9 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         }
         for (const SheetValue& asked : item.asked) {
             // The grid names the box, empty; the key gives the value.
-            QVERIFY(sheet.contains(texts::BoxCaption(asked.quantity) + QStringLiteral(" =")));
+            QVERIFY(QString(sheet)
+                        .remove(QLatin1Char(' '))
+                        .contains(texts::BoxCaption(asked.quantity) + QLatin1Char('=')));
             const QString value = QStringLiteral("%1=%2").arg(texts::BoxCaption(asked.quantity),
                                                               QStringOf(asked.value));
             QVERIFY2(key.contains(value), qPrintable(value));

@@ -38,7 +38,8 @@ expect("-h with a Qt option" "${no_display}" 0 "-h, --help" -style fusion -h)
 expect("unknown option" "${offscreen}" 1 "phasorama: Unknown option 'colour'\\." --colour)
 expect("stray argument" "${offscreen}" 1 "phasorama: Unexpected argument 'help1.txt'\\." help1.txt)
 expect("--code, --worksheet and --count in --help" "${no_display}" 0
-    "--code <code>.*--worksheet <file>.*--count <number>" --help)
+    "--code <code>.*--worksheet <file>.*--count <number>.*--mark <file>.*--name <name>" --help)
+expect("--mark without reports" "${no_display}" 1 "--mark needs the reports to mark" --mark out.csv)
 
 # Refused before the window library starts, so the same with a display and without.
 foreach(display no_display offscreen)
@@ -74,6 +75,16 @@ expect("worksheet without a code" "${no_display}" 0 "Code: [2-9A-HJ-NP-Z]+\n"
     --worksheet ${OUT}/sheets/random.pdf)
 expect("plain number code" "${no_display}" 0 "Code: 4711\n"
     --worksheet ${OUT}/sheets/number.pdf --code 4711 --count 1)
+# The marking, without any display: a report that is none is named on the error stream and
+# skipped, and the summary is written all the same.
+file(WRITE ${OUT}/sheets/nonsense.csv "Name,Nobody\r\nnothing else\r\n")
+expect("marking without a display" "${no_display}" 0 "summary\\.csv
+.*nonsense\\.csv: .*no code"
+    --mark ${OUT}/sheets/summary.csv ${OUT}/sheets/nonsense.csv)
+file(READ ${OUT}/sheets/summary.csv summary)
+if(NOT "${summary}" MATCHES "nonsense\\.csv")
+    message(SEND_ERROR "marking: the summary does not name the broken report:\n${summary}")
+endif()
 # Without the data the worksheet is not written, and the program says where it looked.
 set(workdir ${OUT}/sheets)
 expect("worksheet without data" "${no_display}" 1 "circuits" --worksheet nodata.pdf)

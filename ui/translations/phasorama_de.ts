@@ -1473,7 +1473,7 @@ Version %1</translation>
     </message>
     <message>
         <source>&amp;Mark reports...</source>
-        <translation>Berichte &amp;bewerten...</translation>
+        <translation>Berichte bew&amp;erten...</translation>
     </message>
     <message>
         <source>Unsaved answers</source>
@@ -1686,18 +1686,6 @@ Version %1</translation>
     <message>
         <source>name</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>reports</source>
-        <translation>Berichte</translation>
-    </message>
-    <message>
-        <source>With --mark: the CSV reports to mark.</source>
-        <translation>Mit --mark: die zu bewertenden CSV-Berichte.</translation>
-    </message>
-    <message>
-        <source>[reports...]</source>
-        <translation>[Berichte...]</translation>
     </message>
     <message>
         <source>--mark needs the name of the summary file to write.</source>
