@@ -28,6 +28,7 @@ const QString kWorksheet = QStringLiteral("worksheet");
 const QString kCount = QStringLiteral("count");
 const QString kMark = QStringLiteral("mark");
 const QString kName = QStringLiteral("name");
+const QString kResetSettings = QStringLiteral("reset-settings");
 
 // The options QGuiApplication and QApplication take out of the command line themselves, with a
 // value and without; they must pass the first reading, which comes before QApplication.
@@ -84,6 +85,10 @@ void Describe(QCommandLineParser& parser) {
         kName,
         QCoreApplication::translate("main", "The student's name, put on every report of this run."),
         QCoreApplication::translate("main", "name")));
+    parser.addOption(QCommandLineOption(
+        kResetSettings,
+        QCoreApplication::translate(
+            "main", "Forget the remembered settings and start as on the first day.")));
 }
 
 [[noreturn]] void Refuse(const QString& message) {
@@ -149,6 +154,7 @@ StartOptions ReadCommandLine(int argc, char* argv[]) {
         Refuse(QCoreApplication::translate("main", "Unexpected argument '%1'.")
                    .arg(parser.positionalArguments().constFirst()));
     }
+    options.resetSettings = parser.isSet(kResetSettings);
     if (parser.isSet(kName)) {
         options.name = parser.value(kName).simplified();
     }

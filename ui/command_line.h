@@ -28,6 +28,8 @@ struct StartOptions {
     QStringList reports;
     // The student's name for every report of the run.
     std::optional<QString> name;
+    // Start as on the first day, forgetting what was remembered.
+    bool resetSettings = false;
 };
 
 // Reads the command line before any window library is started. --help and --version print

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "data_folder.h"
 #include "error_report.h"
+#include "settings.h"
 #include "start.h"
 #include "tfkelvane.h"
 #include "translations.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
     if (options.name && !options.name->isEmpty()) {
         fKelvane->SetStudent({*options.name, {}}, true);
     }
+    fKelvane->UseSettingsFile(phasorama::SettingsPath(), options.resetSettings);
     fKelvane->show();
     QApplication::exec();
     return 0;

@@ -204,6 +204,7 @@ void TfKelvane::ConnectHandlers() {
     }
     ConnectMenuItem(ui->mOptionsView, [this] { mOptionsViewClick(); });
     ConnectMenuItem(ui->mOptionsPhasors, [this] { mOptionsPhasorsClick(); });
+    ConnectMenuItem(ui->mOptionsResetSettings, [this] { mOptionsResetSettingsClick(); });
     ConnectMenuItem(ui->mHelpElectronics, [this] { mHelpElectronicsClick(); });
     ConnectMenuItem(ui->mHelpProgram, [this] { mHelpProgramClick(); });
     ConnectMenuItem(ui->mHelpAbout, [this] { mHelpAboutClick(); });
@@ -633,7 +634,7 @@ bool TfKelvane::SaveReportNow() {
     studentKnown_ = true;
     savedQuestions_ = session_.history().size();
     reportFolder_ = QFileInfo(*written).absolutePath();
-    emit settingsChanged();
+    RememberSettings();
     return true;
 }
 
@@ -661,8 +662,116 @@ void TfKelvane::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // While the windows beside this one are still where the student left them.
+    RememberSettings();
     emit closing();
     QMainWindow::closeEvent(event);
+}
+
+void TfKelvane::UseSettingsFile(const QString& path, bool forget) {
+    settingsPath_ = path;
+    if (forget) {
+        phasorama::ForgetSettings(path);
+    }
+    const phasorama::SettingsReading reading = phasorama::ReadSettings(path);
+    if (reading.problem) {
+        phasorama::ReportError(this, *reading.problem);
+        phasorama::WriteSettings(path, reading.settings);
+    }
+    remembered_ = reading.settings;
+    ApplySettings(reading.settings);
+}
+
+void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
+    bool changed = false;
+    // A test started from a code keeps the code's circuits.
+    if (!codeGiven_) {
+        for (const CircuitKind kind : phasorama::kAllKinds) {
+            if (session_.enabledKinds()[kind] != settings.kinds[kind]) {
+                session_.ToggleKind(kind);
+                changed = true;
+            }
+        }
+    }
+    if (session_.viewMode() != settings.viewMode) {
+        session_.ToggleViewMode();
+        changed = true;
+    }
+    // The first exercise was drawn for the first day's settings; nothing of it was answered.
+    if (changed) {
+        if (startCode_) {
+            session_.StartWithCode(*startCode_);
+        }
+        RenderMenuMarks();
+        ResetScore(phasorama::NumberFormatOf());
+        RenderTitle();
+    }
+    if (!studentFixed_) {
+        student_ = {settings.studentName, settings.studentClass};
+    }
+    reportFolder_ = settings.reportFolder;
+    if (settings.statistics.open) {
+        statistics_ = std::make_unique<TfStatistics>(this);
+        phasorama::RestorePlace(*statistics_, settings.statistics.geometry);
+        mTestStatisticsClick();
+    }
+    if (settings.phasors.open && (phasors_ == nullptr || !phasors_->isVisible())) {
+        if (phasors_ == nullptr) {
+            phasors_ = std::make_unique<TfPhasors>(this);
+            connect(phasors_.get(), &TfPhasors::closed, this,
+                    [this] { ui->mOptionsPhasors->setChecked(false); });
+        }
+        phasorama::RestorePlace(*phasors_, settings.phasors.geometry);
+        mOptionsPhasorsClick();
+    }
+}
+
+phasorama::RememberedSettings TfKelvane::CurrentSettings() const {
+    phasorama::RememberedSettings settings = remembered_;
+    settings.kinds = session_.enabledKinds();
+    settings.viewMode = session_.viewMode();
+    const auto windowOf = [](const QWidget* window, const phasorama::RememberedWindow& before) {
+        if (window == nullptr) {
+            return phasorama::RememberedWindow{false, before.geometry};
+        }
+        return phasorama::RememberedWindow{window->isVisible(), window->saveGeometry()};
+    };
+    settings.phasors = windowOf(phasors_.get(), remembered_.phasors);
+    settings.statistics = windowOf(statistics_.get(), remembered_.statistics);
+    settings.help = windowOf(help_, remembered_.help);
+    settings.reportFolder = reportFolder_;
+    // A name given on the command line is for that run only.
+    if (!studentFixed_) {
+        settings.studentName = student_.name;
+        settings.studentClass = student_.group;
+    }
+    return settings;
+}
+
+void TfKelvane::RememberSettings() {
+    if (!settingsPath_.isEmpty()) {
+        phasorama::WriteSettings(settingsPath_, CurrentSettings());
+    }
+}
+
+void TfKelvane::mOptionsResetSettingsClick() {
+    phasorama::ForgetSettings(settingsPath_);
+    remembered_ = {};
+    if (!studentFixed_) {
+        student_ = {};
+    }
+    reportFolder_.clear();
+    // The circuits and View results as on the first day, counting from the next exercise.
+    for (const CircuitKind kind : phasorama::kAllKinds) {
+        if (!session_.enabledKinds()[kind]) {
+            session_.ToggleKind(kind);
+        }
+    }
+    if (session_.viewMode()) {
+        mOptionsViewClick();
+    }
+    RenderMenuMarks();
+    RememberSettings();
 }
 
 void TfKelvane::mTestNewClick() {
@@ -746,6 +855,7 @@ void TfKelvane::mTestExitClick() {
 void TfKelvane::mCircuitsClick(CircuitKind kind) {
     session_.ToggleKind(kind);
     RenderMenuMarks();
+    RememberSettings();
 }
 
 void TfKelvane::mOptionsViewClick() {
@@ -753,6 +863,7 @@ void TfKelvane::mOptionsViewClick() {
     RenderMenuMarks();
     RenderScore(phasorama::NumberFormatOf());
     RenderStep();
+    RememberSettings();
 }
 
 void TfKelvane::mOptionsPhasorsClick() {
@@ -775,6 +886,7 @@ TfHelp& TfKelvane::HelpWindow() {
     if (help_ == nullptr) {
         ownHelp_ = std::make_unique<TfHelp>();
         help_ = ownHelp_.get();
+        phasorama::RestorePlace(*help_, remembered_.help.geometry);
     }
     return *help_;
 }

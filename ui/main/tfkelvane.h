@@ -5,6 +5,7 @@
 #pragma once
 
 #include "class_files.h"
+#include "settings.h"
 
 #include "phasorama/engine.h"
 
@@ -69,6 +70,13 @@ public:
     // Whether questions have been checked since the test began or its last report was saved.
     bool unsavedWork() const;
 
+    // Takes the settings remembered in the file (after forgetting them, with forget) and
+    // remembers every change there from now on. A file that cannot be used is reported once and
+    // replaced by the first day's settings. Without this call nothing is read or written.
+    void UseSettingsFile(const QString& path, bool forget = false);
+    // What the file would get now.
+    phasorama::RememberedSettings CurrentSettings() const;
+
     // The field routines through which an exercise reaches the boxes.
     void ClearFields();
     void EnableFieldsFor(int kind);
@@ -91,13 +99,12 @@ public slots:
     void mTestExitClick();
     void mOptionsViewClick();
     void mOptionsPhasorsClick();
+    void mOptionsResetSettingsClick();
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
 
 signals:
-    // Something worth remembering to the next run has changed: a kind, view mode, a name.
-    void settingsChanged();
     // The window is about to close for good: the places of the windows beside it are still set.
     void closing();
 
@@ -115,6 +122,9 @@ private:
     // Whether the test on screen may be given up: true when nothing is lost, or the user
     // saved its report or chose to discard it.
     bool MayLoseTest();
+    void ApplySettings(const phasorama::RememberedSettings& settings);
+    // Writes the settings file, where one is used.
+    void RememberSettings();
     bool SaveReportNow();
     void StartedNewTest();
 
@@ -187,6 +197,9 @@ private:
     bool studentKnown_ = false;
     bool studentFixed_ = false;
     QString reportFolder_;
+    QString settingsPath_;
+    // As read, for the places of windows not opened in this run.
+    phasorama::RememberedSettings remembered_;
     // How many of the test's questions the last saved report held.
     std::size_t savedQuestions_ = 0;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.

@@ -936,6 +936,25 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>The settings in %1 cannot be used (%2); Phasorama starts with its first settings and replaces them.</source>
+        <translation>Die Einstellungen in %1 sind nicht verwendbar (%2); Phasorama beginnt mit den ersten Einstellungen und ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>the value of %1 is none the program writes</source>
+        <translation>der Wert von %1 ist keiner, den das Programm schreibt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is no settings file</source>
+        <translation>sie ist keine Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
     <name>TfCode</name>
     <message>
         <source>Phasorama - New test with code</source>
@@ -1487,6 +1506,10 @@ Version %1</translation>
         <source>Answered questions not yet in a saved report: %1. Save a report before the test ends?</source>
         <translation>Beantwortete Aufgaben, die noch in keinem gespeicherten Bericht stehen: %1. Vor dem Ende des Tests einen Bericht speichern?</translation>
     </message>
+    <message>
+        <source>Reset &amp;settings</source>
+        <translation>Einstellungen zu&amp;rücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>TfPhasors</name>
@@ -1698,6 +1721,10 @@ Version %1</translation>
     <message>
         <source>%1: altered: %2</source>
         <translation>%1: verändert: %2</translation>
+    </message>
+    <message>
+        <source>Forget the remembered settings and start as on the first day.</source>
+        <translation>Die gemerkten Einstellungen vergessen und wie am ersten Tag beginnen.</translation>
     </message>
 </context>
 </TS>
