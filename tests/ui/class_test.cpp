@@ -30,12 +30,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -203,6 +205,11 @@ private slots:
     void worksheetHoldsEveryGivenAndTheKey_data();
     void worksheetHoldsEveryGivenAndTheKey();
     void worksheetNeedsItsDiagrams();
+    void tenExercisesFitFourPages_data();
+    void tenExercisesFitFourPages();
+    void packingFillsPagesInOrder();
+    void reportWordsStandWhole_data();
+    void reportWordsStandWhole();
     void printingThroughTheMenu();
     void reportCsvMatchesTheSession_data();
     void reportCsvMatchesTheSession();
@@ -370,18 +377,135 @@ void ClassTest::worksheetNeedsItsDiagrams() {
     QVERIFY(!QFile::exists(path));
 }
 
+void ClassTest::tenExercisesFitFourPages_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("german");
+    for (const char* code : {"4711", "3J99ZH", "K7M2QL", "1"}) {
+        QTest::newRow(code) << QString::fromLatin1(code) << false;
+    }
+    QTest::newRow("4711, de_DE") << QStringLiteral("4711") << true;
+}
+
+// Ten mixed exercises on at most four pages, the key on pages of its own; the key printed apart
+// holds no exercise to work.
+void ClassTest::tenExercisesFitFourPages() {
+    QFETCH(QString, code);
+    QFETCH(bool, german);
+    std::unique_ptr<GermanTexts> texts;
+    if (german) {
+        texts = std::make_unique<GermanTexts>();
+    }
+    const ExerciseCode exerciseCode = *ReadCode(code.toStdString()).code;
+    const QString path = data_->path(QStringLiteral("ten.pdf"));
+    // On A4: British English, or German.
+    const QLocale locale = german ? QLocale() : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    WriteWorksheetFile(path, exerciseCode, 10, locale, QDir::currentPath());
+    const QStringList pages = PdfPages(path);
+    const QString keyHeader = german ? QStringLiteral("Lösungen —") : QStringLiteral("answer key —");
+    const auto sheetPages = std::count_if(pages.begin(), pages.end(), [&](const QString& page) {
+        return !page.contains(keyHeader);
+    });
+    QVERIFY2(sheetPages <= 4, qPrintable(QStringLiteral("%1 pages").arg(sheetPages)));
+    // Each exercise once, and no heading names the program.
+    const QString sheet = pages.mid(0, sheetPages).join(QLatin1Char('\n'));
+    for (int n = 1; n <= 10; ++n) {
+        QCOMPARE(sheet.count(QStringLiteral("%1 %2:").arg(german ? QStringLiteral("Aufgabe")
+                                                                  : QStringLiteral("Exercise"))
+                                 .arg(n)),
+                 1);
+    }
+    QVERIFY(!sheet.contains(QStringLiteral(": Phasorama")));
+
+    const QString keyPath = data_->path(QStringLiteral("key.pdf"));
+    QFile keyFile(keyPath);
+    QVERIFY(keyFile.open(QIODevice::WriteOnly));
+    WriteWorksheetPdf(keyFile, exerciseCode, 10, locale, QDir::currentPath(),
+                      WorksheetParts::KeyOnly);
+    keyFile.close();
+    const QStringList keyPages = PdfPages(keyPath);
+    QCOMPARE(keyPages.size(), static_cast<qsizetype>(pages.size() - sheetPages));
+    for (const QString& page : keyPages) {
+        QVERIFY(page.contains(keyHeader));
+        QVERIFY(!page.contains(german ? QStringLiteral("Gegeben:") : QStringLiteral("Given:")));
+    }
+}
+
+void ClassTest::packingFillsPagesInOrder() {
+    using Pages = std::vector<std::vector<std::size_t>>;
+    // In order while they fit; a later small one fills the room a large one leaves; one too
+    // large for any page still gets a page of its own.
+    QCOMPARE(PackExercises({40, 40, 40}, 100, 100), (Pages{{0, 1}, {2}}));
+    QCOMPARE(PackExercises({60, 50, 30, 50}, 100, 100), (Pages{{0, 2}, {1, 3}}));
+    QCOMPARE(PackExercises({30, 150, 30}, 80, 100), (Pages{{0, 2}, {1}}));
+    QCOMPARE(PackExercises({}, 100, 100), Pages{});
+}
+
+void ClassTest::reportWordsStandWhole_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("en_US") << false;
+    QTest::newRow("de_DE") << true;
+}
+
+// Every verdict and heading of the report's tables is read back whole from the PDF; an entry
+// too long for its column is shortened with an ellipsis, not run into the next.
+void ClassTest::reportWordsStandWhole() {
+    QFETCH(bool, german);
+    std::unique_ptr<GermanTexts> texts;
+    if (german) {
+        texts = std::make_unique<GermanTexts>();
+    }
+    const std::unique_ptr<TfKelvane> window = WindowWithCurrentCarriedToIR();
+    EnterRightAnswers(*window);
+    const QString slip = german ? QStringLiteral("9,8765") : QStringLiteral("9.8765");
+    Box(*window, Quantity::I)->setText(slip);
+    Box(*window, Quantity::IR)->setText(slip);
+    const Quantity longOne = Quantity::Z;
+    QVERIFY(IsAsked(window->exercise(), longOne));
+    Box(*window, longOne)->setText(QString(120, QLatin1Char('7')));
+    Press(*window);
+    const QString path = data_->path(QStringLiteral("words.pdf"));
+    WriteReportFile(path, window->session(), QDateTime(QDate(2026, 12, 24), QTime(9, 30)),
+                    QLocale(), {QStringLiteral("Jana Nowak"), QStringLiteral("E2b")});
+    const QString all = PdfPages(path).join(QLatin1Char('\n'));
+    const QStringList words =
+        german ? QStringList{QStringLiteral("Folgefehler"), QStringLiteral("falsch"),
+                             QStringLiteral("richtig"), QStringLiteral("gegeben"),
+                             QStringLiteral("Richtiger Wert"), QStringLiteral("Urteil"),
+                             QStringLiteral("Eingabe")}
+               : QStringList{QStringLiteral("carried forward"), QStringLiteral("wrong"),
+                             QStringLiteral("right"), QStringLiteral("given"),
+                             QStringLiteral("Right value"), QStringLiteral("Verdict"),
+                             QStringLiteral("Entry")};
+    for (const QString& word : words) {
+        QVERIFY2(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)")
+                                        .arg(QRegularExpression::escape(word)))
+                     .match(all)
+                     .hasMatch(),
+                 qPrintable(word));
+    }
+    QVERIFY(all.contains(QStringLiteral("7777\u2026")));
+    QVERIFY(!all.contains(QString(120, QLatin1Char('7'))));
+    // Whose it is, on every page.
+    for (const QString& page : PdfPages(path)) {
+        QVERIFY(page.contains(QStringLiteral("Jana Nowak (E2b)")));
+    }
+}
+
 namespace {
 
 // Prints the worksheet through the Test menu: Qt's print dialog is answered by `answer`, as a
 // user picks "Print to File", and every message box with OK. Gives the texts of those boxes.
 QStringList PrintWorksheetAnswering(TfKelvane& window,
-                                    const std::function<void(QPrintDialog&)>& answer) {
+                                    const std::function<void(QPrintDialog&)>& answer,
+                                    int count = kWorksheetExercises,
+                                    const char* item = "mTestPrintWorksheet") {
     QStringList boxes;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* const count = qobject_cast<QInputDialog*>(modal)) {
-            count->accept();
+        if (auto* const howMany = qobject_cast<QInputDialog*>(modal)) {
+            howMany->setIntValue(count);
+            howMany->accept();
         } else if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
             answer(*dialog);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
@@ -391,7 +515,7 @@ QStringList PrintWorksheetAnswering(TfKelvane& window,
         }
     });
     answerer.start(5);
-    Item(window, "mTestPrintWorksheet")->trigger();
+    Item(window, item)->trigger();
     answerer.stop();
     return boxes;
 }
@@ -426,6 +550,29 @@ void ClassTest::printingThroughTheMenu() {
     QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
 
     // A printer that cannot be opened is reported, not taken for printed.
+    // As many as asked for; the key apart, for the teacher, without the exercises.
+    QVERIFY(PrintWorksheetAnswering(
+                window,
+                [&](QPrintDialog& dialog) {
+                    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+                },
+                3)
+                .isEmpty());
+    QString three = PdfPages(path).join(QLatin1Char('\n'));
+    QVERIFY(three.contains(QStringLiteral("Exercise 3:")));
+    QVERIFY(!three.contains(QStringLiteral("Exercise 4:")));
+    QVERIFY(three.contains(QStringLiteral("Given:")));
+    QVERIFY(PrintWorksheetAnswering(
+                window,
+                [&](QPrintDialog& dialog) {
+                    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+                },
+                3, "mTestPrintKey")
+                .isEmpty());
+    three = PdfPages(path).join(QLatin1Char('\n'));
+    QVERIFY(three.contains(QStringLiteral("Exercise 3:")));
+    QVERIFY(!three.contains(QStringLiteral("Given:")));
+
     boxes = PrintWorksheetAnswering(window, [](QPrintDialog& dialog) {
         dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QDir::currentPath());
     });
