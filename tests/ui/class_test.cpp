@@ -30,8 +30,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -401,18 +401,19 @@ void ClassTest::tenExercisesFitFourPages() {
     const QLocale locale = german ? QLocale() : QLocale(QLocale::English, QLocale::UnitedKingdom);
     WriteWorksheetFile(path, exerciseCode, 10, locale, QDir::currentPath());
     const QStringList pages = PdfPages(path);
-    const QString keyHeader = german ? QStringLiteral("Lösungen —") : QStringLiteral("answer key —");
-    const auto sheetPages = std::count_if(pages.begin(), pages.end(), [&](const QString& page) {
-        return !page.contains(keyHeader);
-    });
+    const QString keyHeader =
+        german ? QStringLiteral("Lösungen —") : QStringLiteral("answer key —");
+    const auto sheetPages = std::count_if(
+        pages.begin(), pages.end(), [&](const QString& page) { return !page.contains(keyHeader); });
     QVERIFY2(sheetPages <= 4, qPrintable(QStringLiteral("%1 pages").arg(sheetPages)));
     // Each exercise once, and no heading names the program.
     const QString sheet = pages.mid(0, sheetPages).join(QLatin1Char('\n'));
     for (int n = 1; n <= 10; ++n) {
-        QCOMPARE(sheet.count(QStringLiteral("%1 %2:").arg(german ? QStringLiteral("Aufgabe")
-                                                                  : QStringLiteral("Exercise"))
-                                 .arg(n)),
-                 1);
+        QCOMPARE(
+            sheet.count(QStringLiteral("%1 %2:")
+                            .arg(german ? QStringLiteral("Aufgabe") : QStringLiteral("Exercise"))
+                            .arg(n)),
+            1);
     }
     QVERIFY(!sheet.contains(QStringLiteral(": Phasorama")));
 
@@ -468,17 +469,20 @@ void ClassTest::reportWordsStandWhole() {
                     QLocale(), {QStringLiteral("Jana Nowak"), QStringLiteral("E2b")});
     const QString all = PdfPages(path).join(QLatin1Char('\n'));
     const QStringList words =
-        german ? QStringList{QStringLiteral("Folgefehler"), QStringLiteral("falsch"),
-                             QStringLiteral("richtig"), QStringLiteral("gegeben"),
+        german ? QStringList{QStringLiteral("Folgefehler"),    QStringLiteral("falsch"),
+                             QStringLiteral("richtig"),        QStringLiteral("gegeben"),
                              QStringLiteral("Richtiger Wert"), QStringLiteral("Urteil"),
                              QStringLiteral("Eingabe")}
-               : QStringList{QStringLiteral("carried forward"), QStringLiteral("wrong"),
-                             QStringLiteral("right"), QStringLiteral("given"),
-                             QStringLiteral("Right value"), QStringLiteral("Verdict"),
+               : QStringList{QStringLiteral("carried forward"),
+                             QStringLiteral("wrong"),
+                             QStringLiteral("right"),
+                             QStringLiteral("given"),
+                             QStringLiteral("Right value"),
+                             QStringLiteral("Verdict"),
                              QStringLiteral("Entry")};
     for (const QString& word : words) {
-        QVERIFY2(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)")
-                                        .arg(QRegularExpression::escape(word)))
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(word)))
                      .match(all)
                      .hasMatch(),
                  qPrintable(word));

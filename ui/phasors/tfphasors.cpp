@@ -5,6 +5,8 @@
 
 #include "ui_tfphasors.h"
 
+#include "class_files.h"
+#include "class_texts.h"
 #include "error_report.h"
 #include "locale_format.h"
 #include "phasor_canvas.h"
@@ -65,10 +67,10 @@ QMenu* TfPhasors::PopUpMenu() {
 }
 
 QString TfPhasors::ProposedFileName() const {
-    const std::string_view kind =
-        phasorama::KindInfoOf(ui->Canvas->scene().exercise.kind).pictureName;
-    return tr("phasors-%1-%2.png")
-        .arg(QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())),
+    // The circuit in the words the window names it with, in the user's language.
+    return tr("phasor-diagram-%1-%2.png")
+        .arg(phasorama::FileNamePart(
+                 phasorama::texts::CircuitHeading(ui->Canvas->scene().exercise.kind)),
              QDate::currentDate().toString(Qt::ISODate));
 }
 

@@ -85,8 +85,8 @@ SettingsReading ReadSettings(const QString& path) {
     // QSettings takes a file it cannot open for an empty one; such a file would then be
     // replaced unread.
     if (!info.isFile()) {
-        reading.problem = CannotUse(
-            path, QCoreApplication::translate("Settings", "it is not a regular file"));
+        reading.problem =
+            CannotUse(path, QCoreApplication::translate("Settings", "it is not a regular file"));
         return reading;
     }
     if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
@@ -121,8 +121,7 @@ SettingsReading ReadSettings(const QString& path) {
     }
     const std::optional<bool> view = Flag(file, kView, false);
     const std::optional<bool> phasorsOpen = Flag(file, QStringLiteral("phasors/open"), false);
-    const std::optional<bool> statisticsOpen =
-        Flag(file, QStringLiteral("statistics/open"), false);
+    const std::optional<bool> statisticsOpen = Flag(file, QStringLiteral("statistics/open"), false);
     if (!view || !phasorsOpen || !statisticsOpen) {
         reading.problem = CannotUse(path, BadValue(!view ? kView : QStringLiteral("*/open")));
         return reading;

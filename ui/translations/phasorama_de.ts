@@ -1566,8 +1566,8 @@ Version %1</translation>
         <translation>Zu groß zum Zeichnen: %1</translation>
     </message>
     <message>
-        <source>phasors-%1-%2.png</source>
-        <translation>zeiger-%1-%2.png</translation>
+        <source>phasor-diagram-%1-%2.png</source>
+        <translation>Zeigerdiagramm-%1-%2.png</translation>
     </message>
 </context>
 <context>
