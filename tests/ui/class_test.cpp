@@ -614,7 +614,7 @@ void ClassTest::reportCsvMatchesTheSession() {
 
     const NumberFormat format = NumberFormatOf();
     // Whose it is first; both are empty for a report written without them.
-    QCOMPARE(rows.at(0).at(0), german ? QStringLiteral("Name") : QStringLiteral("Name"));
+    QCOMPARE(rows.at(0).at(0), QStringLiteral("Name")); // the same word in German
     QCOMPARE(rows.at(0).value(1), QString());
     QCOMPARE(rows.at(2).at(1),
              german ? QStringLiteral("24.12.2026 09:30") : QStringLiteral("12/24/2026 9:30 AM"));

@@ -89,8 +89,9 @@ public:
     GermanTexts& operator=(const GermanTexts&) = delete;
 };
 
-// The first line of the CSV whose fields start with the two given, changed by edit.
-QByteArray EditRow(QByteArray csv, const QByteArray& start, const QByteArray& from,
+// The CSV with `from` changed to `to` in its first line that starts with `start` and holds it,
+// as a text editor would.
+QByteArray EditRow(const QByteArray& csv, const QByteArray& start, const QByteArray& from,
                    const QByteArray& to) {
     QList<QByteArray> lines = csv.split('\n');
     for (QByteArray& line : lines) {

@@ -112,7 +112,7 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
 
 ClassMarking WriteMarkingFile(const QString& path, const QStringList& reports,
                               const QLocale& locale) {
-    const ClassMarking marking = MarkReports(reports);
+    ClassMarking marking = MarkReports(reports);
     if (IsCsvPath(path)) {
         const QByteArray bytes = MarkingCsv(marking, locale);
         WriteWhole(path, [&bytes](QSaveFile& file) { file.write(bytes); });

@@ -272,7 +272,8 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     for (std::size_t i = 0; i < item.asked.size(); ++i) {
         const Quantity q = item.asked[i].quantity;
         const double cx = static_cast<double>(i % kGridColumns) * column;
-        const double cy = pages.y() + static_cast<double>(i / kGridColumns) * pages.mm(kAnswerRow);
+        const std::size_t row = i / kGridColumns;
+        const double cy = pages.y() + static_cast<double>(row) * pages.mm(kAnswerRow);
         const QRectF box(cx + pages.mm(kCaptionWidth), cy, pages.mm(kAnswerBoxWidth),
                          pages.mm(kAnswerBoxHeight));
         painter.setFont(fonts.bold);
@@ -305,8 +306,9 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
         pages.painter().setFont(body);
         pages.painter().drawText(
             QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            QCoreApplication::translate("Paper", "%1 = %2")
-                .arg(texts::BoxCaption(item.asked[i].quantity), QStringOf(item.asked[i].value)));
+            QCoreApplication::translate("Paper", "%1 = %2 %3")
+                .arg(texts::BoxCaption(item.asked[i].quantity), QStringOf(item.asked[i].value),
+                     texts::UnitSymbol(item.asked[i].quantity)));
     }
     pages.DownBy(rows * rowHeight);
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
