@@ -15,8 +15,13 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libg
 # clang-format and clang-tidy check the sources (the tests style.format and style.tidy). The
 # three font packages are what many desktops bring: with them "monospace" is Noto Sans Mono,
 # which fontconfig gives no spacing value, and the tests must hold on such a desktop too.
+# qt6-gtk-platformtheme and fonts-urw-base35 (which ImageMagick brings) are read by every Qt
+# start of the tests, offscreen too: the theme plugin's description and the fonts' fontconfig
+# rules. With them the sanitizer build runs with a desktop's allocations; on such a machine its
+# leak check once failed where a bare one passed (see cmake/sanitizer_defaults.cpp).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang-format clang-tidy
-               fonts-noto-mono fonts-dejavu fonts-liberation2)
+               fonts-noto-mono fonts-dejavu fonts-liberation2 qt6-gtk-platformtheme
+               fonts-urw-base35)
 # To install, package and validate the desktop files, and lintian to check the Debian package
 # (tools/check-install.sh).
 PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)

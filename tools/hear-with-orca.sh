@@ -10,8 +10,8 @@
 # are missing.
 #
 # Usage: tools/hear-with-orca.sh [build folder, default build/default] [locale, default en_US]
-# HEAR_WITH_ORCA_DISPLAY picks the X display (default 74); HEAR_WITH_ORCA_KEEP=folder keeps the
-# debug log and the speech-dispatcher log there. With HEAR_WITH_ORCA_CHECK=1 (in en_US) it
+# HEAR_WITH_ORCA_DISPLAY picks the X display (default: the first free one);
+# HEAR_WITH_ORCA_KEEP=folder keeps the debug log and the speech-dispatcher log there. With HEAR_WITH_ORCA_CHECK=1 (in en_US) it
 # fails unless Orca spoke, in this order, the exercise before the first box, a box's whole
 # value, the verdict of the check, a check mark of a menu item, the next exercise and the box
 # named in the error box.
@@ -19,7 +19,6 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build/default}" && pwd)
 locale=${2:-en_US}
-display=:${HEAR_WITH_ORCA_DISPLAY:-74}
 # shellcheck source=deps.sh
 . "$here/tools/deps.sh"
 ensure_packages "${ORCA_PACKAGES[@]}"
@@ -27,9 +26,10 @@ ensure_packages "${ORCA_PACKAGES[@]}"
 work=$(mktemp -d)
 cleanup() {
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${decoy:-}" ] && kill "$decoy" 2>/dev/null
     if [ -n "${HEAR_WITH_ORCA_KEEP:-}" ]; then
         mkdir -p "$HEAR_WITH_ORCA_KEEP"
-        cp "$work"/orca.log "$work"/home/.cache/speech-dispatcher/log/*.log \
+        cp "$work"/orca.log "$work"/orca.err "$work"/home/.cache/speech-dispatcher/log/*.log \
             "$HEAR_WITH_ORCA_KEEP"/ 2>/dev/null || true
     fi
     rm -rf "$work"
@@ -54,12 +54,29 @@ LogDir "default"
 Include "/etc/speech-dispatcher/clients/*.conf"
 EOF
 
-Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
+# The check runs beside another Orca of the same user, as a developer's own screen reader would
+# be (a process of that name is all Orca's launcher looks for), and fails unless it outlives it.
+if [ "${HEAR_WITH_ORCA_CHECK:-0}" = 1 ]; then
+    mkdir "$work/decoy"
+    cp "$(command -v sleep)" "$work/decoy/orca"
+    "$work/decoy/orca" 600 &
+    decoy=$!
+fi
+
+# An X server of its own, on a display no one else uses, so that no key reaches another server's
+# windows; Xvfb writes the display's number to the file once it serves it.
+Xvfb ${HEAR_WITH_ORCA_DISPLAY:+":$HEAR_WITH_ORCA_DISPLAY"} -displayfd 3 -screen 0 1400x900x24 \
+    -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do
-    DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break
+    [ -s "$work/display" ] && break
     sleep 0.1
 done
+display=:$(head -1 "$work/display")
+if [ "$display" = : ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "Xvfb could not start${HEAR_WITH_ORCA_DISPLAY:+ on display :$HEAR_WITH_ORCA_DISPLAY}" >&2
+    exit 1
+fi
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
@@ -78,11 +95,41 @@ sleep 0.5
 /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
 sleep 0.5
 
+# Orca's own launcher ends every other Orca of the user with --replace and refuses to start
+# beside one without it, whatever session that Orca serves; the user's own screen reader is such
+# an Orca. So Orca is started through its launcher's main() with those two steps left out, and
+# under a process name of its own, so that the user's Orca, started or replaced meanwhile, does
+# not take this one for itself either. Everything else it touches is this session's: its bus,
+# its accessibility bus, its settings folder and its speech-dispatcher.
 # Orca speaks its own words (roles, states) in the program's language too.
-LANGUAGE=${PHASORAMA_LOCALE%%_*} orca --replace --user-prefs "$work/orca" --debug-file "$log" >/dev/null 2>&1 &
+# Its launcher runs under the Python it names, the one Orca's modules are installed for.
+launcher=$(command -v orca)
+python=$(sed -n '1s/^#! *\([^ ]*\).*/\1/p' "$launcher")
+case $python in */env | "") python=python3 ;; esac
+LANGUAGE=${PHASORAMA_LOCALE%%_*} "$python" - "$launcher" --user-prefs "$work/orca" \
+    --debug-file "$log" >/dev/null 2>"$work/orca.err" <<'LAUNCH' &
+import importlib.machinery
+import importlib.util
+import sys
+
+path = sys.argv[1]
+loader = importlib.machinery.SourceFileLoader("orca_launcher", path)
+launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+loader.exec_module(launcher)
+for name in ("main", "otherOrcas", "cleanup", "setProcessName"):
+    if not callable(getattr(launcher, name, None)):
+        sys.exit(f"{path} has no {name}(): this Orca cannot be started beside another safely")
+name_process = launcher.setProcessName
+launcher.setProcessName = lambda name: name_process("phasorama-orca")
+launcher.otherOrcas = lambda: []
+launcher.cleanup = lambda signal: None
+sys.argv = [path] + sys.argv[2:]
+sys.exit(launcher.main())
+LAUNCH
 orca=$!
 for _ in $(seq 100); do
     grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
+    kill -0 "$orca" 2>/dev/null || { echo "Orca did not start:" >&2; cat "$work/orca.err" >&2; exit 1; }
     sleep 0.1
 done
 sleep 1
@@ -222,3 +269,11 @@ if sys.argv[3] == "1":
     print("Orca said everything the check expects.")
 TRANSCRIPT
 INNER
+
+if [ -n "${decoy:-}" ]; then
+    if ! kill -0 "$decoy" 2>/dev/null; then
+        echo "the other Orca of this user was ended" >&2
+        exit 1
+    fi
+    echo "The other Orca of this user is still running."
+fi

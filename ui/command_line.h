@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's command line: --help and --version, the code of the test to start with, and
-// a worksheet to write instead of opening the window.
+// The program's command line: --help and --version, the code of the test to start with, a
+// worksheet to write or reports to mark instead of opening the window, the student's name and a
+// clean start.
 #pragma once
 
 #include "class_files.h"
@@ -13,8 +14,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
-class QApplication;
+class QCoreApplication;
 
 namespace phasorama {
 
@@ -22,7 +24,7 @@ struct StartOptions {
     std::optional<ExerciseCode> code;
     // The PDF file to write the worksheet to.
     std::optional<QString> worksheet;
-    int count = 10;
+    int count = kWorksheetExercises;
     // The summary file to write, and the reports to mark for it.
     std::optional<QString> mark;
     QStringList reports;
@@ -32,18 +34,46 @@ struct StartOptions {
     bool resetSettings = false;
 };
 
-// Reads the command line before any window library is started. --help and --version print
-// and end the program with 0; an unknown option, a stray argument, a code that is none or a
-// count out of range print why and end it with 1. The window library's own options (-style,
-// -platform, ...) are let through for QApplication.
-StartOptions ReadCommandLine(int argc, char* argv[]);
+// Looks through the arguments, before any application object exists, for an option that is
+// answered without a window: --help, --help-all, --version and those of the table of options
+// that say so (--worksheet, --mark).
+bool AsksForNoWindow(int argc, char* argv[]);
 
-// The worksheet needs no display: where no platform is chosen, neither in the environment nor
-// by -platform, the offscreen one is taken.
-void ChooseOffscreenPlatform(int argc, char* argv[]);
+// What the platform the window would open on lacks: nothing, or its display where none is set
+// (DISPLAY, WAYLAND_DISPLAY, -display). Only the X11 platform and the one Qt chooses itself are
+// judged so; any other is left to Qt. Looked at before any application object exists.
+enum class MissingDisplay { kNone, kX11, kAny };
+MissingDisplay LookForDisplay(int argc, char* argv[]);
 
-// Once QApplication has taken its options out: --help-all, which lists them as well, is
-// answered here.
-void CheckCommandLineAgain(const QApplication& application);
+// The arguments to make the application with, ending in a null pointer as argv does. For one
+// that opens no window they put it on the offscreen platform, which needs no display, whatever
+// QT_QPA_PLATFORM or -platform say.
+std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen);
+
+// The sentence that names the missing display, in the interface language.
+QString MissingDisplayText(MissingDisplay missing);
+
+// Held while the application is made. For the window, where a display is set: when the
+// platform cannot open it (no server answers, the socket is gone), Qt ends the program through
+// qFatal, telling to reinstall it; instead the sentence that names the display is said, in the
+// interface language, and the program ends with 1. The messages Qt gives meanwhile are held
+// back and told once the application stands. For an application on the offscreen platform,
+// which shows nothing, they are told only if Qt fails all the same: the remarks of a platform
+// and session the run does not use (a missing XDG_RUNTIME_DIR, say) are not the user's concern.
+class ApplicationStartGuard {
+public:
+    ApplicationStartGuard(int argc, char* argv[], bool offscreen);
+    ~ApplicationStartGuard();
+    ApplicationStartGuard(const ApplicationStartGuard&) = delete;
+    ApplicationStartGuard& operator=(const ApplicationStartGuard&) = delete;
+    ApplicationStartGuard(ApplicationStartGuard&&) = delete;
+    ApplicationStartGuard& operator=(ApplicationStartGuard&&) = delete;
+};
+
+// Reads the command line once the application has taken its own options out (-style,
+// -platform, ...). --help, --help-all and --version print and end the program with 0; an
+// unknown option, a stray argument, a code that is none or a count out of range print why and
+// end it with 1.
+StartOptions ReadCommandLine(const QCoreApplication& application);
 
 } // namespace phasorama

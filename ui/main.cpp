@@ -19,6 +19,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -83,23 +85,34 @@ int MarkReports(const QApplication& application, const phasorama::StartOptions& 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Decided before the window library starts, so that a wrong command line is told so with
-    // or without a display.
-    const phasorama::StartOptions options = phasorama::ReadCommandLine(argc, argv);
-    if (options.worksheet || options.mark) {
-        phasorama::ChooseOffscreenPlatform(argc, argv);
-    }
-    QApplication application(argc, argv);
-    phasorama::CheckCommandLineAgain(application);
+    // What is answered without a window needs no display, and neither does the parsing of the
+    // command line: for both the application runs offscreen, where Qt would otherwise abort.
+    // Both are looked for before any application object exists, which then reads the command
+    // line once.
+    const bool withoutWindow = phasorama::AsksForNoWindow(argc, argv);
+    const phasorama::MissingDisplay missing =
+        withoutWindow ? phasorama::MissingDisplay::kNone : phasorama::LookForDisplay(argc, argv);
+    const bool offscreen = withoutWindow || missing != phasorama::MissingDisplay::kNone;
+    std::vector<char*> arguments = phasorama::ApplicationArguments(argc, argv, offscreen);
+    std::optional<phasorama::ApplicationStartGuard> starting(std::in_place, argc, argv, offscreen);
+    QApplication application(argc, arguments.data());
+    starting.reset();
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
-    // Before any window exists, so that every text is looked up in the user's language.
+    // Before any text is shown, so that every one is looked up in the user's language, the
+    // summary of --help included.
     phasorama::InstallTranslations(application, QLocale());
+    const phasorama::StartOptions options = phasorama::ReadCommandLine(application);
     if (options.mark) {
         return MarkReports(application, options);
     }
     if (options.worksheet) {
         return WriteWorksheet(application, options);
+    }
+    if (missing != phasorama::MissingDisplay::kNone) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                     qUtf8Printable(phasorama::MissingDisplayText(missing)));
+        return EXIT_FAILURE;
     }
     const std::unique_ptr<TfKelvane> fKelvane = phasorama::StartMainWindow(
         phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()),

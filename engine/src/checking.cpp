@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace phasorama {
 
@@ -24,11 +25,10 @@ bool IsRightValue(double entry, double solution) {
     if (entry == RoundResult(solution)) {
         return true;
     }
-    const double scaled = solution * 10000.0;
-    const double below = std::floor(scaled);
-    if (std::fabs(scaled - (below + 0.5)) > kHalfwayTolerance * std::fabs(scaled)) {
+    if (!ShowsHalfway(solution)) {
         return false;
     }
+    const double below = std::floor(solution * 10000.0);
     return entry == below / 10000.0 || entry == (below + 1.0) / 10000.0;
 }
 
@@ -76,65 +76,49 @@ PerQuantity<double> DisplayedSolution(const Exercise& exercise) {
 
 namespace {
 
-// The 4-decimal step, and half of it: how far a rounded value may lie from what it rounds.
-constexpr double kStep = 1e-4;
+// Half of the 4-decimal step: how far a typed value may lie from what it was rounded from.
 constexpr double kHalfStep = 5e-5;
 // Slack for the last bits of the double arithmetic behind both a value and its bounds.
 constexpr double kRelativeSlack = 1e-12;
-// θ converted to degrees with π = 3.14, as the window's note on π allows, against the exact
-// factor the solution uses.
-constexpr double kAngleFactorWithNote = (180.0 / 3.14) / kDegreesPerRadian;
+// The factors that turn an angle into degrees besides the exact one, each against the exact
+// factor: 180 / 3.14 (with the window's π), and the textbook's 57.3 and 57.2958.
+constexpr std::array kOtherDegreeFactors = {(180.0 / 3.14) / kDegreesPerRadian,
+                                            57.3 / kDegreesPerRadian, 57.2958 / kDegreesPerRadian};
 
 struct Range {
     double low = 0.0;
     double high = 0.0;
 };
 
-bool Halfway(double x) {
-    const double scaled = x / kStep;
-    const double below = std::floor(scaled);
-    return std::fabs(scaled - (below + 0.5)) <= kHalfwayTolerance * std::fabs(scaled);
+// What a typed entry stands for when it is worked on: the entry itself and, where it is
+// written at 4 decimals, every value that rounds to it, as the student may have kept the
+// unrounded one on the calculator. An entry with more decimals stands for itself.
+Range WorkedOnAs(double typed) {
+    if (RoundResult(typed) != typed) {
+        return {typed, typed};
+    }
+    return {typed - kHalfStep, typed + kHalfStep};
 }
 
-// Everything a student may use for a value: the value itself or its 4-decimal rounding, and
-// at a halfway point either neighbour.
-Range UsedAs(double x) {
-    const double rounded = RoundResult(x);
-    Range range{std::min(x, rounded), std::max(x, rounded)};
-    if (Halfway(x)) {
-        const double below = std::floor(x / kStep);
-        range.low = std::min(range.low, below * kStep);
-        range.high = std::max(range.high, (below + 1.0) * kStep);
+// Whether an entry's 4-decimal rounding is that of a value, with either neighbour at a
+// halfway point, of the value or of the entry (0.00455 typed at a halfway value rounds either
+// way, as a halfway solution does).
+bool SameAtFourDecimals(double entry, double value) {
+    if (IsRightValue(RoundResult(entry), value)) {
+        return true;
     }
-    return range;
+    if (!ShowsHalfway(entry)) {
+        return false;
+    }
+    const double below = std::floor(entry * 10000.0);
+    return IsRightValue(below / 10000.0, value) || IsRightValue((below + 1.0) / 10000.0, value);
 }
-
-// Up to four ranges an input may take; overlapping ones are merged, so that the combinations
-// to try stay few.
-struct Candidates {
-    std::array<Range, 4> ranges{};
-    std::array<bool, 4> wrong{};
-    int count = 0;
-
-    void Add(Range range, bool fromWrongEntry) {
-        for (int i = 0; i < count; ++i) {
-            Range& kept = ranges[static_cast<std::size_t>(i)];
-            if (wrong[static_cast<std::size_t>(i)] == fromWrongEntry && range.low <= kept.high &&
-                kept.low <= range.high) {
-                kept = {std::min(kept.low, range.low), std::max(kept.high, range.high)};
-                return;
-            }
-        }
-        if (count < static_cast<int>(ranges.size())) {
-            ranges[static_cast<std::size_t>(count)] = range;
-            wrong[static_cast<std::size_t>(count)] = fromWrongEntry;
-            ++count;
-        }
-    }
-};
 
 // Whether an entry equals, at 4 decimals, a value within the range.
 bool MatchesAtFourDecimals(double entry, Range range) {
+    if (range.low == range.high) {
+        return SameAtFourDecimals(entry, range.low);
+    }
     const double slack =
         kRelativeSlack * std::max(std::fabs(range.low), std::fabs(range.high)) + 1e-15;
     const auto meets = [&](double rounded) {
@@ -144,21 +128,41 @@ bool MatchesAtFourDecimals(double entry, Range range) {
     if (meets(RoundResult(entry))) {
         return true;
     }
-    // An entry typed at a halfway point, as 0.004550, rounds either way, as a halfway solution
-    // does.
-    if (Halfway(entry)) {
-        const double below = std::floor(entry / kStep);
-        return meets(below * kStep) || meets((below + 1.0) * kStep);
+    if (ShowsHalfway(entry)) {
+        const double below = std::floor(entry * 10000.0);
+        return meets(below / 10000.0) || meets((below + 1.0) / 10000.0);
     }
     return false;
 }
+
+// The values one input of a formula may take in one reading of the stated values: that
+// reading's value, the student's right entry, and with wrong entries the value a wrong entry
+// was worked on as, with the wrong box it leads back to.
+struct Candidates {
+    std::array<Range, 4> ranges{};
+    std::array<std::optional<Quantity>, 4> wrongFrom{};
+    int count = 0;
+
+    void Add(Range range, std::optional<Quantity> from = std::nullopt) {
+        for (int i = 0; i < count; ++i) {
+            const Range& kept = ranges[static_cast<std::size_t>(i)];
+            if (kept.low == range.low && kept.high == range.high &&
+                wrongFrom[static_cast<std::size_t>(i)] == from) {
+                return;
+            }
+        }
+        ranges[static_cast<std::size_t>(count)] = range;
+        wrongFrom[static_cast<std::size_t>(count)] = from;
+        ++count;
+    }
+};
 
 class Marking {
 public:
     Marking(const Exercise& exercise, const std::optional<SolvedCircuit>& shown,
             const PerQuantity<std::optional<double>>& numbers)
         : exercise_(exercise), shown_(shown), numbers_(numbers), base_(FormulaInputsOf(exercise)),
-          steps_(StepsFromGivens(exercise)) {}
+          workedFrom_(WorkedFrom(exercise)) {}
 
     // Decides every box by the rule for a right entry: an entry may lean on another only once
     // that one is known to be right, so the boxes are gone through until nothing changes.
@@ -172,7 +176,8 @@ public:
         while (changed) {
             changed = false;
             for (const Quantity q : kAllQuantities) {
-                if (numbers_[q] && IsAsked(exercise_, q) && !right_[q] && Reached(q)) {
+                if (numbers_[q] && IsAsked(exercise_, q) && !right_[q] &&
+                    Reached(q, *numbers_[q])) {
                     right_[q] = true;
                     changed = true;
                 }
@@ -181,6 +186,37 @@ public:
     }
 
     bool Right(Quantity q) const { return right_[q]; }
+
+    // Finds the right entries worked on from a wrong one: a slip small enough that a later box
+    // still rounds to its right value leaves that box's unrounded value off, and the boxes
+    // worked from it follow the slip, not the rounding.
+    void TraceSlips() {
+        for (const Quantity q : StepOrder()) {
+            const Formula* formula = FormulaFor(exercise_, q);
+            if (formula == nullptr || !right_[q]) {
+                continue;
+            }
+            for (const Quantity input : kAllQuantities) {
+                if (!Contains(formula->inputs, input) || !numbers_[input] ||
+                    !IsAsked(exercise_, input)) {
+                    continue;
+                }
+                if (!right_[input]) {
+                    slipBehind_[q] = input;
+                } else if (slipBehind_[input]) {
+                    slipBehind_[q] = slipBehind_[input];
+                }
+                if (slipBehind_[q]) {
+                    break;
+                }
+            }
+        }
+    }
+
+    // Whether the value would be right in q's box, beside the entries as they stand.
+    bool WouldBeRight(Quantity q, double value) const {
+        return EqualsSolution(q, value) || Reached(q, value);
+    }
 
     // The wrong input box that q's entry follows from by the box's own formula, or nothing.
     std::optional<Quantity> FollowsFrom(Quantity q) const {
@@ -192,6 +228,15 @@ public:
     }
 
 private:
+    // The boxes in the order their formulas reach them from the stated values.
+    std::vector<Quantity> StepOrder() const {
+        const PerQuantity<int> steps = StepsFromGivens(exercise_);
+        std::vector<Quantity> order(kAllQuantities.begin(), kAllQuantities.end());
+        std::stable_sort(order.begin(), order.end(),
+                         [&](Quantity a, Quantity b) { return steps[a] < steps[b]; });
+        return order;
+    }
+
     bool EqualsSolution(Quantity q, double entry) const {
         const double rounded = RoundResult(entry);
         return IsRightValue(entry, exercise_.solution[q]) ||
@@ -200,17 +245,17 @@ private:
                            IsRightValue(rounded, shown_->values[q])));
     }
 
-    // Only formulas that work forward from the stated values count: one that comes back to a
-    // box from values found after it, as XL = V / I where I followed from XL, would let the
-    // rounding of those values loosen the box's own.
+    // Only formulas that work forward count: one that comes back to a box from values found
+    // from it, as XL = V / I where I followed from XL, would let the rounding of those values
+    // loosen the box's own.
     bool Forward(const Formula& formula) const {
         return std::all_of(kAllQuantities.begin(), kAllQuantities.end(), [&](Quantity input) {
-            return !Contains(formula.inputs, input) || steps_[input] < steps_[formula.quantity];
+            return !Contains(formula.inputs, input) ||
+                   (input != formula.quantity && !Contains(workedFrom_[input], formula.quantity));
         });
     }
 
-    bool Reached(Quantity q) const {
-        const double entry = *numbers_[q];
+    bool Reached(Quantity q, double entry) const {
         for (const Formula& formula : FormulaTable()) {
             if (formula.quantity == q && formula.inputs != 0 && AppliesTo(formula, exercise_) &&
                 Forward(formula) && Search(formula, entry, false)) {
@@ -220,54 +265,64 @@ private:
         return false;
     }
 
-    Candidates CandidatesOf(Quantity input, bool withWrongEntries) const {
+    Candidates CandidatesOf(Quantity input, const PerQuantity<double>& reading,
+                            bool withWrongEntries) const {
         Candidates candidates;
-        // A stated value is used as shown, or as the exercise was drawn with it: a period
-        // shown as 0.0167 gives 1 / 0.0167 or 60 Hz, not anything in between. A value the
-        // student finds may be kept on the calculator or written down at 4 decimals.
-        const bool stated = exercise_.given[input];
-        const auto use = [stated](double x) { return stated ? Range{x, x} : UsedAs(x); };
-        candidates.Add(use(exercise_.solution[input]), false);
-        if (shown_) {
-            candidates.Add(use(shown_->values[input]), false);
-        }
+        candidates.Add({reading[input], reading[input]});
         if (numbers_[input] && IsAsked(exercise_, input)) {
+            const double typed = *numbers_[input];
             if (right_[input]) {
-                candidates.Add(UsedAs(*numbers_[input]), false);
+                candidates.Add({typed, typed});
+                if (withWrongEntries && slipBehind_[input]) {
+                    candidates.Add(WorkedOnAs(typed), slipBehind_[input]);
+                }
             } else if (withWrongEntries) {
-                candidates.Add(UsedAs(*numbers_[input]), true);
+                candidates.Add(WorkedOnAs(typed), input);
             }
         }
         return candidates;
+    }
+
+    // Tries both readings of the stated values, exact and as shown, never mixed within one
+    // formula.
+    std::optional<Quantity> Search(const Formula& formula, double entry,
+                                   bool withWrongEntries) const {
+        if (const auto found =
+                SearchReading(formula, exercise_.solution, entry, withWrongEntries)) {
+            return found;
+        }
+        if (shown_) {
+            return SearchReading(formula, shown_->values, entry, withWrongEntries);
+        }
+        return std::nullopt;
     }
 
     // Tries every combination of the inputs' candidates; with wrong entries, only those that
     // use at least one, and the answer names the first such input. A combination's range
     // comes from the corners of its box of inputs: each formula is monotone in each input
     // over the ranges rounding spans.
-    std::optional<Quantity> Search(const Formula& formula, double entry,
-                                   bool withWrongEntries) const {
+    std::optional<Quantity> SearchReading(const Formula& formula,
+                                          const PerQuantity<double>& reading, double entry,
+                                          bool withWrongEntries) const {
         std::array<Quantity, 3> inputs{};
         std::array<Candidates, 3> candidates{};
         std::size_t n = 0;
         for (const Quantity q : kAllQuantities) {
             if (Contains(formula.inputs, q) && n < inputs.size()) {
                 inputs[n] = q;
-                candidates[n] = CandidatesOf(q, withWrongEntries);
+                candidates[n] = CandidatesOf(q, reading, withWrongEntries);
                 ++n;
             }
         }
         std::array<int, 3> pick{};
         while (true) {
             std::optional<Quantity> wrongInput;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!wrongInput && candidates[i].wrong[static_cast<std::size_t>(pick[i])]) {
-                    wrongInput = inputs[i];
-                }
+            for (std::size_t i = 0; i < n && !wrongInput; ++i) {
+                wrongInput = candidates[i].wrongFrom[static_cast<std::size_t>(pick[i])];
             }
             if (wrongInput || !withWrongEntries) {
                 if (const std::optional<Range> range =
-                        RangeOf(formula, inputs, candidates, pick, n);
+                        RangeOf(formula, reading, inputs, candidates, pick, n);
                     range && Accepts(formula, entry, *range)) {
                     return withWrongEntries ? wrongInput
                                             : std::optional<Quantity>(formula.quantity);
@@ -284,10 +339,12 @@ private:
         }
     }
 
-    std::optional<Range> RangeOf(const Formula& formula, const std::array<Quantity, 3>& inputs,
+    std::optional<Range> RangeOf(const Formula& formula, const PerQuantity<double>& reading,
+                                 const std::array<Quantity, 3>& inputs,
                                  const std::array<Candidates, 3>& candidates,
                                  const std::array<int, 3>& pick, std::size_t n) const {
         FormulaInputs corner = base_;
+        corner.values = reading;
         std::optional<Range> range;
         for (unsigned bits = 0; bits < (1U << n); ++bits) {
             for (std::size_t i = 0; i < n; ++i) {
@@ -308,17 +365,22 @@ private:
         if (MatchesAtFourDecimals(entry, range)) {
             return true;
         }
+        // Every angle formula with inputs works through an arc tangent in radians.
         return formula.quantity == Quantity::P &&
-               MatchesAtFourDecimals(entry, Range{range.low * kAngleFactorWithNote,
-                                                  range.high * kAngleFactorWithNote});
+               std::any_of(kOtherDegreeFactors.begin(), kOtherDegreeFactors.end(),
+                           [&](double factor) {
+                               return MatchesAtFourDecimals(
+                                   entry, Range{range.low * factor, range.high * factor});
+                           });
     }
 
     const Exercise& exercise_;
     const std::optional<SolvedCircuit>& shown_;
     const PerQuantity<std::optional<double>>& numbers_;
     FormulaInputs base_;
-    PerQuantity<int> steps_;
+    PerQuantity<QuantityMask> workedFrom_;
     PerQuantity<bool> right_{};
+    PerQuantity<std::optional<Quantity>> slipBehind_{};
 };
 
 } // namespace
@@ -348,6 +410,7 @@ CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries,
     const PerQuantity<double>& displayed = shown ? shown->values : exercise.solution;
     Marking marking(exercise, shown, numbers);
     marking.MarkRight();
+    marking.TraceSlips();
 
     CheckOutcome outcome;
     for (const Quantity q : kAllQuantities) {
@@ -365,7 +428,11 @@ CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries,
             outcome.exactValues[q] = FormatResult(exercise.solution[q], format);
         }
     }
-    if (chosen != exercise.phase && !(shown && chosen == shown->phase)) {
+    // Where an angle of 0 would be right, the student cannot be told the current is out of
+    // phase.
+    const bool inPhaseHolds = chosen == PhaseRelation::InPhase && IsAsked(exercise, Quantity::P) &&
+                              marking.WouldBeRight(Quantity::P, 0.0);
+    if (chosen != exercise.phase && !(shown && chosen == shown->phase) && !inPhaseHolds) {
         outcome.phaseRight = false;
         outcome.allRight = false;
     }

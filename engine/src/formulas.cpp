@@ -120,6 +120,13 @@ constexpr std::array kFormulas =
         Formula{Q::Z, kParallel, Situation::Always, Uses(Q::Y),
                 PHASORAMA_TRANSLATABLE("Formula", "Z = 1 / Y"),
                 [](const In& in) { return 1.0 / in.values[Q::Y]; }},
+        Formula{Q::Z, kParallel, Situation::AnotherRoute, Uses(Q::R, Q::XL, Q::XC),
+                PHASORAMA_TRANSLATABLE("Formula",
+                                       "Z = 1 / \u221A(1 / R\u00B2 + (1 / XL - 1 / XC)\u00B2)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return 1.0 / std::sqrt(1.0 / Sq(v[Q::R]) + Sq(1.0 / v[Q::XL] - 1.0 / v[Q::XC]));
+                }},
 
         Formula{Q::G, kParallel, Situation::VoltageAndCurrentGiven, Uses(Q::Y, Q::BL, Q::BC),
                 PHASORAMA_TRANSLATABLE("Formula", "G = \u221A(Y\u00B2 - (BL - BC)\u00B2)"),
@@ -145,6 +152,15 @@ constexpr std::array kFormulas =
         Formula{Q::Y, kEveryKind, Situation::Always, Uses(Q::Z),
                 PHASORAMA_TRANSLATABLE("Formula", "Y = 1 / Z"),
                 [](const In& in) { return 1.0 / in.values[Q::Z]; }},
+        Formula{Q::Y, kR, Situation::AnotherRoute, Uses(Q::G),
+                PHASORAMA_TRANSLATABLE("Formula", "Y = G"),
+                [](const In& in) { return in.values[Q::G]; }},
+        Formula{Q::Y, kL, Situation::AnotherRoute, Uses(Q::BL),
+                PHASORAMA_TRANSLATABLE("Formula", "Y = BL"),
+                [](const In& in) { return in.values[Q::BL]; }},
+        Formula{Q::Y, kC, Situation::AnotherRoute, Uses(Q::BC),
+                PHASORAMA_TRANSLATABLE("Formula", "Y = BC"),
+                [](const In& in) { return in.values[Q::BC]; }},
 
         Formula{Q::VR, kBranches, Situation::Always, Uses(Q::V),
                 PHASORAMA_TRANSLATABLE("Formula", "VR = V"),
@@ -180,21 +196,33 @@ constexpr std::array kFormulas =
         Formula{Q::IR, kOneCurrent, Situation::Always, Uses(Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "IR = I"),
                 [](const In& in) { return in.values[Q::I]; }},
+        Formula{Q::IR, kBranches, Situation::AnotherRoute, Uses(Q::V, Q::G),
+                PHASORAMA_TRANSLATABLE("Formula", "IR = V \u00B7 G"),
+                [](const In& in) { return in.values[Q::V] * in.values[Q::G]; }},
         Formula{Q::IL, kBranches, Situation::Always, Uses(Q::VL, Q::XL),
                 PHASORAMA_TRANSLATABLE("Formula", "IL = VL / XL"),
                 [](const In& in) { return in.values[Q::VL] / in.values[Q::XL]; }},
         Formula{Q::IL, kOneCurrent, Situation::Always, Uses(Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "IL = I"),
                 [](const In& in) { return in.values[Q::I]; }},
+        Formula{Q::IL, kBranches, Situation::AnotherRoute, Uses(Q::V, Q::BL),
+                PHASORAMA_TRANSLATABLE("Formula", "IL = V \u00B7 BL"),
+                [](const In& in) { return in.values[Q::V] * in.values[Q::BL]; }},
         Formula{Q::IC, kBranches, Situation::Always, Uses(Q::VC, Q::XC),
                 PHASORAMA_TRANSLATABLE("Formula", "IC = VC / XC"),
                 [](const In& in) { return in.values[Q::VC] / in.values[Q::XC]; }},
         Formula{Q::IC, kOneCurrent, Situation::Always, Uses(Q::I),
                 PHASORAMA_TRANSLATABLE("Formula", "IC = I"),
                 [](const In& in) { return in.values[Q::I]; }},
+        Formula{Q::IC, kBranches, Situation::AnotherRoute, Uses(Q::V, Q::BC),
+                PHASORAMA_TRANSLATABLE("Formula", "IC = V \u00B7 BC"),
+                [](const In& in) { return in.values[Q::V] * in.values[Q::BC]; }},
         Formula{Q::I, kEveryKind, Situation::Always, Uses(Q::V, Q::Z),
                 PHASORAMA_TRANSLATABLE("Formula", "I = V / Z"),
                 [](const In& in) { return in.values[Q::V] / in.values[Q::Z]; }},
+        Formula{Q::I, kEveryKind, Situation::AnotherRoute, Uses(Q::V, Q::Y),
+                PHASORAMA_TRANSLATABLE("Formula", "I = V \u00B7 Y"),
+                [](const In& in) { return in.values[Q::V] * in.values[Q::Y]; }},
 
         Formula{Q::P, kR, Situation::Always,
                 Uses(), PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = 0\u00B0"),
@@ -222,6 +250,26 @@ constexpr std::array kFormulas =
                     const auto& v = in.values;
                     return Degrees(std::atan((v[Q::BL] - v[Q::BC]) / v[Q::G]));
                 }},
+        Formula{
+            Q::P, kRL, Situation::AnotherRoute, Uses(Q::VL, Q::VR),
+            PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(VL / VR)"),
+            [](const In& in) { return Degrees(std::atan(in.values[Q::VL] / in.values[Q::VR])); }},
+        Formula{
+            Q::P, kRC, Situation::AnotherRoute, Uses(Q::VC, Q::VR),
+            PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan(VC / VR)"),
+            [](const In& in) { return Degrees(std::atan(in.values[Q::VC] / in.values[Q::VR])); }},
+        Formula{Q::P, kSeries, Situation::AnotherRoute, Uses(Q::VL, Q::VC, Q::VR),
+                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan((VL - VC) / VR)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return Degrees(std::atan((v[Q::VL] - v[Q::VC]) / v[Q::VR]));
+                }},
+        Formula{Q::P, kParallel, Situation::AnotherRoute, Uses(Q::IL, Q::IC, Q::IR),
+                PHASORAMA_TRANSLATABLE("Formula", "\u03B8 = arctan((IL - IC) / IR)"),
+                [](const In& in) {
+                    const auto& v = in.values;
+                    return Degrees(std::atan((v[Q::IL] - v[Q::IC]) / v[Q::IR]));
+                }},
 };
 
 } // namespace
@@ -247,6 +295,8 @@ bool Holds(Situation situation, const Exercise& exercise) {
         return KindHasComponent(exercise.kind, Component::Inductor) && !exercise.given[Q::L];
     case Situation::CapacitanceAsked:
         return KindHasComponent(exercise.kind, Component::Capacitor) && !exercise.given[Q::C];
+    case Situation::AnotherRoute:
+        return false;
     }
     return false;
 }
@@ -353,6 +403,18 @@ PerQuantity<int> StepsFromGivens(const Exercise& exercise) {
         steps[q] = farthest + 1;
     });
     return steps;
+}
+
+PerQuantity<QuantityMask> WorkedFrom(const Exercise& exercise) {
+    PerQuantity<QuantityMask> from{};
+    WorkForward(exercise, [&from](Quantity q, const Formula& formula) {
+        for (const Quantity input : kAllQuantities) {
+            if (Contains(formula.inputs, input)) {
+                from[q] |= MaskOf(input) | from[input];
+            }
+        }
+    });
+    return from;
 }
 
 } // namespace phasorama

@@ -171,7 +171,7 @@ bool WorkableOnACalculator(const Exercise& exercise) {
         if (q != Q::P && RoundResult(exact[q]) == 0.0) {
             return false;
         }
-        const double typed = RoundResult(worked[q]);
+        const double typed = CalculatorAnswer(worked[q]);
         if (!IsRightValue(typed, exact[q]) && !(shown && IsRightValue(typed, shown->values[q]))) {
             return false;
         }

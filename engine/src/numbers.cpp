@@ -223,4 +223,25 @@ double ToCalculatorDigits(double x) {
     return std::strtod(text.data(), nullptr);
 }
 
+bool ShowsHalfway(double x) {
+    const double scaled = ToCalculatorDigits(x) * 10000.0;
+    if (!(std::fabs(scaled) < kInt64Limit)) {
+        return false;
+    }
+    // A 10-digit display that is not halfway lies at least a unit of its tenth digit away, a
+    // part in 10^10; the display read back into a double is off by a part in 10^16.
+    constexpr double kDisplayReadBack = 1e-12;
+    const double below = std::floor(scaled);
+    return std::fabs(scaled - (below + 0.5)) <= kDisplayReadBack * std::fabs(scaled);
+}
+
+double CalculatorAnswer(double x) {
+    const double shown = ToCalculatorDigits(x);
+    if (!ShowsHalfway(shown)) {
+        return RoundResult(shown);
+    }
+    const double up = std::floor(std::fabs(shown) * 10000.0) + 1.0;
+    return std::copysign(up / 10000.0, shown);
+}
+
 } // namespace phasorama

@@ -60,6 +60,12 @@ struct HelpLanguage {
     // that language shows them.
     PerKind<std::string_view> kindNames;
     std::array<std::string_view, 3> phaseItems;
+    // A line on what the check makes of an entry: "With Y typed as 0.0139: Z = 71.95 Ω is
+    // wrong".
+    std::string_view withStart;
+    std::string_view typedAs;
+    std::string_view isRight;
+    std::string_view isWrong;
 };
 
 const HelpLanguage kEnglish = {
@@ -75,6 +81,10 @@ const HelpLanguage kEnglish = {
       KindName(CircuitKind::ResistorCapacitor), KindName(CircuitKind::SeriesRLC),
       KindName(CircuitKind::ParallelRLC)}},
     testing::kPhaseItems,
+    "With ",
+    " typed as ",
+    " is right",
+    " is wrong",
 };
 
 const HelpLanguage kGerman = {
@@ -88,6 +98,10 @@ const HelpLanguage kGerman = {
     {{"reiner Widerstand", "reine Spule", "reiner Kondensator", "RL-Reihenschaltung",
       "RC-Reihenschaltung", "RLC-Reihenschaltung", "RLC-Parallelschaltung"}},
     {"in Phase", "eilt vor", "eilt nach"},
+    "Mit ",
+    " eingegeben als ",
+    " ist richtig",
+    " ist falsch",
 };
 
 const std::array<const HelpLanguage*, 2> kLanguages = {&kEnglish, &kGerman};
@@ -448,6 +462,78 @@ TEST_P(HelpOfLanguage, HasExactlyOneReadableExamplePerKind) {
                                          [kind](const Example& e) { return e.kind == kind; });
         EXPECT_EQ(count, 1) << language.file << ": " << language.kindNames[kind];
     }
+}
+
+// The help's lines on what the check accepts, each held to the check: the example of the
+// kind at hand worked as the help states it, one box typed as the line says, and the entry of
+// another box right or wrong as the line says.
+TEST_P(HelpOfLanguage, SaysWhatTheCheckAcceptsAsTheCheckDoes) {
+    const HelpLanguage& language = *GetParam();
+    std::string text;
+    ASSERT_TRUE(ReadBytes(DataPath(language.file), text)) << language.file;
+    const NumberFormat format = FormatOf(language);
+    const auto captionOf = [](std::string_view caption) -> std::optional<Quantity> {
+        for (const Quantity q : kAllQuantities) {
+            if (testing::kQuantityCaptions[q] == caption) {
+                return q;
+            }
+        }
+        return std::nullopt;
+    };
+    const Example* example = nullptr;
+    int right = 0;
+    int wrong = 0;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const std::string_view l = Trim(line);
+        if (l.starts_with(language.headerStart)) {
+            for (const Example& e : Examples(language).examples) {
+                if (e.line == number) {
+                    example = &e;
+                }
+            }
+        }
+        if (!l.starts_with(language.withStart) || l.find(language.typedAs) == std::string::npos) {
+            continue;
+        }
+        ASSERT_NE(example, nullptr) << language.file << " line " << number;
+        // "With Y typed as 0.0139: Z = 71.95 Ω is wrong"
+        const std::string_view rest = l.substr(language.withStart.size());
+        const std::size_t as = rest.find(language.typedAs);
+        const std::size_t colon = rest.find(": ");
+        const std::size_t equals = rest.find(" = ");
+        ASSERT_TRUE(as != std::string::npos && colon != std::string::npos &&
+                    equals != std::string::npos)
+            << language.file << " line " << number;
+        const std::optional<Quantity> typed = captionOf(rest.substr(0, as));
+        const std::string typedValue(
+            rest.substr(as + language.typedAs.size(), colon - as - language.typedAs.size()));
+        const std::optional<Quantity> checked =
+            captionOf(rest.substr(colon + 2, equals - colon - 2));
+        const std::string_view after = rest.substr(equals + 3);
+        const std::string checkedValue(after.substr(0, after.find(' ')));
+        const bool saysRight = after.ends_with(language.isRight);
+        ASSERT_TRUE(typed && checked && (saysRight || after.ends_with(language.isWrong)))
+            << language.file << " line " << number;
+
+        const Exercise exercise = ExerciseOf(*example, language.decimalSeparator);
+        Entries entries;
+        for (const Statement& result : example->results) {
+            entries[result.quantity] = result.value;
+        }
+        entries[*typed] = typedValue;
+        entries[*checked] = checkedValue;
+        const CheckOutcome outcome = CheckAnswers(exercise, entries, exercise.phase, format);
+        EXPECT_EQ(!outcome.corrections[*checked] && !outcome.carried[*checked], saysRight)
+            << language.file << " line " << number << ": " << l;
+        (saysRight ? right : wrong) += 1;
+    }
+    // Each language shows a rounding that counts and a difference that does not.
+    EXPECT_GT(right, 0) << language.file;
+    EXPECT_GT(wrong, 0) << language.file;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, HelpOfLanguage, ::testing::ValuesIn(kLanguages),

@@ -193,8 +193,13 @@ TEST(IsRightValue, HalfwayValuesTakeEitherNeighbourAndNothingElseLoosens) {
         // Close to halfway, but by far more than the error of the arithmetic.
         {0.0137500001, 0.0138, true},
         {0.0137500001, 0.0137, false},
-        {halfway * (1 + 1e-12), 0.0137, false},
+        {0.01375000005, 0.0137, false},
         {0.0137499, 0.0138, false},
+        // Off halfway only beyond the ten digits a calculator shows: the student sees a half.
+        {halfway * (1 + 1e-12), 0.0137, true},
+        {540.80224999532, 540.8023, true},
+        {540.80224999532, 540.8022, true},
+        {540.8022499, 540.8023, false},
         // An ordinary value has its one rounding.
         {2.302652, 2.3027, true},
         {2.302652, 2.3026, false},

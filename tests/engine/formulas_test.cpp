@@ -46,16 +46,25 @@ TEST(Formulas, GiveTheEngineSolutionOfEveryAskedBox) {
                     continue;
                 }
                 used.insert(formula);
-                const double value = formula->evaluate(inputs);
-                EXPECT_TRUE(Close(value, e.solution[q]))
-                    << KindName(kind) << ", " << formula->text << ": " << value << " but the "
-                    << "solution holds " << e.solution[q] << " (exercise " << i << ")";
+            }
+            // Every row that holds in the exercise, its own formulas and the other routes,
+            // gives the engine's value from the other values.
+            for (const Formula& formula : FormulaTable()) {
+                if (!AppliesTo(formula, e) || !KindHasQuantity(kind, formula.quantity)) {
+                    continue;
+                }
+                const double value = formula.evaluate(inputs);
+                EXPECT_TRUE(Close(value, e.solution[formula.quantity]))
+                    << KindName(kind) << ", " << formula.text << ": " << value << " but the "
+                    << "solution holds " << e.solution[formula.quantity] << " (exercise " << i
+                    << ")";
             }
         }
     }
-    // A row that no exercise reaches is either dead or hidden behind an earlier row.
+    // A row that no exercise reaches is either dead or hidden behind an earlier row; another
+    // route is never a box's own formula.
     for (const Formula& formula : FormulaTable()) {
-        EXPECT_TRUE(used.contains(&formula)) << "never used: " << formula.text;
+        EXPECT_EQ(used.contains(&formula), formula.when != Situation::AnotherRoute) << formula.text;
     }
 }
 

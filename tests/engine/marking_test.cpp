@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,9 +108,10 @@ TEST(Marking, CarefulStudentsAreRightOnEveryBox) {
     EXPECT_EQ(seen.size(), 21U);
 }
 
-// A student who rounds every step to 4 decimals and makes one slip, at the box slip, by
-// typing that box's value times 1.37; every later box is worked rightly from what was typed.
-PerQuantity<double> WorkWithSlip(const Exercise& e, Quantity slip) {
+// A student who makes one slip, at the box slip, by typing that box's value times 1.37; every
+// later box is worked rightly from what was kept of the earlier ones: each step rounded to 4
+// decimals, or the calculator's full value.
+PerQuantity<double> WorkWithSlip(const Exercise& e, Quantity slip, double (*keep)(double)) {
     FormulaInputs work = FormulaInputsOf(e);
     const PerQuantity<int> steps = StepsFromGivens(e);
     for (const Quantity q : kAllQuantities) {
@@ -122,7 +125,7 @@ PerQuantity<double> WorkWithSlip(const Exercise& e, Quantity slip) {
             }
             any = true;
             const double value = FormulaFor(e, q)->evaluate(work);
-            work.values[q] = RoundResult(q == slip ? value * 1.37 : value);
+            work.values[q] = keep(q == slip ? value * 1.37 : value);
         }
         if (!any) {
             break;
@@ -134,46 +137,50 @@ PerQuantity<double> WorkWithSlip(const Exercise& e, Quantity slip) {
 // One slip at each step of every chain: its box is corrected, the boxes worked from it are
 // carried forward and name a wrong box they follow from, and nothing else is touched.
 TEST(Marking, OneSlipIsCorrectedWhereItHappenedAndCarriedForwardAfter) {
-    int carriedSeen = 0;
-    for (const Exercise& e : SeededExercises(16, 400)) {
-        const PerQuantity<double> right = WorkStepByStep(e, RoundResult);
-        for (const Quantity slip : kAllQuantities) {
-            if (!IsAsked(e, slip) || slip == Q::P || e.kind == CircuitKind::PureResistor) {
-                continue;
-            }
-            const PerQuantity<double> worked = WorkWithSlip(e, slip);
-            // A slip can leave a later square root without a value; no student types that.
-            const bool workable = std::all_of(kAllQuantities.begin(), kAllQuantities.end(),
-                                              [&](Quantity q) { return std::isfinite(worked[q]); });
-            if (!workable) {
-                continue;
-            }
-            const Entries entries = Typed(e, worked, FourDecimalText);
-            const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kPoint);
-            EXPECT_FALSE(outcome.allRight);
-            EXPECT_TRUE(outcome.corrections[slip].has_value()) << Describe(e, slip, entries);
-            for (const Quantity q : kAllQuantities) {
-                if (q == slip || !IsAsked(e, q)) {
+    for (double (*keep)(double) : {RoundResult, Unchanged}) {
+        int carriedSeen = 0;
+        for (const Exercise& e : SeededExercises(16, 400)) {
+            const PerQuantity<double> right = WorkStepByStep(e, keep);
+            for (const Quantity slip : kAllQuantities) {
+                if (!IsAsked(e, slip) || slip == Q::P || e.kind == CircuitKind::PureResistor) {
                     continue;
                 }
-                EXPECT_FALSE(outcome.corrections[q].has_value())
-                    << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
-                if (worked[q] == right[q]) {
-                    EXPECT_FALSE(outcome.carried[q].has_value())
-                        << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
+                const PerQuantity<double> worked = WorkWithSlip(e, slip, keep);
+                // A slip can leave a later square root without a value; no student types that.
+                const bool workable =
+                    std::all_of(kAllQuantities.begin(), kAllQuantities.end(),
+                                [&](Quantity q) { return std::isfinite(worked[q]); });
+                if (!workable) {
+                    continue;
                 }
-                if (const auto& carried = outcome.carried[q]) {
-                    ++carriedSeen;
-                    EXPECT_TRUE(outcome.corrections[carried->from] ||
-                                outcome.carried[carried->from])
+                const Entries entries = Typed(e, worked, FourDecimalText);
+                const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kPoint);
+                EXPECT_FALSE(outcome.allRight);
+                EXPECT_TRUE(outcome.corrections[slip].has_value()) << Describe(e, slip, entries);
+                for (const Quantity q : kAllQuantities) {
+                    if (q == slip || !IsAsked(e, q)) {
+                        continue;
+                    }
+                    EXPECT_FALSE(outcome.corrections[q].has_value())
                         << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
-                    EXPECT_EQ(carried->fromEntry, entries[carried->from]);
-                    EXPECT_EQ(carried->rightValue, FormatResult(DisplayedSolution(e)[q], kPoint));
+                    if (worked[q] == right[q]) {
+                        EXPECT_FALSE(outcome.carried[q].has_value())
+                            << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
+                    }
+                    if (const auto& carried = outcome.carried[q]) {
+                        ++carriedSeen;
+                        EXPECT_TRUE(outcome.corrections[carried->from] ||
+                                    outcome.carried[carried->from])
+                            << "slip at " << QuantityName(slip) << ": " << Describe(e, q, entries);
+                        EXPECT_EQ(carried->fromEntry, entries[carried->from]);
+                        EXPECT_EQ(carried->rightValue,
+                                  FormatResult(DisplayedSolution(e)[q], kPoint));
+                    }
                 }
             }
         }
+        EXPECT_GT(carriedSeen, 1000);
     }
-    EXPECT_GT(carriedSeen, 1000);
 }
 
 // The issue's own cases, and values just outside what rounding along the chain explains.
@@ -257,6 +264,150 @@ TEST(Marking, RoundedPeriodCorrectsFromWhatWasShown) {
     EXPECT_NE(RoundResult(shown[Q::P]), RoundResult(e.solution[Q::P]));
     EXPECT_EQ(outcome.exactValues[Q::P], FormatResult(e.solution[Q::P], kPoint));
     EXPECT_FALSE(outcome.exactValues[Q::XL].has_value());
+}
+
+} // namespace
+} // namespace phasorama
+
+namespace phasorama {
+namespace {
+
+using testing::Solved;
+
+// What a careful student types, every step rounded to 4 decimals and reused.
+Entries RoundingStudent(const Exercise& e) {
+    return Typed(e, WorkStepByStep(e, RoundResult), FourDecimalText);
+}
+
+struct BoxRow {
+    const char* what;
+    const Exercise* exercise;
+    // The other boxes' entries as the rounding student types them, but these replaced.
+    std::vector<std::pair<Quantity, const char*>> others;
+    Quantity q;
+    const char* entry;
+    bool right;
+};
+
+void ExpectEachRow(std::span<const BoxRow> rows) {
+    for (const BoxRow& row : rows) {
+        Entries entries = RoundingStudent(*row.exercise);
+        for (const auto& [q, text] : row.others) {
+            entries[q] = text;
+        }
+        entries[row.q] = row.entry;
+        const CheckOutcome outcome =
+            CheckAnswers(*row.exercise, entries, row.exercise->phase, kPoint);
+        EXPECT_EQ(!outcome.corrections[row.q] && !outcome.carried[row.q], row.right)
+            << row.what << ": " << QuantityName(row.q) << " = " << row.entry;
+    }
+}
+
+std::string Degrees(double radians, double factor) {
+    return FourDecimalText(std::atan(radians) * factor);
+}
+
+// A value is right only where one reading of the stated values, and only the rounding the
+// student typed, gives it.
+TEST(Marking, OnlyAConsistentWorkingMakesAValueRight) {
+    // T = 1/60 s is shown as 0.0167: VC is 230 V in either reading, but XC from f = 60 Hz
+    // times I from f = 1 / 0.0167 gives 230.4641.
+    const Exercise c =
+        Solved(CircuitKind::PureCapacitor, {{Q::VS, 230}, {Q::T, 1.0 / 60}, {Q::C, 10}});
+    // BL = 1/314 = 0.00318471, BC = 0.00314, G = 1/777 = 0.001287: θ = 1.9898°; from the
+    // 4-decimal BL, BC and G it is 4.3987°, but only for a student who typed those.
+    const Exercise p = Solved(CircuitKind::ParallelRLC,
+                              {{Q::VS, 100}, {Q::F, 50}, {Q::R, 777}, {Q::L, 1}, {Q::C, 10}});
+    const std::vector<std::pair<Quantity, const char*>> noWorking = {
+        {Q::XC, ""}, {Q::Z, ""}, {Q::I, ""}, {Q::IC, ""}, {Q::BC, ""}, {Q::Y, ""}};
+    const std::vector<std::pair<Quantity, const char*>> noSusceptances = {
+        {Q::BL, ""}, {Q::BC, ""}, {Q::G, ""}, {Q::IR, ""}, {Q::IL, ""}, {Q::IC, ""}};
+    const std::vector<std::pair<Quantity, const char*>> unrounded = {
+        {Q::BL, "0.00318471"}, {Q::BC, "0.00314"}, {Q::G, "0.001287"}};
+    const std::vector<std::pair<Quantity, const char*>> rounded = {
+        {Q::BL, "0.0032"}, {Q::BC, "0.0031"}, {Q::G, "0.0013"}};
+    const std::string wideTheta = Degrees(0.0001 / 0.0013, 180.0 / std::numbers::pi);
+    ASSERT_EQ(wideTheta, "4.3987");
+    const BoxRow rows[] = {
+        {"pure C, rounded period", &c, noWorking, Q::VC, "230", true},
+        {"pure C, rounded period", &c, noWorking, Q::VC, "230.4641", false},
+        {"pure C, rounded period", &c, noWorking, Q::VC, "230.2", false},
+        {"parallel, nothing typed", &p, noSusceptances, Q::P, "1.9898", true},
+        {"parallel, nothing typed", &p, noSusceptances, Q::P, "4.3987", false},
+        {"parallel, unrounded typed", &p, unrounded, Q::P, "4.3987", false},
+        {"parallel, 4 decimals typed", &p, rounded, Q::P, "4.3987", true},
+        {"parallel, 4 decimals typed", &p, rounded, Q::P, "4.5", false},
+    };
+    ExpectEachRow(rows);
+}
+
+// The textbook's other routes and degree factors are right from the student's typed values.
+TEST(Marking, TextbookRoutesAndDegreeFactorsCount) {
+    const Exercise rl =
+        Solved(CircuitKind::ResistorInductor, {{Q::VS, 150}, {Q::F, 50}, {Q::R, 82}, {Q::L, 0.9}});
+    const Entries typed = RoundingStudent(rl);
+    const double tangent = std::stod(typed[Q::XL]) / 82.0;
+    const Exercise p = Solved(CircuitKind::ParallelRLC,
+                              {{Q::VS, 120}, {Q::F, 60}, {Q::R, 47}, {Q::L, 0.2}, {Q::C, 22}});
+    const Entries pt = RoundingStudent(p);
+    const auto at = [&pt](Quantity q) { return std::stod(pt[q]); };
+    const double oneStepZ =
+        1.0 / std::sqrt(1.0 / (47.0 * 47.0) + std::pow(1.0 / at(Q::XL) - 1.0 / at(Q::XC), 2));
+    const std::string zText = FourDecimalText(oneStepZ);
+    const std::string irText = FourDecimalText(at(Q::V) * at(Q::G));
+    const std::string ilText = FourDecimalText(at(Q::V) * at(Q::BL));
+    const std::string iText = FourDecimalText(at(Q::V) * at(Q::Y));
+    // The student's Z from its own route stands, and the later boxes from it.
+    ASSERT_NE(zText, pt[Q::Z]);
+    const std::vector<std::pair<Quantity, const char*>> none;
+    const BoxRow rows[] = {
+        {"parallel, one-step Z", &p, {{Q::Y, ""}}, Q::Z, zText.c_str(), true},
+        {"parallel, IR = V G", &p, none, Q::IR, irText.c_str(), true},
+        {"parallel, IL = V BL", &p, none, Q::IL, ilText.c_str(), true},
+        {"parallel, I = V Y", &p, none, Q::I, iText.c_str(), true},
+    };
+    ExpectEachRow(rows);
+    struct Factor {
+        double degreesPerRadian;
+        bool right;
+    } factors[] = {{180.0 / std::numbers::pi, true},
+                   {180.0 / 3.14, true},
+                   {57.3, true},
+                   {57.2958, true},
+                   {57.0, false},
+                   {58.0, false}};
+    for (const Factor& factor : factors) {
+        const std::string theta = Degrees(tangent, factor.degreesPerRadian);
+        const BoxRow row{"RL angle", &rl, none, Q::P, theta.c_str(), factor.right};
+        ExpectEachRow(std::span(&row, 1));
+    }
+}
+
+// "In phase" stands wherever an angle of 0 is right: BL and BC typed as 0.0050 both give
+// θ = 0, though the exact circuit leads by a hair.
+TEST(Marking, InPhaseIsRightWhereAnAngleOfZeroIs) {
+    const Exercise p = Solved(CircuitKind::ParallelRLC,
+                              {{Q::VS, 100}, {Q::F, 50}, {Q::R, 300}, {Q::L, 0.64}, {Q::C, 15.9}});
+    ASSERT_EQ(p.phase, PhaseRelation::Leads);
+    Entries entries = RoundingStudent(p);
+    ASSERT_EQ(entries[Q::BL], "0.005");
+    ASSERT_EQ(entries[Q::BC], "0.005");
+    entries[Q::P] = "0";
+    const struct {
+        PhaseRelation chosen;
+        bool right;
+    } rows[] = {
+        {PhaseRelation::InPhase, true}, {PhaseRelation::Leads, true}, {PhaseRelation::Lags, false}};
+    for (const auto& row : rows) {
+        const CheckOutcome outcome = CheckAnswers(p, entries, row.chosen, kPoint);
+        EXPECT_FALSE(outcome.corrections[Q::P].has_value());
+        EXPECT_EQ(outcome.phaseRight, row.right) << static_cast<int>(row.chosen);
+    }
+    // Where 0 is not right, "in phase" is not either.
+    entries[Q::BL] = "0.004976";
+    entries[Q::BC] = "0.0049925";
+    entries[Q::P] = "-0.0";
+    EXPECT_FALSE(CheckAnswers(p, entries, PhaseRelation::InPhase, kPoint).phaseRight);
 }
 
 } // namespace

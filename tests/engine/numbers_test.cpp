@@ -247,3 +247,30 @@ TEST(FormatResult, ReadsBackAsTheRoundedValue) {
 
 } // namespace
 } // namespace phasorama
+
+namespace phasorama {
+namespace {
+
+// The answer written down from a 10-digit display: a half rounds up, away from zero, whatever
+// digits lie beyond the display.
+TEST(CalculatorAnswer, RoundsTheDisplayedHalfUp) {
+    const struct {
+        double value;
+        double answer;
+        bool halfway;
+    } rows[] = {
+        {540.80224999532, 540.8023, true}, // shown as 540.8022500
+        {540.8022499, 540.8022, false},    // shown as 540.8022499
+        {1.4 / 160, 0.0088, true},         // 0.00875, held a hair below
+        {0.00045, 0.0005, true},           // half-even would give 0.0004
+        {-3.3 / 240, -0.0138, true},       {2.302652, 2.3027, false},
+        {59.88023952, 59.8802, false},     {0.0, 0.0, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(CalculatorAnswer(row.value), row.answer) << row.value;
+        EXPECT_EQ(ShowsHalfway(row.value), row.halfway) << row.value;
+    }
+}
+
+} // namespace
+} // namespace phasorama

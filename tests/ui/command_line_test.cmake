@@ -6,10 +6,16 @@
 # --help and --version must answer without a display; anything else unknown is refused, with or
 # without one; a worksheet is written without one.
 
+# A runtime folder, as every login session has: without one Qt warns on each start of an
+# application with a window library, offscreen too.
+set(runtime ${OUT}/runtime)
+file(MAKE_DIRECTORY ${runtime})
+file(CHMOD ${runtime} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 # Runs the program; ENV is a list of cmake -E env arguments.
 function(expect name env status output_regex)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env ${env} ${PROGRAM} ${ARGN}
+        COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${runtime} ${env} ${PROGRAM} ${ARGN}
         WORKING_DIRECTORY ${workdir}
         RESULT_VARIABLE result
         OUTPUT_VARIABLE out
@@ -27,6 +33,9 @@ set(workdir ${OUT})
 # No display of any kind: DISPLAY and WAYLAND_DISPLAY unset, and no platform chosen.
 set(no_display --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
 set(offscreen --unset=DISPLAY QT_QPA_PLATFORM=offscreen)
+# No display, with the X11 platform chosen, as a desktop's settings may carry into a terminal
+# without one (ssh, a text console).
+set(no_display_xcb --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 string(REPLACE "." "\\." version_regex "${VERSION}")
 
 expect("--version" "${no_display}" 0 "^phasorama ${version_regex}\n$" --version)
@@ -41,8 +50,33 @@ expect("--code, --worksheet and --count in --help" "${no_display}" 0
     "--code <code>.*--worksheet <file>.*--count <number>.*--mark <file>.*--name <name>" --help)
 expect("--mark without reports" "${no_display}" 1 "--mark needs the reports to mark" --mark out.csv)
 
-# Refused before the window library starts, so the same with a display and without.
-foreach(display no_display offscreen)
+# What needs no window works without a display, whatever platform is chosen; the window itself
+# says which display is missing, once, and ends with 1 instead of Qt's abort.
+foreach(display no_display no_display_xcb)
+    expect("--version, ${display}" "${${display}}" 0 "^phasorama ${version_regex}\n$" --version)
+    expect("--help, ${display}" "${${display}}" 0 "^Usage: [^\n]*phasorama \\[options\\]\n"
+        --help)
+    expect("--help-all lists Qt's options, ${display}" "${${display}}" 0
+        "--help-all.*-platform <platformName\\[:options\\]>" --help-all)
+    expect("-platform xcb --help, ${display}" "${${display}}" 0 "-h, --help" -platform xcb --help)
+endforeach()
+# As root in a container, without a runtime folder: Qt's remark on it is not the answer's.
+expect("--version without a runtime folder" "${no_display};--unset=XDG_RUNTIME_DIR" 0
+    "^phasorama ${version_regex}\n$" --version)
+expect("the window without a display" "${no_display}" 1
+    "^phasorama: There is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\\.\n$")
+expect("the window without an X11 display" "${no_display_xcb}" 1
+    "^phasorama: There is no display to open the window on: DISPLAY is not set\\.\n$")
+# A display that no server answers: the same, naming it.
+expect("the window on a display no server answers"
+    "--unset=WAYLAND_DISPLAY;DISPLAY=:987654;QT_QPA_PLATFORM=xcb" 1
+    "^phasorama: The display :987654 cannot be opened to show the window\\.\n$")
+expect("the window with a code without a display" "${no_display_xcb}" 1
+    "^phasorama: There is no display to open the window on: DISPLAY is not set\\.\n$"
+    --code 4711)
+
+# Refused the same with a display and without, before any window or display is looked for.
+foreach(display no_display no_display_xcb offscreen)
     expect("unknown option, ${display}" "${${display}}" 1 "^phasorama: Unknown option 'bogus'\\.\n$"
         --bogus)
     expect("mistyped code, ${display}" "${${display}}" 1
@@ -71,6 +105,8 @@ file(READ ${OUT}/sheets/coded.pdf head LIMIT 4)
 if(NOT "${head}" MATCHES "^%PDF")
     message(SEND_ERROR "worksheet: not a PDF: ${head}")
 endif()
+expect("worksheet without an X11 display" "${no_display_xcb}" 0 "sheets/xcb\\.pdf\nCode: 4711\n"
+    --worksheet ${OUT}/sheets/xcb.pdf --code 4711 --count 1)
 expect("worksheet without a code" "${no_display}" 0 "Code: [2-9A-HJ-NP-Z]+\n"
     --worksheet ${OUT}/sheets/random.pdf)
 expect("plain number code" "${no_display}" 0 "Code: 4711\n"
@@ -104,3 +140,8 @@ set(english --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM --un
     LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8)
 expect("--help without a catalogue" "${english}" 0
     "\nExercise generator for alternating-current circuits\n" --help)
+expect("the window without a display in German" "${german}" 1
+    "^phasorama: Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\\.\n$")
+expect("the window on a display no server answers, in German"
+    "${german};DISPLAY=:987654;QT_QPA_PLATFORM=xcb" 1
+    "^phasorama: Die Anzeige :987654 lässt sich nicht öffnen, um das Fenster zu zeigen\\.\n$")

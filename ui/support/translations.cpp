@@ -47,4 +47,15 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale) {
     return true;
 }
 
+QString TranslateBeforeStart(const QLocale& locale, const char* context, const char* text) {
+    QTranslator catalogue;
+    if (catalogue.load(QStringLiteral("phasorama_") + locale.name(), kCatalogueFolder)) {
+        QString translated = catalogue.translate(context, text);
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
 } // namespace phasorama

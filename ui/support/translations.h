@@ -5,6 +5,8 @@
 // buttons, both chosen by the locale that also writes the numbers.
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 class QLocale;
 
@@ -15,5 +17,9 @@ namespace phasorama {
 // program: when it has none, nothing is installed and the interface stays in English, even
 // where Qt itself would have strings of that language.
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale);
+
+// A text of the program in the locale's language before any application exists, from the
+// catalogue InstallTranslations installs later; the text itself where the catalogue has none.
+QString TranslateBeforeStart(const QLocale& locale, const char* context, const char* text);
 
 } // namespace phasorama

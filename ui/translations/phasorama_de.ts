@@ -473,6 +473,54 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>θ = arctan((BL - BC) / G)</source>
         <translation>θ = arctan((BL - BC) / G)</translation>
     </message>
+    <message>
+        <source>Z = 1 / √(1 / R² + (1 / XL - 1 / XC)²)</source>
+        <translation>Z = 1 / √(1 / R² + (1 / XL - 1 / XC)²)</translation>
+    </message>
+    <message>
+        <source>Y = G</source>
+        <translation>Y = G</translation>
+    </message>
+    <message>
+        <source>Y = BL</source>
+        <translation>Y = BL</translation>
+    </message>
+    <message>
+        <source>Y = BC</source>
+        <translation>Y = BC</translation>
+    </message>
+    <message>
+        <source>IR = V · G</source>
+        <translation>IR = V · G</translation>
+    </message>
+    <message>
+        <source>IL = V · BL</source>
+        <translation>IL = V · BL</translation>
+    </message>
+    <message>
+        <source>IC = V · BC</source>
+        <translation>IC = V · BC</translation>
+    </message>
+    <message>
+        <source>I = V · Y</source>
+        <translation>I = V · Y</translation>
+    </message>
+    <message>
+        <source>θ = arctan(VL / VR)</source>
+        <translation>θ = arctan(VL / VR)</translation>
+    </message>
+    <message>
+        <source>θ = arctan(VC / VR)</source>
+        <translation>θ = arctan(VC / VR)</translation>
+    </message>
+    <message>
+        <source>θ = arctan((VL - VC) / VR)</source>
+        <translation>θ = arctan((VL - VC) / VR)</translation>
+    </message>
+    <message>
+        <source>θ = arctan((IL - IC) / IR)</source>
+        <translation>θ = arctan((IL - IC) / IR)</translation>
+    </message>
 </context>
 <context>
     <name>Marking</name>
@@ -1725,6 +1773,18 @@ Version %1</translation>
     <message>
         <source>Forget the remembered settings and start as on the first day.</source>
         <translation>Die gemerkten Einstellungen vergessen und wie am ersten Tag beginnen.</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on: DISPLAY is not set.</source>
+        <translation>Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>The display %1 cannot be opened to show the window.</source>
+        <translation>Die Anzeige %1 lässt sich nicht öffnen, um das Fenster zu zeigen.</translation>
     </message>
 </context>
 </TS>

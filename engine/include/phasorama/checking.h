@@ -55,21 +55,9 @@ struct CheckedEntries {
     bool anyCorrected = false;
 };
 
-// How far, relative to the value, a solution may lie from a point halfway between two
-// 4-decimal values and still count as on it (see IsRightValue).
-//
-// A halfway value comes out of the solvers a few units in the last place away from halfway, on
-// either side: 1.4 A / 160 V = 0.00875 is held as 0.0087499999999999991. Even the longest chain of
-// the solvers, a few dozen roundings of at most 1.1e-16 each, stays below 5e-15; over 3 million
-// generated exercises the halfway values were never more than 2.7e-16 off. A value that is not
-// halfway lies, as a rule, far from it: of 45 million asked values, 5 came within 1e-13, and these
-// differ from halfway only beyond the twelve digits a calculator shows, so the student sees them as
-// halfway too.
-inline constexpr double kHalfwayTolerance = 1e-13;
-
 // Whether a number read from a box is a right answer for a solution value: the value rounded
-// to 4 decimals or, when the value lies halfway between two 4-decimal neighbours up to the
-// error of double arithmetic, either neighbour.
+// to 4 decimals or, when a calculator's 10-digit display shows the value halfway between two
+// 4-decimal neighbours, either neighbour.
 bool IsRightValue(double entry, double solution);
 
 struct SolvedCircuit {
@@ -88,13 +76,16 @@ std::optional<SolvedCircuit> SolveFromShownGivens(const Exercise& exercise);
 PerQuantity<double> DisplayedSolution(const Exercise& exercise);
 
 // Compares every entry with the values a careful student can reach for its box and the phase
-// chosen. A box's value is reached by any formula of the kind for that box, from inputs that
-// are each the exact solution, the solution of the stated values as shown, or the student's
-// own entry where that entry is right itself, each used as it is or rounded to 4 decimals; an
-// angle may be converted with 180 / 3.14. An entry is right when it equals such a value at
-// 4 decimals. The phase also counts as right when it is that of the circuit as shown.
-// A wrong entry that follows by its box's formula from the student's wrong entries is carried
-// forward rather than corrected. Corrections give the displayed solution.
+// chosen. An entry is right when its 4-decimal rounding is that of the solution, exact or of the
+// stated values as shown, or that of a value some formula of the kind for the box gives (one
+// that does not lean on the box itself) from inputs each of which is, in one reading of the
+// stated values, that reading's value or the student's own entry, as typed, in a box that is
+// right itself. Only a typed entry brings its rounding along. An angle may be converted to
+// degrees with the exact factor, 180 / 3.14, 57.3 or 57.2958. The phase also counts as right
+// when it is that of the circuit as shown, and "in phase" wherever an angle of 0 would be right.
+// A wrong entry that follows by its box's formula from the student's wrong entries, as typed or
+// as any value they round from, is carried forward rather than corrected. Corrections give the
+// displayed solution.
 // Every entry is converted before anything is decided, so a text that is not a number raises
 // InvalidFloat for the first such box in Quantity order and nothing else has happened.
 CheckOutcome CheckAnswers(const Exercise& exercise, const Entries& entries, PhaseRelation chosen,

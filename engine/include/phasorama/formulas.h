@@ -86,6 +86,9 @@ enum class Situation : std::uint8_t {
     VoltageOrCurrentAsked,
     InductanceAsked,
     CapacitanceAsked,
+    // Another way to the box that a student may take, though the exercise is not worked by it:
+    // never a box's own formula, yet a law of the circuit.
+    AnotherRoute,
 };
 
 bool Holds(Situation situation, const Exercise& exercise);
@@ -109,7 +112,8 @@ struct Formula {
     double (*evaluate)(const FormulaInputs& inputs);
 };
 
-// Every row; for one box the first row whose kind and situation fit is the one that holds.
+// Every row; for one box the first row whose kind and situation fit is the one that holds. The
+// rows of other routes follow, for the check of what a student may have reached.
 std::span<const Formula> FormulaTable();
 
 // The formula of q's box in this exercise, or nothing where the box is stated or not part of
@@ -132,5 +136,9 @@ PerQuantity<double> WorkStepByStep(const Exercise& exercise, double (*keep)(doub
 // kUnreached for a box outside the circuit or out of reach.
 inline constexpr int kUnreached = 1000;
 PerQuantity<int> StepsFromGivens(const Exercise& exercise);
+
+// The boxes each box is worked from, directly or through others, when the exercise is worked by
+// each box's formula; a stated value is worked from nothing.
+PerQuantity<QuantityMask> WorkedFrom(const Exercise& exercise);
 
 } // namespace phasorama

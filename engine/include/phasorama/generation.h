@@ -29,8 +29,9 @@ bool WithinRanges(const PerQuantity<double>& values);
 
 // Whether a student can work the exercise to its 4-decimal answers: no asked value but the angle
 // rounds to 0, and one who works box by box on a calculator of 10 significant digits, from the
-// stated values as shown, comes to the 4-decimal answer of every asked box, exact or from what
-// was shown. Reads the exercise's solution.
+// stated values as shown, and writes each answer down from the display with a half rounded up
+// (CalculatorAnswer), comes to the 4-decimal answer of every asked box, exact or from what was
+// shown. Reads the exercise's solution.
 bool WorkableOnACalculator(const Exercise& exercise);
 
 // Draws a kind among the enabled ones and attempts until one passes the range test and can be

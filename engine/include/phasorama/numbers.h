@@ -31,6 +31,14 @@ double AsShown(double x);
 // x rounded to 10 significant digits, as a pocket calculator holds it.
 double ToCalculatorDigits(double x);
 
+// Whether a display of 10 significant digits shows x halfway between two 4-decimal values, as
+// 540.80224999532 shows as 540.8022500: the student cannot tell which way it rounds.
+bool ShowsHalfway(double x);
+
+// The 4-decimal answer a student writes down from a calculator's 10-digit display, a half
+// rounded up (away from zero): 540.8022500 gives 540.8023.
+double CalculatorAnswer(double x);
+
 // x in general format: at most 15 significant digits, no trailing zeros, no grouping.
 std::string FormatGeneral(double x, const NumberFormat& format);
 
