@@ -69,10 +69,10 @@ constexpr std::array kOptionRows = {
     OptionRow{"name",
               QT_TRANSLATE_NOOP("main", "The student's name, put on every report of this run."),
               QT_TRANSLATE_NOOP("main", "name"), false},
-    OptionRow{"reset-settings",
-              QT_TRANSLATE_NOOP("main",
-                                "Forget the remembered settings and start as on the first day."),
-              "", false},
+    OptionRow{
+        "reset-settings",
+        QT_TRANSLATE_NOOP("main", "Forget the remembered settings and start as on the first day."),
+        "", false},
 };
 
 // The sentences that say why the window cannot open.

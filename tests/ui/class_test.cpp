@@ -215,6 +215,7 @@ private slots:
     void reportCsvMatchesTheSession();
     void reportPdfHoldsTheQuestions();
     void savingThroughTheMenu();
+    void savingBeforeANewTest();
     void failedWriteLeavesTheOldFile();
 };
 
@@ -739,6 +740,59 @@ void ClassTest::savingThroughTheMenu() {
     QCOMPARE(rows.at(1), (QStringList{QStringLiteral("Class"), QStringLiteral("E2b")}));
     // Saved, the test is given up without a question.
     QVERIFY(!window.unsavedWork());
+}
+
+// "Save report" in the question before a new test saves, then starts it; a file dialog cancelled
+// keeps the test as it was.
+void ClassTest::savingBeforeANewTest() {
+    TfKelvane window(kCode);
+    CheckExercise(window, true);
+    const QString chosen = data_->path(QStringLiteral("before-the-next"));
+    bool cancelDialog = true;
+    int asked = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const box = qobject_cast<QMessageBox*>(modal);
+            box != nullptr && box->button(QMessageBox::Save) != nullptr) {
+            ++asked;
+            box->button(QMessageBox::Save)->click();
+        } else if (auto* const whose = qobject_cast<TfStudent*>(modal)) {
+            whose->findChild<QLineEdit*>(QStringLiteral("edName"))
+                ->setText(QStringLiteral("Jana Nowak"));
+            QMetaObject::invokeMethod(whose, "accept", Qt::QueuedConnection);
+        } else if (auto* const dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (cancelDialog) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            dialog->selectNameFilter(dialog->nameFilters().at(1));
+            emit dialog->filterSelected(dialog->nameFilters().at(1));
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestNew")->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(window.unsavedWork());
+    QCOMPARE(window.score().questionCount, 1);
+    QVERIFY(!QFile::exists(chosen + QStringLiteral(".csv")));
+
+    cancelDialog = false;
+    Item(window, "mTestNew")->trigger();
+    answerer.stop();
+    QCOMPARE(asked, 2);
+    QCOMPARE(window.score().questionCount, 0);
+    QVERIFY(!window.unsavedWork());
+    QFile csv(chosen + QStringLiteral(".csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ParseCsv(csv.readAll(), QLatin1Char(','));
+    QCOMPARE(rows.at(0), (QStringList{QStringLiteral("Name"), QStringLiteral("Jana Nowak")}));
+    const QString code = QString::fromStdString(CodeText(kCode));
+    QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const QStringList& row) {
+        return row.value(0) == QStringLiteral("Code") && row.value(1) == code;
+    }));
 }
 
 void ClassTest::failedWriteLeavesTheOldFile() {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,9 +178,28 @@ void MarkingTest::aClassIsMarkedAndTheAlteredNamed() {
     QVERIFY(marking.broken[0].contains(QStringLiteral("broken.csv")));
     QVERIFY(marking.broken[1].contains(QStringLiteral("missing.csv")));
 
-    // The summary names every student, in the PDF as a reader sees it.
+    // The program itself, as the teacher runs it: the summary written, the altered reports and
+    // the broken ones named on the error stream, and nothing else.
     const QString summary = folder.filePath(QStringLiteral("summary.pdf"));
-    WriteMarkingFile(summary, files, QLocale());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PHASORAMA_PROGRAM),
+                  QStringList{QStringLiteral("--mark"), summary} + files);
+    QVERIFY(program.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), summary);
+    const QStringList told = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(told.size(), 4);
+    QVERIFY2(told[0].startsWith(files[6] + QStringLiteral(": altered: ")), qPrintable(errors));
+    QVERIFY2(told[1].startsWith(files[11] + QStringLiteral(": altered: ")), qPrintable(errors));
+    QVERIFY2(told[2].contains(QStringLiteral("broken.csv")), qPrintable(errors));
+    QVERIFY2(told[3].contains(QStringLiteral("missing.csv")), qPrintable(errors));
+
+    // The summary names every student, in the PDF as a reader sees it.
     QProcess process;
     process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), summary, QStringLiteral("-")});

@@ -175,6 +175,13 @@ QString GivenLine(const SheetValue& given) {
         .arg(texts::QuantityRowName(given.quantity), QStringOf(given.value));
 }
 
+// A value and its unit as the window writes them: "0,5 A", but "90°" with the degree sign
+// close to its number.
+QString ValueWithUnit(Quantity q, const QString& value) {
+    const QString unit = texts::UnitSymbol(q);
+    return unit == QStringLiteral("\u00B0") ? value + unit : value + QLatin1Char(' ') + unit;
+}
+
 // The givens beside the diagram, with the phase relation's boxes to tick on their right.
 double GivensWidth(const Pages& pages) {
     return pages.width() - pages.mm(kGivensAt + kPhaseColumn + 2);
@@ -306,9 +313,9 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
         pages.painter().setFont(body);
         pages.painter().drawText(
             QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            QCoreApplication::translate("Paper", "%1 = %2 %3")
-                .arg(texts::BoxCaption(item.asked[i].quantity), QStringOf(item.asked[i].value),
-                     texts::UnitSymbol(item.asked[i].quantity)));
+            QCoreApplication::translate("Paper", "%1 = %2")
+                .arg(texts::BoxCaption(item.asked[i].quantity),
+                     ValueWithUnit(item.asked[i].quantity, QStringOf(item.asked[i].value))));
     }
     pages.DownBy(rows * rowHeight);
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
