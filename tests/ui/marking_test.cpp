@@ -9,6 +9,7 @@
 #include "marking.h"
 #include "paper.h"
 #include "qstring_of.h"
+#include "texts.h"
 #include "translations.h"
 #include "ui_test_support.h"
 
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <random>
 
 using namespace phasorama;
@@ -117,6 +119,9 @@ private slots:
     void aClassIsMarkedAndTheAlteredNamed();
     void anUnalteredReportOfEveryLanguageMarksAsStated_data();
     void anUnalteredReportOfEveryLanguageMarksAsStated();
+    void aNameASpreadsheetWouldRunStaysText_data();
+    void aNameASpreadsheetWouldRunStaysText();
+    void numbersStayNumbersInTheTable();
 };
 
 void MarkingTest::aClassIsMarkedAndTheAlteredNamed() {
@@ -210,6 +215,16 @@ void MarkingTest::aClassIsMarkedAndTheAlteredNamed() {
                  qPrintable(name));
     }
     QVERIFY(text.contains(QStringLiteral("broken.csv")));
+    // The table of quantities runs onto the next page with its heading again.
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(pages.size() > 1);
+    for (const QString& page : pages) {
+        const bool holdsRows =
+            std::any_of(kAllQuantities.begin(), kAllQuantities.end(), [&page](Quantity q) {
+                return page.contains(QLatin1Char('\n') + texts::QuantityRowName(q));
+            });
+        QVERIFY2(!holdsRows || page.contains(QStringLiteral("Asked")), qPrintable(page));
+    }
     const QByteArray csv = MarkingCsv(marking, QLocale());
     QCOMPARE(csv.count(",altered"), 2);
 }
@@ -241,6 +256,50 @@ void MarkingTest::anUnalteredReportOfEveryLanguageMarksAsStated() {
     QCOMPARE(marked.code, QStringLiteral("4711"));
     QCOMPARE(marked.score.questionCount, score.questionCount);
     QCOMPARE(marked.score.correctCount, score.correctCount);
+}
+
+void MarkingTest::aNameASpreadsheetWouldRunStaysText_data() {
+    QTest::addColumn<QString>("name");
+    // The name's field in the report's first line and in its row of the summary.
+    QTest::addColumn<QString>("field");
+    QTest::newRow("=") << QStringLiteral("=HYPERLINK(\"http://example.org\";\"Jana\")")
+                       << QStringLiteral(
+                              "\"'=HYPERLINK(\"\"http://example.org\"\";\"\"Jana\"\")\"");
+    QTest::newRow("+") << QStringLiteral("+A1") << QStringLiteral("'+A1");
+    QTest::newRow("-") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+    QTest::newRow("@") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::newRow("apostrophe before =") << QStringLiteral("'=A1") << QStringLiteral("''=A1");
+    QTest::newRow("semicolon") << QStringLiteral("Nowak; Jana") << QStringLiteral("Nowak; Jana");
+    QTest::newRow("plain") << QStringLiteral("Jana Nowak") << QStringLiteral("Jana Nowak");
+}
+
+// The student's name goes into the report and from there into the teacher's summary, both
+// opened in a spreadsheet: there it is text, never a formula, and the marking reads it back as
+// typed.
+void MarkingTest::aNameASpreadsheetWouldRunStaysText() {
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    const TestSession session = StudentTest(3, NumberFormatOf());
+    const QByteArray csv = ReportOf(session, name, QLocale());
+    QCOMPARE(QString::fromUtf8(csv.split('\n').constFirst()),
+             QStringLiteral("Name,%1\r").arg(field));
+
+    const MarkedReport marked = MarkReport(csv, QStringLiteral("report.csv"));
+    QCOMPARE(marked.name, name);
+    QVERIFY2(marked.alterations.isEmpty(), qPrintable(marked.alterations.join('\n')));
+    ClassMarking marking;
+    marking.reports.push_back(marked);
+    const QString summary = QString::fromUtf8(MarkingCsv(marking, QLocale()));
+    QVERIFY2(summary.contains(QStringLiteral("\r\n%1,E2b,4711,").arg(field)), qPrintable(summary));
+}
+
+// Entries and values, negative ones too, stay numbers a spreadsheet can add up.
+void MarkingTest::numbersStayNumbersInTheTable() {
+    for (const char* number : {"-0,5", "-89.228", "+5", "-1e-3", "1133,3333"}) {
+        QCOMPARE(CsvSafeCell(QString::fromLatin1(number)), QString::fromLatin1(number));
+    }
+    QCOMPARE(CsvSafeCell(QStringLiteral("-")), QStringLiteral("'-"));
+    QCOMPARE(CsvCellText(QStringLiteral("'-")), QStringLiteral("-"));
 }
 
 QTEST_MAIN(MarkingTest)

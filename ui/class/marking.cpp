@@ -6,6 +6,7 @@
 #include "class_texts.h"
 #include "error_report.h"
 #include "file_reading.h"
+#include "paper.h"
 #include "qstring_of.h"
 #include "texts.h"
 
@@ -111,12 +112,12 @@ QList<QStringList> ParseCsv(const QString& text, QChar separator) {
         } else if (c == QLatin1Char('"')) {
             quoted = true;
         } else if (c == separator) {
-            row << field;
+            row << CsvCellText(field);
             field.clear();
         } else if (c == QLatin1Char('\r')) {
             continue;
         } else if (c == QLatin1Char('\n')) {
-            row << field;
+            row << CsvCellText(field);
             rows << row;
             row.clear();
             field.clear();
@@ -125,7 +126,7 @@ QList<QStringList> ParseCsv(const QString& text, QChar separator) {
         }
     }
     if (!field.isEmpty() || !row.isEmpty()) {
-        row << field;
+        row << CsvCellText(field);
         rows << row;
     }
     return rows;
@@ -178,9 +179,13 @@ MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }
-    // Where the decimal comma is written, fields are parted by semicolons.
+    // Where the decimal comma is written, fields are parted by semicolons. The first line's
+    // label holds neither sign, so the first of them after it parts the fields; the name
+    // beside it may hold either.
     const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
-    const bool semicolons = firstLine.contains(QLatin1Char(';'));
+    const qsizetype comma = firstLine.indexOf(QLatin1Char(','));
+    const qsizetype semicolon = firstLine.indexOf(QLatin1Char(';'));
+    const bool semicolons = semicolon >= 0 && (comma < 0 || semicolon < comma);
     const QChar separator = semicolons ? QLatin1Char(';') : QLatin1Char(',');
     const NumberFormat format = semicolons ? NumberFormat{",", "."} : NumberFormat{".", ","};
     const QList<QStringList> rows = ParseCsv(text, separator);

@@ -513,37 +513,71 @@ Columns SizeColumns(const Pages& pages, const QList<QStringList>& rows, const QF
     return columns;
 }
 
-// One row of a table, each cell wrapped in its column or shortened with an ellipsis.
-void TableRow(Pages& pages, const QStringList& cells, const Columns& columns, const QFont& font) {
-    const QFontMetricsF metrics(font, pages.device());
-    QStringList shown;
+// One row of a table as it is drawn: each cell wrapped in its column or shortened with an
+// ellipsis, and the height the tallest takes.
+struct ShownRow {
+    QStringList cells;
     double height = 0;
+};
+
+ShownRow Shown(const Pages& pages, const QStringList& cells, const Columns& columns,
+               const QFont& font) {
+    const QFontMetricsF metrics(font, pages.device());
+    ShownRow row;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const auto c = static_cast<std::size_t>(i);
         const double w = columns.widths.at(c) - pages.mm(kCellGap);
         const QString cell =
             columns.wraps.at(c) ? cells[i] : metrics.elidedText(cells[i], Qt::ElideRight, w);
-        shown << cell;
-        height = std::max(height, pages.HeightOf(cell, font, w));
+        row.cells << cell;
+        row.height = std::max(row.height, pages.HeightOf(cell, font, w));
     }
-    pages.Ensure(height + pages.mm(1.5));
+    return row;
+}
+
+// The height a row takes with the rule under it.
+double RowSpace(const Pages& pages, const ShownRow& row) {
+    return row.height + pages.mm(1.5);
+}
+
+// Draws the row at the current line, with a rule under it.
+void DrawRow(Pages& pages, const ShownRow& row, const Columns& columns, const QFont& font) {
     double x = 0;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
+    for (qsizetype i = 0; i < row.cells.size(); ++i) {
         const double w = columns.widths.at(static_cast<std::size_t>(i));
-        pages.Draw(shown[i], font, x, w - pages.mm(kCellGap));
+        pages.Draw(row.cells[i], font, x, w - pages.mm(kCellGap));
         x += w;
     }
-    pages.DownBy(height + pages.mm(0.5));
+    pages.DownBy(row.height + pages.mm(0.5));
     pages.painter().setPen(QPen(Qt::black, pages.mm(0.15)));
     pages.painter().drawLine(QPointF(0, pages.y()), QPointF(pages.width(), pages.y()));
     pages.painter().setPen(Qt::black);
     pages.Down(1);
 }
 
+// The first row is the table's heading: it stays with the row below it, and a table that runs
+// onto the next page repeats it there, so every column keeps its name.
 void Table(Pages& pages, const QList<QStringList>& rows, const Columns& columns,
            const QFont& heading, const QFont& body) {
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        TableRow(pages, rows[r], columns, r == 0 ? heading : body);
+    if (rows.isEmpty()) {
+        return;
+    }
+    const ShownRow head = Shown(pages, rows.constFirst(), columns, heading);
+    if (rows.size() == 1) {
+        pages.Ensure(RowSpace(pages, head));
+        DrawRow(pages, head, columns, heading);
+        return;
+    }
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const ShownRow row = Shown(pages, rows[r], columns, body);
+        if (r == 1) {
+            pages.Ensure(RowSpace(pages, head) + RowSpace(pages, row));
+            DrawRow(pages, head, columns, heading);
+        } else if (RowSpace(pages, row) > pages.room()) {
+            pages.NewPage();
+            DrawRow(pages, head, columns, heading);
+        }
+        DrawRow(pages, row, columns, body);
     }
 }
 
@@ -684,6 +718,7 @@ public:
 
 private:
     QString Field(QString cell) const {
+        cell = CsvSafeCell(cell);
         if (cell.contains(separator_) || cell.contains(QLatin1Char('"')) ||
             cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r')) ||
             cell.trimmed() != cell) {
@@ -698,6 +733,34 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+// Text a spreadsheet would read as a formula: it starts with one of the signs that begin one
+// and is no plain number, or it is such a text with the apostrophe that guards it already.
+bool TakenForFormula(const QString& cell) {
+    if (cell.isEmpty()) {
+        return false;
+    }
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)*([eE][+-]?[0-9]+)?$"));
+    const QChar first = cell.front();
+    if (first == QLatin1Char('\'')) {
+        return TakenForFormula(cell.mid(1));
+    }
+    return QStringLiteral("=+-@\t\r").contains(first) && !plainNumber.match(cell).hasMatch();
+}
+
+} // namespace
+
+QString CsvSafeCell(const QString& cell) {
+    return TakenForFormula(cell) ? QLatin1Char('\'') + cell : cell;
+}
+
+QString CsvCellText(const QString& field) {
+    return field.startsWith(QLatin1Char('\'')) && TakenForFormula(field.mid(1)) ? field.mid(1)
+                                                                                : field;
+}
 
 QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
                      const QLocale& locale) {

@@ -65,4 +65,10 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
 // the locale writes a decimal comma.
 QByteArray ReportCsv(const TestSession& session, const ReportHeader& header, const QLocale& locale);
 
+// A cell of a table for a spreadsheet: text a spreadsheet would take for a formula (a name
+// "=HYPERLINK(...)", an entry "+A1") is kept as text by an apostrophe before it; a plain number
+// such as "-0,5" is left as it is. CsvCellText takes the apostrophe off again.
+QString CsvSafeCell(const QString& cell);
+QString CsvCellText(const QString& field);
+
 } // namespace phasorama
