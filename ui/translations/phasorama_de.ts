@@ -1552,7 +1552,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Answered questions not yet in a saved report: %1. Save a report before the test ends?</source>
-        <translation>Beantwortete Aufgaben, die noch in keinem gespeicherten Bericht stehen: %1. Vor dem Ende des Tests einen Bericht speichern?</translation>
+        <translation>Anzahl beantworteter Aufgaben, die noch in keinem gespeicherten Bericht stehen: %1. Vor dem Ende des Tests einen Bericht speichern?</translation>
     </message>
     <message>
         <source>Reset &amp;settings</source>
@@ -1680,8 +1680,8 @@ Version %1</translation>
 <context>
     <name>TfStudent</name>
     <message>
-        <source>Phasorama - Whose report</source>
-        <translation>Phasorama - Wessen Bericht</translation>
+        <source>Phasorama - Name on the report</source>
+        <translation>Phasorama - Name auf dem Bericht</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
