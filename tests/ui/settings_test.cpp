@@ -4,18 +4,23 @@
 // What the program remembers between runs, run for real: a window changed, closed and built
 // again over a settings file in a temporary folder (never the user's), the first day without
 // one, files that cannot be used, and starting clean.
+#include "class_files.h"
 #include "settings.h"
 #include "tfkelvane.h"
 #include "tfstatistics.h"
 #include "ui_test_support.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace phasorama;
 using namespace phasorama::testing;
@@ -34,11 +39,18 @@ class SettingsTest : public WindowFixture {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The file dialog keeps the folders it visited in Qt's settings, in test mode in a folder
+    // of the tests' own; they are dropped at the end.
+    void cleanupTestCase() {
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/QtProject.conf"));
+    }
     void settingsSurviveARestart();
     void theFirstDayIsAsDescribed();
     void aFileThatCannotBeUsedIsReportedOnceAndReplaced_data();
     void aFileThatCannotBeUsedIsReportedOnceAndReplaced();
     void startingClean();
+    void markingRemembersWhereTheReportsWere();
 
 private:
     QString SettingsFile() const { return folder_.filePath(QStringLiteral("phasorama.conf")); }
@@ -162,6 +174,64 @@ void SettingsTest::startingClean() {
     QVERIFY(!Item(window, "mOptionsView")->isChecked());
     QVERIFY(window.student().name.isEmpty());
     QVERIFY(ReadSettings(SettingsFile()).settings == RememberedSettings{});
+}
+
+// Test > Mark reports, answered as a teacher does: the reports taken from a folder of their own,
+// the summary written beside them; the next run's Mark reports opens in that folder.
+void SettingsTest::markingRemembersWhereTheReportsWere() {
+    QFile::remove(SettingsFile());
+    const QString handIn = folder_.filePath(QStringLiteral("hand-in"));
+    QVERIFY(QDir().mkpath(handIn));
+    for (const char* name : {"jana.csv", "piotr.csv"}) {
+        TfKelvane student(8);
+        EnterRightAnswers(student);
+        Press(student);
+        WriteReportFile(QDir(handIn).filePath(QString::fromLatin1(name)), student.session(),
+                        QDateTime::currentDateTime(), QLocale(), {QString::fromLatin1(name), {}});
+    }
+    const QString summary = QDir(handIn).filePath(QStringLiteral("summary.csv"));
+
+    QString openedIn;
+    QStringList told;
+    bool chooseReports = true;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (dialog->acceptMode() == QFileDialog::AcceptOpen) {
+                openedIn = dialog->directory().absolutePath();
+                if (!chooseReports) {
+                    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                    return;
+                }
+                dialog->setDirectory(handIn);
+                dialog->selectFile(QStringLiteral("\"jana.csv\" \"piotr.csv\""));
+            } else {
+                dialog->selectFile(summary);
+            }
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            told << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    {
+        TfKelvane teacher(9);
+        teacher.UseSettingsFile(SettingsFile());
+        Item(teacher, "mTestMarkReports")->trigger();
+    }
+    QCOMPARE(told, QStringList{QStringLiteral("Reports marked: 2.")});
+    QVERIFY(QFile::exists(summary));
+
+    chooseReports = false;
+    TfKelvane again(10);
+    again.UseSettingsFile(SettingsFile());
+    // Reports are saved elsewhere; marking opens where it was last done all the same.
+    again.SetReportFolder(folder_.path());
+    Item(again, "mTestMarkReports")->trigger();
+    answerer.stop();
+    QCOMPARE(openedIn, QDir(handIn).absolutePath());
 }
 
 QTEST_MAIN(SettingsTest)

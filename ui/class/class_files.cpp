@@ -147,27 +147,29 @@ QString MarkingOutcome(const ClassMarking& marking) {
 
 } // namespace
 
-void MarkReportsInteractively(QWidget* parent, const QString& folder) {
+std::optional<QString> MarkReportsInteractively(QWidget* parent, const QString& folder) {
     const QStringList reports = QFileDialog::getOpenFileNames(
         parent, QCoreApplication::translate("ClassFiles", "Mark reports"), folder,
         QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)"), nullptr,
         QFileDialog::DontUseNativeDialog);
     if (reports.isEmpty()) {
-        return;
+        return std::nullopt;
     }
+    const QString chosenFolder = QFileInfo(reports.constFirst()).absolutePath();
     const QString path = QFileDialog::getSaveFileName(
         parent, QCoreApplication::translate("ClassFiles", "Save class summary"),
-        QFileInfo(reports.constFirst()).absolutePath() + QLatin1Char('/') +
+        chosenFolder + QLatin1Char('/') +
             QCoreApplication::translate("ClassFiles", "class-summary.pdf"),
         QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)") + QStringLiteral(";;") +
             QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)"),
         nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) {
-        return;
+        return chosenFolder;
     }
     const ClassMarking marking = WriteMarkingFile(path, reports, QLocale());
     QMessageBox::information(parent, QCoreApplication::translate("ClassFiles", "Mark reports"),
                              MarkingOutcome(marking));
+    return chosenFolder;
 }
 
 bool IsCsvPath(const QString& path) {

@@ -42,9 +42,10 @@ bool IsCsvPath(const QString& path);
 ClassMarking WriteMarkingFile(const QString& path, const QStringList& reports,
                               const QLocale& locale);
 
-// Asks for the reports to mark and where to write the summary, then writes it; says in a
-// message box what was marked, naming the altered and the broken reports.
-void MarkReportsInteractively(QWidget* parent, const QString& folder);
+// Asks for the reports to mark, starting in the folder, and where to write the summary, then
+// writes it; says in a message box what was marked, naming the altered and the broken reports.
+// Gives the folder the reports were taken from, if any were chosen.
+std::optional<QString> MarkReportsInteractively(QWidget* parent, const QString& folder);
 
 // Whose a report is.
 struct Student {

@@ -710,6 +710,7 @@ void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
         student_ = {settings.studentName, settings.studentClass};
     }
     reportFolder_ = settings.reportFolder;
+    markingFolder_ = settings.markingFolder;
     if (settings.statistics.open) {
         statistics_ = std::make_unique<TfStatistics>(this);
         phasorama::RestorePlace(*statistics_, settings.statistics.geometry);
@@ -740,6 +741,7 @@ phasorama::RememberedSettings TfKelvane::CurrentSettings() const {
     settings.statistics = windowOf(statistics_.get(), remembered_.statistics);
     settings.help = windowOf(help_, remembered_.help);
     settings.reportFolder = reportFolder_;
+    settings.markingFolder = markingFolder_;
     // A name given on the command line is for that run only.
     if (!studentFixed_) {
         settings.studentName = student_.name;
@@ -761,6 +763,7 @@ void TfKelvane::mOptionsResetSettingsClick() {
         student_ = {};
     }
     reportFolder_.clear();
+    markingFolder_.clear();
     // The circuits and View results as on the first day, counting from the next exercise.
     for (const CircuitKind kind : phasorama::kAllKinds) {
         if (!session_.enabledKinds()[kind]) {
@@ -810,7 +813,12 @@ void TfKelvane::mTestPrintKeyClick() {
 }
 
 void TfKelvane::mTestMarkReportsClick() {
-    phasorama::MarkReportsInteractively(this, reportFolder_);
+    const std::optional<QString> folder = phasorama::MarkReportsInteractively(
+        this, markingFolder_.isEmpty() ? reportFolder_ : markingFolder_);
+    if (folder) {
+        markingFolder_ = *folder;
+        RememberSettings();
+    }
 }
 
 void TfKelvane::mTestSaveReportClick() {

@@ -197,6 +197,8 @@ private:
     bool studentKnown_ = false;
     bool studentFixed_ = false;
     QString reportFolder_;
+    // Where Mark reports opens: where the reports were last marked from, else the report folder.
+    QString markingFolder_;
     QString settingsPath_;
     // As read, for the places of windows not opened in this run.
     phasorama::RememberedSettings remembered_;

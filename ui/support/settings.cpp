@@ -22,6 +22,7 @@ const QString kVersion = QStringLiteral("version");
 const QString kKindsKey = QStringLiteral("circuits/enabled");
 const QString kView = QStringLiteral("options/viewResults");
 const QString kReportFolder = QStringLiteral("folders/reports");
+const QString kMarkingFolder = QStringLiteral("folders/marking");
 const QString kName = QStringLiteral("student/name");
 const QString kClass = QStringLiteral("student/class");
 
@@ -132,6 +133,7 @@ SettingsReading ReadSettings(const QString& path) {
     ReadWindow(file, QStringLiteral("help"), settings.help);
     settings.help.open = false;
     settings.reportFolder = file.value(kReportFolder).toString();
+    settings.markingFolder = file.value(kMarkingFolder).toString();
     settings.studentName = file.value(kName).toString().simplified();
     settings.studentClass = file.value(kClass).toString().simplified();
     reading.settings = settings;
@@ -162,6 +164,7 @@ bool WriteSettings(const QString& path, const RememberedSettings& settings) {
     WriteWindow(file, QStringLiteral("statistics"), settings.statistics);
     WriteWindow(file, QStringLiteral("help"), {false, settings.help.geometry});
     file.setValue(kReportFolder, settings.reportFolder);
+    file.setValue(kMarkingFolder, settings.markingFolder);
     file.setValue(kName, settings.studentName);
     file.setValue(kClass, settings.studentClass);
     file.sync();

@@ -3,8 +3,8 @@
 
 // What the program remembers from one run to the next, in an INI file in the user's
 // configuration folder: the circuits chosen, View results, the windows beside the main one and
-// their places, the folder of the last report and whose the reports are. Without the file the
-// program starts as on its first day.
+// their places, the folders of the last report and of the last reports marked, and whose the
+// reports are. Without the file the program starts as on its first day.
 #pragma once
 
 #include "phasorama/kinds.h"
@@ -30,6 +30,8 @@ struct RememberedSettings {
     RememberedWindow statistics;
     RememberedWindow help;
     QString reportFolder;
+    // Where the students' reports were last taken from to be marked.
+    QString markingFolder;
     QString studentName;
     QString studentClass;
     friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
