@@ -86,6 +86,7 @@ private slots:
     void refusesWhatCannotBeWritten();
     void aFailedWriteLeavesTheOldPicture();
     void closesByKeyAndOpensItsMenuByKey();
+    void theNextRunOpensWhereTheLastPictureWent();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -288,6 +289,32 @@ void PictureSavingTest::closesByKeyAndOpensItsMenuByKey() {
         QCOMPARE(items, (QStringList{QStringLiteral("&Save as PNG..."), QStringLiteral("&Close")}));
         menu->close();
     }
+}
+
+void PictureSavingTest::theNextRunOpensWhereTheLastPictureWent() {
+    const QString settings = QDir(home_->path()).filePath(QStringLiteral("phasorama.conf"));
+    QVERIFY(QDir(home_->path()).mkdir(QStringLiteral("physics")));
+    const QString physics = QDir(home_->path()).absoluteFilePath(QStringLiteral("physics"));
+    {
+        TfKelvane first(82);
+        first.UseSettingsFile(settings);
+        first.show();
+        Item(first, "mOptionsPhasors")->trigger();
+        QVERIFY(
+            SaveThroughDialog(*first.phasorWindow(), QDir(physics).filePath(QStringLiteral("rlc")))
+                .errors.empty());
+        // Remembered at once, not only when the window closes.
+    }
+    TfKelvane again(83);
+    again.UseSettingsFile(settings);
+    again.show();
+    if (again.phasorWindow() == nullptr || !again.phasorWindow()->isVisible()) {
+        Item(again, "mOptionsPhasors")->trigger();
+    }
+    const SaveRun run =
+        SaveThroughDialog(*again.phasorWindow(), QDir(physics).filePath(QStringLiteral("rl")));
+    QVERIFY(run.errors.empty());
+    QCOMPARE(run.startFolder, physics);
 }
 
 QTEST_MAIN(PictureSavingTest)

@@ -716,13 +716,11 @@ void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
         phasorama::RestorePlace(*statistics_, settings.statistics.geometry);
         mTestStatisticsClick();
     }
+    if (phasors_ != nullptr) {
+        phasors_->SetPictureFolder(settings.pictureFolder);
+    }
     if (settings.phasors.open && (phasors_ == nullptr || !phasors_->isVisible())) {
-        if (phasors_ == nullptr) {
-            phasors_ = std::make_unique<TfPhasors>(this);
-            connect(phasors_.get(), &TfPhasors::closed, this,
-                    [this] { ui->mOptionsPhasors->setChecked(false); });
-        }
-        phasorama::RestorePlace(*phasors_, settings.phasors.geometry);
+        phasorama::RestorePlace(PhasorWindow(), settings.phasors.geometry);
         mOptionsPhasorsClick();
     }
 }
@@ -742,6 +740,9 @@ phasorama::RememberedSettings TfKelvane::CurrentSettings() const {
     settings.help = windowOf(help_, remembered_.help);
     settings.reportFolder = reportFolder_;
     settings.markingFolder = markingFolder_;
+    if (phasors_ != nullptr) {
+        settings.pictureFolder = phasors_->pictureFolder();
+    }
     // A name given on the command line is for that run only.
     if (!studentFixed_) {
         settings.studentName = student_.name;
@@ -764,6 +765,9 @@ void TfKelvane::mOptionsResetSettingsClick() {
     }
     reportFolder_.clear();
     markingFolder_.clear();
+    if (phasors_ != nullptr) {
+        phasors_->SetPictureFolder({});
+    }
     // The circuits and View results as on the first day, counting from the next exercise.
     for (const CircuitKind kind : phasorama::kAllKinds) {
         if (!session_.enabledKinds()[kind]) {
@@ -874,12 +878,19 @@ void TfKelvane::mOptionsViewClick() {
     RememberSettings();
 }
 
-void TfKelvane::mOptionsPhasorsClick() {
+TfPhasors& TfKelvane::PhasorWindow() {
     if (phasors_ == nullptr) {
         phasors_ = std::make_unique<TfPhasors>(this);
+        phasors_->SetPictureFolder(remembered_.pictureFolder);
         connect(phasors_.get(), &TfPhasors::closed, this,
                 [this] { ui->mOptionsPhasors->setChecked(false); });
+        connect(phasors_.get(), &TfPhasors::pictureSaved, this, [this] { RememberSettings(); });
     }
+    return *phasors_;
+}
+
+void TfKelvane::mOptionsPhasorsClick() {
+    PhasorWindow();
     if (phasors_->isVisible()) {
         phasors_->hide();
     } else {

@@ -125,6 +125,8 @@ private:
     void ApplySettings(const phasorama::RememberedSettings& settings);
     // Writes the settings file, where one is used.
     void RememberSettings();
+    // The phasor diagram's window, made on first use.
+    TfPhasors& PhasorWindow();
     bool SaveReportNow();
     void StartedNewTest();
 

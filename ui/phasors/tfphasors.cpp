@@ -80,7 +80,9 @@ void TfPhasors::SaveTo(const QString& path) const {
 
 void TfPhasors::mSaveAsPngClick() {
     // Never the working folder: for the installed program that is its read-only data.
-    const QString start = QDir(phasorama::PictureFolder()).filePath(ProposedFileName());
+    const QString start =
+        QDir(pictureFolder_.isEmpty() ? phasorama::PictureFolder() : pictureFolder_)
+            .filePath(ProposedFileName());
     QString path =
         QFileDialog::getSaveFileName(this, tr("Save as PNG"), start, tr("PNG pictures (*.png)"));
     if (path.isEmpty()) {
@@ -90,6 +92,12 @@ void TfPhasors::mSaveAsPngClick() {
         path += QStringLiteral(".png");
     }
     SaveTo(path);
+    pictureFolder_ = QFileInfo(path).absolutePath();
+    emit pictureSaved();
+}
+
+void TfPhasors::SetPictureFolder(const QString& folder) {
+    pictureFolder_ = folder;
 }
 
 void TfPhasors::closeEvent(QCloseEvent* event) {

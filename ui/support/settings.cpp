@@ -23,6 +23,7 @@ const QString kKindsKey = QStringLiteral("circuits/enabled");
 const QString kView = QStringLiteral("options/viewResults");
 const QString kReportFolder = QStringLiteral("folders/reports");
 const QString kMarkingFolder = QStringLiteral("folders/marking");
+const QString kPictureFolder = QStringLiteral("folders/pictures");
 const QString kName = QStringLiteral("student/name");
 const QString kClass = QStringLiteral("student/class");
 
@@ -134,6 +135,7 @@ SettingsReading ReadSettings(const QString& path) {
     settings.help.open = false;
     settings.reportFolder = file.value(kReportFolder).toString();
     settings.markingFolder = file.value(kMarkingFolder).toString();
+    settings.pictureFolder = file.value(kPictureFolder).toString();
     settings.studentName = file.value(kName).toString().simplified();
     settings.studentClass = file.value(kClass).toString().simplified();
     reading.settings = settings;
@@ -165,6 +167,7 @@ bool WriteSettings(const QString& path, const RememberedSettings& settings) {
     WriteWindow(file, QStringLiteral("help"), {false, settings.help.geometry});
     file.setValue(kReportFolder, settings.reportFolder);
     file.setValue(kMarkingFolder, settings.markingFolder);
+    file.setValue(kPictureFolder, settings.pictureFolder);
     file.setValue(kName, settings.studentName);
     file.setValue(kClass, settings.studentClass);
     file.sync();

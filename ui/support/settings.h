@@ -3,8 +3,9 @@
 
 // What the program remembers from one run to the next, in an INI file in the user's
 // configuration folder: the circuits chosen, View results, the windows beside the main one and
-// their places, the folders of the last report and of the last reports marked, and whose the
-// reports are. Without the file the program starts as on its first day.
+// their places, the folders of the last report, of the last reports marked and of the last
+// picture saved, and whose the reports are. Without the file the program starts as on its first
+// day.
 #pragma once
 
 #include "phasorama/kinds.h"
@@ -32,6 +33,8 @@ struct RememberedSettings {
     QString reportFolder;
     // Where the students' reports were last taken from to be marked.
     QString markingFolder;
+    // Where the last phasor diagram was saved as a picture.
+    QString pictureFolder;
     QString studentName;
     QString studentClass;
     friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
