@@ -122,6 +122,7 @@ private slots:
     void aNameASpreadsheetWouldRunStaysText_data();
     void aNameASpreadsheetWouldRunStaysText();
     void numbersStayNumbersInTheTable();
+    void aReportWithoutItsNameIsMarkedAndNamedByItsFile();
 };
 
 void MarkingTest::aClassIsMarkedAndTheAlteredNamed() {
@@ -300,6 +301,23 @@ void MarkingTest::numbersStayNumbersInTheTable() {
     }
     QCOMPARE(CsvSafeCell(QStringLiteral("-")), QStringLiteral("'-"));
     QCOMPARE(CsvCellText(QStringLiteral("'-")), QStringLiteral("-"));
+}
+
+// As reports were written before they named their student: no name and class rows.
+void MarkingTest::aReportWithoutItsNameIsMarkedAndNamedByItsFile() {
+    const TestSession session = StudentTest(5, NumberFormatOf());
+    const QByteArray current = ReportOf(session, QStringLiteral("Jana Nowak"), QLocale());
+    const QByteArray older = current.mid(current.indexOf('\n', current.indexOf('\n') + 1) + 1);
+    QVERIFY(older.startsWith("Date and time,"));
+
+    const MarkedReport marked = MarkReport(older, QStringLiteral("/hand-in/older.csv"));
+    QVERIFY2(marked.alterations.isEmpty(), qPrintable(marked.alterations.join('\n')));
+    QCOMPARE(marked.score.questionCount, session.score().questionCount);
+    QCOMPARE(marked.score.correctCount, session.score().correctCount);
+    ClassMarking marking;
+    marking.reports.push_back(marked);
+    const QString summary = QString::fromUtf8(MarkingCsv(marking, QLocale()));
+    QVERIFY2(summary.contains(QStringLiteral("\r\n(older.csv),,4711,")), qPrintable(summary));
 }
 
 QTEST_MAIN(MarkingTest)

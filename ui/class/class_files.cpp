@@ -128,8 +128,9 @@ QString MarkingOutcome(const ClassMarking& marking) {
     QStringList altered;
     for (const MarkedReport& report : marking.reports) {
         if (!report.alterations.isEmpty()) {
-            altered << QStringLiteral("%1 (%2)").arg(report.name,
-                                                     QFileInfo(report.file).fileName());
+            const QString file = QFileInfo(report.file).fileName();
+            altered << (report.name.isEmpty() ? file
+                                              : QStringLiteral("%1 (%2)").arg(report.name, file));
         }
     }
     QString text = QCoreApplication::translate("ClassFiles", "Reports marked: %1.")

@@ -15,6 +15,7 @@
 #include "phasorama/data_files.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -858,6 +859,15 @@ struct ClassTables {
     QList<QStringList> mistakes;
 };
 
+// The student's name, or for a report without one (written before reports named their
+// student) its file's name, so that every row tells whose it is.
+QString WhoseReport(const MarkedReport& report) {
+    if (!report.name.isEmpty()) {
+        return report.name;
+    }
+    return QStringLiteral("(%1)").arg(QFileInfo(report.file).fileName());
+}
+
 ClassTables TablesOf(const ClassMarking& marking, const NumberFormat& format) {
     ClassTables tables;
     tables.students.append({QCoreApplication::translate("Paper", "Name"),
@@ -872,7 +882,8 @@ ClassTables TablesOf(const ClassMarking& marking, const NumberFormat& format) {
     std::map<QString, int> mistakes;
     for (const MarkedReport& report : marking.reports) {
         tables.students.append(
-            {report.name, report.group, report.code, QString::number(report.score.questionCount),
+            {WhoseReport(report), report.group, report.code,
+             QString::number(report.score.questionCount),
              QString::number(report.score.correctCount),
              Share(report.score.correctCount, report.score.questionCount, format),
              report.alterations.isEmpty() ? QString() : Altered()});
