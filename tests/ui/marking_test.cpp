@@ -121,7 +121,7 @@ private slots:
     void anUnalteredReportOfEveryLanguageMarksAsStated();
     void aNameASpreadsheetWouldRunStaysText_data();
     void aNameASpreadsheetWouldRunStaysText();
-    void numbersStayNumbersInTheTable();
+    void numbersStayNumbersAndAnyFieldIsRead();
     void aReportWithoutItsNameIsMarkedAndNamedByItsFile();
 };
 
@@ -295,12 +295,15 @@ void MarkingTest::aNameASpreadsheetWouldRunStaysText() {
 }
 
 // Entries and values, negative ones too, stay numbers a spreadsheet can add up.
-void MarkingTest::numbersStayNumbersInTheTable() {
+void MarkingTest::numbersStayNumbersAndAnyFieldIsRead() {
     for (const char* number : {"-0,5", "-89.228", "+5", "-1e-3", "1133,3333"}) {
         QCOMPARE(CsvSafeCell(QString::fromLatin1(number)), QString::fromLatin1(number));
     }
     QCOMPARE(CsvSafeCell(QStringLiteral("-")), QStringLiteral("'-"));
     QCOMPARE(CsvCellText(QStringLiteral("'-")), QStringLiteral("-"));
+    // A report's field may be long: a million apostrophes before "=" are read in one go.
+    const QString apostrophes = QString(1'000'000, QLatin1Char('\'')) + QLatin1Char('=');
+    QCOMPARE(CsvCellText(apostrophes).size(), apostrophes.size() - 1);
 }
 
 // As reports were written before they named their student: no name and class rows.

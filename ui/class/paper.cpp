@@ -739,17 +739,17 @@ namespace {
 
 // Text a spreadsheet would read as a formula: it starts with one of the signs that begin one
 // and is no plain number, or it is such a text with the apostrophe that guards it already.
-bool TakenForFormula(const QString& cell) {
-    if (cell.isEmpty()) {
+bool TakenForFormula(QStringView cell) {
+    // A loop, not a call per apostrophe: the cell may come from a file of any length.
+    while (cell.startsWith(QLatin1Char('\''))) {
+        cell = cell.mid(1);
+    }
+    if (cell.isEmpty() || !QStringLiteral("=+-@\t\r").contains(cell.front())) {
         return false;
     }
     static const QRegularExpression plainNumber(
         QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)*([eE][+-]?[0-9]+)?$"));
-    const QChar first = cell.front();
-    if (first == QLatin1Char('\'')) {
-        return TakenForFormula(cell.mid(1));
-    }
-    return QStringLiteral("=+-@\t\r").contains(first) && !plainNumber.match(cell).hasMatch();
+    return !plainNumber.match(cell).hasMatch();
 }
 
 } // namespace
@@ -759,8 +759,9 @@ QString CsvSafeCell(const QString& cell) {
 }
 
 QString CsvCellText(const QString& field) {
-    return field.startsWith(QLatin1Char('\'')) && TakenForFormula(field.mid(1)) ? field.mid(1)
-                                                                                : field;
+    return field.startsWith(QLatin1Char('\'')) && TakenForFormula(QStringView(field).mid(1))
+               ? field.mid(1)
+               : field;
 }
 
 QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
