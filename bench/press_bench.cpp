@@ -7,6 +7,7 @@
 // reports the 99th percentile of its presses besides the mean.
 #include "locale_format.h"
 #include "phasor_canvas.h"
+#include "tfhelp.h"
 #include "tfkelvane.h"
 #include "tfphasors.h"
 #include "tfstatistics.h"
@@ -25,9 +26,21 @@
 #include <QPushButton>
 #include <QTest>
 
+#ifdef PHASORAMA_BENCH_XTEST
+#include <QGuiApplication>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+
+#include <atomic>
+#include <thread>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,8 +79,154 @@ void Press(TfKelvane& window) {
     QTest::mouseClick(&StartButton(window), Qt::LeftButton);
 }
 
+#ifdef PHASORAMA_BENCH_XTEST
+// Under X (QT_QPA_PLATFORM=xcb), the click is sent through the X server by XTest, as a
+// student's mouse sends it, and the press ends when the server reports the button's repaint
+// as damage to a client of its own, as a compositor would see it.
+class XClicks {
+public:
+    XClicks() : display_(XOpenDisplay(nullptr)) {
+        auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (display_ == nullptr || x11 == nullptr) {
+            return;
+        }
+        int unused = 0;
+        if (!XTestQueryExtension(display_, &unused, &unused, &unused, &unused) ||
+            !XDamageQueryExtension(display_, &damageEvent_, &unused)) {
+            qFatal("the X server has no XTest or no Damage");
+        }
+        onX_ = true;
+    }
+    ~XClicks() {
+        stop_ = true;
+        if (watcher_.joinable()) {
+            watcher_.join();
+        }
+        if (display_ != nullptr) {
+            XCloseDisplay(display_);
+        }
+    }
+    XClicks(const XClicks&) = delete;
+    XClicks& operator=(const XClicks&) = delete;
+
+    bool onX() const { return onX_; }
+
+    // The seconds from the click on the button to the server's report of its repaint.
+    double TimedClick(QWidget& button) {
+        QWidget& window = *button.window();
+        if (watched_ != window.winId()) {
+            Watch(window.winId());
+        }
+        const QPoint corner = button.mapTo(&window, QPoint(0, 0));
+        area_ = QRect(corner, button.size());
+        // The pointer comes to rest on the button first, so that its hover look is drawn
+        // before the clock starts.
+        const QPoint centre = button.mapToGlobal(button.rect().center());
+        XTestFakeMotionEvent(clickDisplay(), -1, centre.x(), centre.y(), CurrentTime);
+        XSync(clickDisplay(), False);
+        const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (std::chrono::steady_clock::now() < settle) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        // The watcher drains what the server reported before, then waits for this click.
+        reported_ = false;
+        armed_ = false;
+        drain_ = true;
+        while (drain_) {
+            std::this_thread::yield();
+        }
+        clicked_ = std::chrono::steady_clock::now();
+        armed_ = true;
+        XTestFakeButtonEvent(clickDisplay(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(clickDisplay(), 1, False, CurrentTime);
+        XFlush(clickDisplay());
+        const auto limit = clicked_ + std::chrono::seconds(5);
+        while (!reported_) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            if (std::chrono::steady_clock::now() > limit) {
+                qFatal("the click through X brought no repaint of the button");
+            }
+        }
+        // Whatever the press queued behind the repaint is done before the next press.
+        QCoreApplication::processEvents();
+        return std::chrono::duration<double>(repainted_ - clicked_).count();
+    }
+
+private:
+    // The clicks go through a connection of their own; the watcher owns display_.
+    Display* clickDisplay() {
+        if (clicks_ == nullptr) {
+            clicks_ = XOpenDisplay(nullptr);
+        }
+        return clicks_;
+    }
+
+    void Watch(unsigned long window) {
+        stop_ = true;
+        if (watcher_.joinable()) {
+            watcher_.join();
+        }
+        stop_ = false;
+        watched_ = window;
+        XDamageCreate(display_, window, XDamageReportRawRectangles);
+        XSync(display_, False);
+        watcher_ = std::thread([this] { Run(); });
+    }
+
+    void Run() {
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        while (!stop_) {
+            if (drain_) {
+                XSync(display_, False);
+                while (XPending(display_) > 0) {
+                    XEvent event;
+                    XNextEvent(display_, &event);
+                }
+                drain_ = false;
+            }
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type != damageEvent_ + XDamageNotify || !armed_ || reported_) {
+                    continue;
+                }
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                const QRect damaged(damage.area.x, damage.area.y, damage.area.width,
+                                    damage.area.height);
+                if (damaged.intersects(area_)) {
+                    repainted_ = std::chrono::steady_clock::now();
+                    reported_ = true;
+                }
+            }
+            poll(&connection, 1, 1);
+        }
+    }
+
+    Display* display_;
+    Display* clicks_ = nullptr;
+    bool onX_ = false;
+    int damageEvent_ = 0;
+    unsigned long watched_ = 0;
+    std::thread watcher_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> drain_{false};
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> reported_{false};
+    // Written before armed_ or reported_ is set, read after it is seen.
+    QRect area_;
+    std::chrono::steady_clock::time_point clicked_;
+    std::chrono::steady_clock::time_point repainted_;
+};
+#endif
+
 // The seconds one press takes, including the repaint Qt has queued for it.
 double TimedPress(TfKelvane& window) {
+#ifdef PHASORAMA_BENCH_XTEST
+    static XClicks x;
+    if (x.onX()) {
+        return x.TimedClick(StartButton(window));
+    }
+#endif
     const auto start = std::chrono::steady_clock::now();
     Press(window);
     QCoreApplication::processEvents();
@@ -87,25 +246,26 @@ void EnterRightAnswers(TfKelvane& window) {
         ->setCurrentIndex(static_cast<int>(exercise.phase));
 }
 
-// Whether the phasor and statistics windows are open beside the main one: both follow every
-// press, so they are part of what the student waits for.
-enum class Extras { Closed, Open };
+// Which extra windows are open beside the main one: the phasor and statistics windows follow
+// every press, so they are part of what the student waits for; the help window only shares
+// the screen.
+enum class Extras { Closed, Statistics, All };
 
 // A shown window with the first exercise in place, ready for a Check press.
 class Window {
 public:
-    Window(bool viewMode, Extras extras) : window_(kSeed) {
-        if (viewMode) {
-            window_.findChild<QAction*>(QStringLiteral("mOptionsView"))->trigger();
-            // The exercise already on screen is left to be viewed; the next one is drawn for it.
-            Press(window_);
-        }
+    explicit Window(Extras extras) : window_(kSeed) {
+        window_.SetHelpWindow(help_);
         window_.show();
         static_cast<void>(QTest::qWaitForWindowExposed(&window_));
-        if (extras == Extras::Open) {
+        if (extras == Extras::All) {
             window_.findChild<QAction*>(QStringLiteral("mOptionsPhasors"))->trigger();
-            window_.findChild<QAction*>(QStringLiteral("mTestStatistics"))->trigger();
+            window_.findChild<QAction*>(QStringLiteral("mHelpElectronics"))->trigger();
             static_cast<void>(QTest::qWaitForWindowExposed(window_.phasorWindow()));
+            static_cast<void>(QTest::qWaitForWindowExposed(&help_));
+        }
+        if (extras != Extras::Closed) {
+            window_.findChild<QAction*>(QStringLiteral("mTestStatistics"))->trigger();
             static_cast<void>(QTest::qWaitForWindowExposed(window_.statisticsWindow()));
         }
         QCoreApplication::processEvents();
@@ -114,6 +274,7 @@ public:
     TfKelvane& operator*() { return window_; }
 
 private:
+    TfHelp help_;
     TfKelvane window_;
 };
 
@@ -129,12 +290,14 @@ void Report(benchmark::State& state, std::vector<double> seconds) {
     state.counters["max_ms"] = seconds.back() * 1e3;
 }
 
+// Set by a press that did not do what its benchmark's name says; the run then fails.
+bool pressFailed = false;
+
 // Runs kPresses timed presses; before each, `prepare` brings the window to the press to time
 // (untimed), and after it `verify` says whether the press did what it should.
 template <typename Prepare, typename Verify>
-void TimePresses(benchmark::State& state, bool viewMode, Extras extras, Prepare prepare,
-                 Verify verify) {
-    Window window(viewMode, extras);
+void TimePresses(benchmark::State& state, Extras extras, Prepare prepare, Verify verify) {
+    Window window(extras);
     std::vector<double> seconds;
     seconds.reserve(kPresses);
     for (auto _ : state) {
@@ -142,6 +305,7 @@ void TimePresses(benchmark::State& state, bool viewMode, Extras extras, Prepare 
         const double taken = TimedPress(*window);
         if (!verify(*window)) {
             state.SkipWithError("the press did not do what it should");
+            pressFailed = true;
             return;
         }
         state.SetIterationTime(taken);
@@ -160,7 +324,7 @@ void NextExercise(TfKelvane& window) {
 void CheckRight(benchmark::State& state, Extras extras) {
     int correct = 0;
     TimePresses(
-        state, false, extras,
+        state, extras,
         [&correct](TfKelvane& window) {
             NextExercise(window);
             EnterRightAnswers(window);
@@ -173,7 +337,7 @@ void CheckRight(benchmark::State& state, Extras extras) {
 void CheckWrong(benchmark::State& state, Extras extras) {
     int questions = 0;
     TimePresses(
-        state, false, extras,
+        state, extras,
         [&questions](TfKelvane& window) {
             NextExercise(window);
             questions = Questions(window);
@@ -186,7 +350,7 @@ void CheckWrong(benchmark::State& state, Extras extras) {
 // Draws a new exercise and loads its diagram, after a checked one.
 void Next(benchmark::State& state, Extras extras) {
     TimePresses(
-        state, false, extras,
+        state, extras,
         [](TfKelvane& window) {
             if (StartButton(window).text() == kCheck) {
                 Press(window);
@@ -195,16 +359,42 @@ void Next(benchmark::State& state, Extras extras) {
         [](const TfKelvane& window) { return StartButton(window).text() == kCheck; });
 }
 
-// Shows the whole solution of an exercise drawn in view mode.
+QAction& ViewMode(const TfKelvane& window) {
+    return *window.findChild<QAction*>(QStringLiteral("mOptionsView"));
+}
+
+// The text an asked box must show once the whole solution is shown.
+QString SolutionText(const TfKelvane& window, Quantity q) {
+    if (q == Quantity::VS) {
+        return QString::fromStdString(window.exercise().supplyText);
+    }
+    return QString::fromStdString(
+        FormatResult(DisplayedSolution(window.exercise())[q], NumberFormatOf()));
+}
+
+// Shows the whole solution of an exercise that waited for Check when view mode was switched
+// on, which turned its Check into View.
 void View(benchmark::State& state, Extras extras) {
+    Quantity asked = Quantity::VS;
     TimePresses(
-        state, true, extras,
-        [](TfKelvane& window) {
-            if (StartButton(window).text() != kView) {
-                Press(window);
+        state, extras,
+        [&asked](TfKelvane& window) {
+            if (ViewMode(window).isChecked()) {
+                ViewMode(window).trigger();
+            }
+            NextExercise(window);
+            ViewMode(window).trigger();
+            asked = FirstAskedQuantity(window.exercise());
+            if (StartButton(window).text() != kView ||
+                !Box(window, QStringLiteral("ed") + Name(QuantityName(asked))).text().isEmpty()) {
+                qFatal("view mode did not turn the waiting Check into View");
             }
         },
-        [](const TfKelvane& window) { return StartButton(window).text() == kNext; });
+        [&asked](const TfKelvane& window) {
+            return StartButton(window).text() == kNext &&
+                   Box(window, QStringLiteral("ed") + Name(QuantityName(asked))).text() ==
+                       SolutionText(window, asked);
+        });
 }
 
 // The phasor diagram of a checked exercise drawn whole, at the size a low strip below the main
@@ -224,8 +414,10 @@ void PaintPhasorDiagram(benchmark::State& state) {
 }
 
 void Register(const std::string& name, void (*benchmark)(benchmark::State&, Extras)) {
-    for (const Extras extras : {Extras::Closed, Extras::Open}) {
-        const std::string full = extras == Extras::Open ? name + "/WindowsOpen" : name;
+    for (const Extras extras : {Extras::Closed, Extras::Statistics, Extras::All}) {
+        const std::string full = extras == Extras::All          ? name + "/WindowsOpen"
+                                 : extras == Extras::Statistics ? name + "/StatisticsOpen"
+                                                                : name;
         benchmark::RegisterBenchmark(full.c_str(), benchmark, extras)
             ->Iterations(kPresses)
             ->UseManualTime()
@@ -256,5 +448,5 @@ int main(int argc, char* argv[]) {
     Register("Press/View", View);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return pressFailed ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long a teacher waits for a worksheet: ten exercises with their diagrams and the answer
-// key, drawn into a PDF in memory and, as --worksheet does, into a file through QSaveFile, with
+// key, drawn into a PDF in memory and, as --worksheet does, written whole into a file, with
 // the shipped diagrams, under the offscreen platform. It must stay well under a second.
 #include "class_files.h"
 #include "paper.h"

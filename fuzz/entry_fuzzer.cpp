@@ -71,13 +71,12 @@ bool IsDigit(char c) {
 // The plain reading: nothing, or the double nearest to the decimal number the text spells.
 std::optional<double> ReferenceReading(std::string_view text, const NumberFormat& format) {
     const std::string_view decimal = format.decimalSeparator;
-    const std::string_view group = format.groupSeparator;
-    if (!group.empty() && group != decimal && text.find(group) != std::string_view::npos) {
-        return std::nullopt;
-    }
-    if (decimal != "." && text.find('.') != std::string_view::npos) {
-        return std::nullopt;
-    }
+    // A group separator is refused wherever it stands, even among the blanks around the number,
+    // since a student who types one means a number that is not read as typed; where it is the
+    // decimal separator too, it is that. A point that is not the decimal separator is no
+    // character of the grammar at all, and falls out below.
+    const std::string_view group =
+        format.groupSeparator == decimal ? std::string_view() : format.groupSeparator;
 
     // The number in the form from_chars reads: a point, and no plus signs.
     std::string plain;
@@ -91,6 +90,9 @@ std::optional<double> ReferenceReading(std::string_view text, const NumberFormat
     bool exponentNegative = false;
     std::size_t i = 0;
     while (i < text.size()) {
+        if (!group.empty() && text.substr(i).starts_with(group)) {
+            return std::nullopt;
+        }
         if (!pointSeen && text.substr(i).starts_with(decimal)) {
             pointSeen = true;
             i += decimal.size();

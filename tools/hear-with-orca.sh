@@ -4,17 +4,24 @@
 
 # Does one whole exercise by keys under the screen reader Orca, headless, and prints what Orca
 # spoke after each key: the start, typing into the focused boxes, Check, the phase list, the
-# repeat key, Next. Everything runs on a private X server, D-Bus session and accessibility bus;
+# menus, the key to the next corrected box, the repeat key, Next, an entry error, view results,
+# the statistics, the phasor diagram and Save report. Everything runs on a private X server, D-Bus session and accessibility bus;
 # speech goes through speech-dispatcher and espeak-ng to ALSA's null device, and what was said
 # is read from Orca's debug log. Installs the packages of ORCA_PACKAGES in tools/deps.sh that
 # are missing.
 #
 # Usage: tools/hear-with-orca.sh [build folder, default build/default] [locale, default en_US]
-# HEAR_WITH_ORCA_DISPLAY picks the X display (default: the first free one);
-# HEAR_WITH_ORCA_KEEP=folder keeps the debug log and the speech-dispatcher log there. With HEAR_WITH_ORCA_CHECK=1 (in en_US) it
-# fails unless Orca spoke, in this order, the exercise before the first box, a box's whole
-# value, the verdict of the check, a check mark of a menu item, the next exercise and the box
-# named in the error box.
+# HEAR_WITH_ORCA_DISPLAY picks the X display (default: the first free one), HEAR_WITH_ORCA_PAUSE
+# the seconds to wait after each key;
+# HEAR_WITH_ORCA_KEEP=folder keeps the debug log and the speech-dispatcher log there. With
+# HEAR_WITH_ORCA_CHECK=1 (in English or German) it fails unless Orca spoke, in this order, the
+# exercise before the first box, a box's whole value, the verdict naming the corrected boxes,
+# the phase list marked wrong, a check mark of a menu item, a corrected box's note, the next
+# exercise, the box named in the error box, view results on and off with the button's new
+# caption, the solution not counted, the mode in the repeated exercise, the statistics' tables
+# and cells with their headings, the phasor diagram's description and the saved report. It
+# fails as well when a key before Save report sets off more than 60 events, or when espeak-ng
+# reads a spelled caption otherwise than as its letters.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build/default}" && pwd)
@@ -25,6 +32,7 @@ ensure_packages "${ORCA_PACKAGES[@]}"
 
 work=$(mktemp -d)
 cleanup() {
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     [ -n "${decoy:-}" ] && kill "$decoy" 2>/dev/null
     if [ -n "${HEAR_WITH_ORCA_KEEP:-}" ]; then
@@ -81,6 +89,11 @@ fi
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
 export DISPLAY=$display GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+
+# A window manager, as on every desktop: without one nothing gives the focus back to the main
+# window when a message box closes, and the keys after it reach no window.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
 # Only the program runs in the chosen locale: Qt carries its own locale data, while the
 # machine may have none generated for the shell.
 export PHASORAMA_LOCALE=$locale
@@ -140,14 +153,18 @@ steps=$work/steps
 step() {
     echo "$(date +%H:%M:%S.%6N) $1" >>"$steps"
 }
+# HEAR_WITH_ORCA_PAUSE (seconds, default 1.5) is the wait after each key; a busy machine needs
+# longer, or a key reaches the program before the last one's speech.
 heard() {
-    sleep "${1:-1.5}"
+    sleep "$(python3 -c 'import sys; print(float(sys.argv[1]) * float(sys.argv[2]) / 1.5)' \
+        "${1:-1.5}" "${HEAR_WITH_ORCA_PAUSE:-1.5}")"
 }
 
-# A value with a decimal separator, written as the locale writes it.
+# A value with a decimal separator, written as the locale writes it, and the menu items' key
+# letters in the locale's menus: Statistics, Phasor diagram, Save report.
 case $PHASORAMA_LOCALE in
-de*) second=-79,3844 ;;
-*) second=-79.3844 ;;
+de*) second=-79,3844 statistics=s phasors=z report=r ;;
+*) second=-79.3844 statistics=s phasors=p report=v ;;
 esac
 cd "$here/data"
 LANG=$PHASORAMA_LOCALE.UTF-8 LANGUAGE=${PHASORAMA_LOCALE%%_*} QT_QPA_PLATFORM=xcb \
@@ -175,6 +192,19 @@ typed() {
     xdotool type --delay 60 -- "$1"
     heard
 }
+# A menu opened with Alt held while its letter is pressed, as a person does it; all in one, the
+# chord now and then reaches the program as Alt alone. Then the item's letter, if one is given.
+menu() {
+    step "alt+$1${2:+ $2}"
+    xdotool keydown alt
+    sleep 0.2
+    xdotool key "$1"
+    sleep 0.2
+    xdotool keyup alt
+    sleep 0.5
+    [ -n "${2:-}" ] && xdotool key "$2"
+    heard 2
+}
 
 typed 157
 press Tab
@@ -197,11 +227,35 @@ heard
 press Down
 press Escape
 press Escape
+press F3 # the first corrected box
+press F3 # the next one
+press Tab
 press F2
-press Return # Next
+press Return # Next, from the box as from the button
 typed "1,5x"
 press Return # Check: not a number
 press Return # closes the error box
+press ctrl+r # view results on
+press Return # View: the solution, not counted
+press F2
+press ctrl+r # view results off
+press Return # Next
+menu t "$statistics" # the statistics, focused on their first table
+press Down
+press Right
+press Right
+press Tab
+press Down
+press Escape
+menu o "$phasors" # the phasor diagram, focused on its description
+press Tab
+press Escape
+menu t "$report" # Save report, in the folder it offers: this session's own home
+press ctrl+a
+typed "report.pdf"
+step "Return"
+xdotool key --clearmodifiers Return
+heard 5
 
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
@@ -209,7 +263,8 @@ kill "$orca" 2>/dev/null || true
 wait "$orca" 2>/dev/null || true
 
 # Every utterance under the key it followed, and how many events Orca queued meanwhile.
-python3 - "$steps" "$log" "${HEAR_WITH_ORCA_CHECK:-0}" <<'TRANSCRIPT'
+python3 - "$steps" "$log" "${HEAR_WITH_ORCA_CHECK:-0}" "${PHASORAMA_LOCALE%%_*}" "alt+t $report" \
+    <<'TRANSCRIPT'
 import re
 import sys
 
@@ -249,15 +304,54 @@ for index, (_, label) in enumerate(steps):
 
 if sys.argv[3] == "1":
     # In order over the whole transcript, so that an utterance late for its key still counts.
-    expected = [
+    # Orca speaks its own words (roles, states) in the program's language.
+    english = [
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
-        r"^[A-Zθa-z]+ text\.$",
+        r"^[A-Za-zθ ]+ text\.$",
         r"^157 selected\.$",
-        r"^notification (Right|Wrong)\. .*Questions: 1, correct: [01], success: \d+%\.$",
+        r"^notification Wrong\. Corrected: .*Questions: 1, correct: 0, success: \d+%\.$",
+        r"^Marked wrong: you chose .+, the current .+\.$",
         r"^View results check box (not )?checked\.$",
+        r"You typed 157; the right value is ",
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
         r"^In the box .+ \(.+\): .* is an invalid float\b",
+        r"^notification View results: on\. The button now reads View\.$",
+        r"^notification Solution shown; this exercise is not counted\.",
+        r"^notification .* View results is on\. ",
+        r"^notification View results: off\. The button now reads Next\.$",
+        r"^Questions by circuit\.$",
+        r"circuits, Questions, \d+",
+        r"Fully right, \d+",
+        r"^Answers by quantity\.$",
+        r", Carried forward, \d+\.$",
+        r"^Phasor diagram\.$",
+        r"^(Given values only|Right values): ",
+        r"^notification Report saved as report\.pdf\.$",
     ]
+    german = [
+        r"^Benachrichtigung Phasorama: .+\. Gegeben: .+\.$",
+        r"^[A-Za-zθ ]+ Text\.$",
+        r"^157 ausgewählt\.$",
+        r"^Benachrichtigung Falsch\. Korrigiert: .*Aufgaben: 1, richtig: 0, Erfolg: \d+ ?%\.$",
+        r"^Als falsch markiert: Sie wählten „.+“, richtig ist „.+“\.$",
+        r"^Ergebnisse zeigen Kontrollkästchen (nicht )?ausgewählt\.$",
+        r"Sie haben 157 eingegeben; richtig ist ",
+        r"^Benachrichtigung Phasorama: .+\. Gegeben: .+\.$",
+        r"^Im Feld .+ \(.+\): .* ist keine gültige Zahl",
+        r"^Benachrichtigung Ergebnisse zeigen: ein\. Die Schaltfläche heißt jetzt Lösung\.$",
+        r"^Benachrichtigung Lösung gezeigt; diese Aufgabe wird nicht gezählt\.",
+        r"^Benachrichtigung .* „Ergebnisse zeigen“ ist eingeschaltet\. ",
+        r"^Benachrichtigung Ergebnisse zeigen: aus\. Die Schaltfläche heißt jetzt Weiter\.$",
+        r"^Aufgaben nach Schaltung\.$",
+        r"Schaltungen, Aufgaben, \d+",
+        r"Ganz richtig, \d+",
+        r"^Antworten nach Größe\.$",
+        r", Folgefehler, \d+\.$",
+        r"^Zeigerdiagramm\.$",
+        r"^(Nur die gegebenen Werte|Richtige Werte): ",
+        r"^Benachrichtigung Bericht gespeichert als report\.pdf\.$",
+    ]
+    expected = german if sys.argv[4] == "de" else english
     heard = [text for index in range(len(steps)) for text in spoken[index]]
     at = 0
     for pattern in expected:
@@ -266,9 +360,37 @@ if sys.argv[3] == "1":
         if at == len(heard):
             sys.exit(f"Orca did not say, in its place: {pattern}")
         at += 1
+    # A key in the program's own windows sets off a few dozen events at most: a flood of them
+    # makes Orca drop the speech that follows (the file dialog, Qt's own, is left out).
+    most = 60
+    for index, (_, label) in enumerate(steps):
+        if label == sys.argv[5]:
+            break
+        if queued[index] > most:
+            sys.exit(f"{label} set off {queued[index]} events, more than {most}")
     print("Orca said everything the check expects.")
 TRANSCRIPT
 INNER
+
+# The captions as the program spells them for speech are read by espeak-ng, in English and in
+# German, as their letters one by one: "XL" alone is "extra large" in English and a Roman forty
+# in German, "IR" a word. Stress marks aside, the phonemes of the name are those of its letters.
+if [ "${HEAR_WITH_ORCA_CHECK:-0}" = 1 ]; then
+    phonemes() { espeak-ng -q -x -v "$1" "$2" | tr -d " \n',;_!"; }
+    for voice in en de; do
+        for name in "V S" "X L" "X C" "B L" "B C" "V R" "V L" "V C" "I R" "I L" "I C"; do
+            letters=""
+            for letter in $name; do
+                letters+=$(phonemes "$voice" "$letter")
+            done
+            if [ "$(phonemes "$voice" "$name")" != "$letters" ]; then
+                echo "espeak-ng ($voice) does not read \"$name\" as its letters" >&2
+                exit 1
+            fi
+        done
+    done
+    echo "espeak-ng reads every spelled caption as its letters in English and German."
+fi
 
 if [ -n "${decoy:-}" ]; then
     if ! kill -0 "$decoy" 2>/dev/null; then

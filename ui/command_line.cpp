@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "class_texts.h"
+#include "phasorama_version.h"
 #include "translations.h"
 
 #include <QCommandLineOption>
@@ -14,10 +15,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,24 +30,34 @@ namespace phasorama {
 
 namespace {
 
-const QString kCode = QStringLiteral("code");
-const QString kWorksheet = QStringLiteral("worksheet");
-const QString kCount = QStringLiteral("count");
-const QString kMark = QStringLiteral("mark");
-const QString kName = QStringLiteral("name");
-const QString kResetSettings = QStringLiteral("reset-settings");
+// Plain characters rather than QStrings, so that nothing is built before main.
+constexpr QLatin1String kCode("code");
+constexpr QLatin1String kWorksheet("worksheet");
+constexpr QLatin1String kCount("count");
+constexpr QLatin1String kMark("mark");
+constexpr QLatin1String kName("name");
+constexpr QLatin1String kResetSettings("reset-settings");
 
 // The program's options, in the order --help lists them. The texts are translated in the
 // context "main" when the parser is described.
 struct OptionRow {
     std::string_view name;
     const char* description;
-    // Empty for an option without a value.
+    // Null or empty for an option without a value.
     const char* valueName;
     // Answered without opening the window, and so without a display.
     bool withoutWindow;
 };
 
+bool TakesValue(const OptionRow& row) {
+    return row.valueName != nullptr && *row.valueName != '\0';
+}
+
+// Every option of the program is a row here, and only here: --help lists them from it, the
+// parser reads them, and one answered without a window (withoutWindow) is known from it
+// before the application is made. A name a platform takes out of the arguments for itself
+// never reaches the parser there: the X11 platform takes -name and -display with their values
+// (--name too), so the window would start as if the option had not been given.
 constexpr std::array kOptionRows = {
     OptionRow{"code",
               QT_TRANSLATE_NOOP("main",
@@ -54,7 +67,8 @@ constexpr std::array kOptionRows = {
     OptionRow{"worksheet",
               QT_TRANSLATE_NOOP("main",
                                 "Write a worksheet of the test, with its answer key, to this PDF "
-                                "file and exit, without opening a window."),
+                                "file (to the standard output for -) and exit, without opening a "
+                                "window."),
               QT_TRANSLATE_NOOP("main", "file"), true},
     OptionRow{
         "count",
@@ -107,6 +121,22 @@ QString Local(std::string_view text) {
     return QString::fromLocal8Bit(text.data(), std::ssize(text));
 }
 
+// The platform the application will be made on, as -platform or QT_QPA_PLATFORM name it: the
+// first of a list of platforms to try, without its options ("xcb;offscreen",
+// "offscreen:configfile=..."). Empty where Qt chooses itself.
+QString ChosenPlatform(std::span<char*> arguments) {
+    const std::optional<std::string_view> given = QtOptionValue(arguments, "platform");
+    const QString platform = given ? Local(*given) : qEnvironmentVariable("QT_QPA_PLATFORM");
+    return platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+
+// Whether a failure to make the application on this platform is its display's: for X11 and
+// for the platform Qt chooses itself, which on this system is X11 or Wayland. Another platform
+// (one misspelt, or not installed) fails for reasons of its own, which Qt tells.
+bool FailsForItsDisplay(const QString& platform) {
+    return platform.isEmpty() || platform == QLatin1String("xcb");
+}
+
 [[noreturn]] void Refuse(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
                  qUtf8Printable(message));
@@ -142,20 +172,58 @@ bool AsksForNoWindow(int argc, char* argv[]) {
             return true;
         }
         // The value that follows is no option of its own.
-        if (*row->valueName != '\0' && equals == std::string_view::npos) {
+        if (TakesValue(*row) && equals == std::string_view::npos) {
             ++at;
         }
     }
     return false;
 }
 
+std::optional<QString> TakeNameOption(std::vector<char*>& arguments) {
+    std::optional<QString> name;
+    // The last element is the null pointer that ends the arguments.
+    std::size_t at = 1;
+    while (at + 1 < arguments.size()) {
+        std::string_view word(arguments[at]);
+        if (word == "--") {
+            break;
+        }
+        if (!word.starts_with('-') || word == "-") {
+            ++at;
+            continue;
+        }
+        word.remove_prefix(word.starts_with("--") ? 2 : 1);
+        const std::size_t equals = word.find('=');
+        const std::string_view option = word.substr(0, equals);
+        if (option == std::string_view("name")) {
+            if (equals != std::string_view::npos) {
+                name = Local(word.substr(equals + 1));
+                arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
+                continue;
+            }
+            if (at + 2 < arguments.size()) {
+                name = Local(arguments[at + 1]);
+                arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at),
+                                arguments.begin() + static_cast<std::ptrdiff_t>(at + 2));
+                continue;
+            }
+            break;
+        }
+        const auto* const row =
+            std::find_if(kOptionRows.begin(), kOptionRows.end(),
+                         [option](const OptionRow& r) { return r.name == option; });
+        // The value that follows is no option of its own.
+        if (row != kOptionRows.end() && TakesValue(*row) && equals == std::string_view::npos) {
+            ++at;
+        }
+        ++at;
+    }
+    return name;
+}
+
 MissingDisplay LookForDisplay(int argc, char* argv[]) {
     const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
-    const std::optional<std::string_view> given = QtOptionValue(arguments, "platform");
-    const QString platform = given ? Local(*given) : qEnvironmentVariable("QT_QPA_PLATFORM");
-    // The first of a list of platforms to try, without its options ("xcb;offscreen",
-    // "offscreen:configfile=...").
-    const QString first = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+    const QString first = ChosenPlatform(arguments);
     if (QtOptionValue(arguments, "display")) {
         return MissingDisplay::kNone;
     }
@@ -176,9 +244,17 @@ std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen) 
     if (offscreen) {
         static char offscreenName[] = "offscreen";
         qputenv("QT_QPA_PLATFORM", offscreenName);
+        static char platformOption[] = "-platform";
         for (std::size_t at = 1; at + 1 < made.size(); ++at) {
             const std::string_view text(made[at]);
             if (text == "-platform" || text == "--platform") {
+                made[at + 1] = offscreenName;
+            }
+            // The X11 display named is of no use offscreen, where nothing would take the option
+            // out and the parser would refuse it: it becomes one more -platform offscreen,
+            // which keeps the count of arguments.
+            if (text == "-display" || text == "--display") {
+                made[at] = platformOption;
                 made[at + 1] = offscreenName;
             }
         }
@@ -198,7 +274,12 @@ struct HeldMessage {
 struct GuardState {
     std::mutex lock;
     QtMessageHandler previous = nullptr;
-    bool offscreen = false;
+    // Whether a fatal message from Qt is its own to tell, with its abort: on the offscreen
+    // platform, which needs no display, and on one that does not fail for its display.
+    bool qtsOwnFailure = false;
+    // The messages held are told only if Qt fails: on the offscreen platform they are remarks
+    // on a platform and session the run does not use.
+    bool tellOnlyOnFailure = false;
     // For the window: the sentence said when the display cannot be opened.
     QByteArray failure;
     std::vector<HeldMessage> held;
@@ -223,7 +304,7 @@ void TellHeld(GuardState& guard) {
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     GuardState& guard = Guard();
-    if (type == QtFatalMsg && guard.offscreen) {
+    if (type == QtFatalMsg && guard.qtsOwnFailure) {
         // Not a display's fault: Qt's own words, and its abort.
         TellHeld(guard);
         guard.previous(type, context, text);
@@ -257,9 +338,11 @@ QByteArray DisplayFailureText(std::span<char*> arguments) {
 
 ApplicationStartGuard::ApplicationStartGuard(int argc, char* argv[], bool offscreen) {
     GuardState& guard = Guard();
-    guard.offscreen = offscreen;
-    if (!offscreen) {
-        guard.failure = DisplayFailureText(std::span(argv, static_cast<std::size_t>(argc)));
+    const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
+    guard.tellOnlyOnFailure = offscreen;
+    guard.qtsOwnFailure = offscreen || !FailsForItsDisplay(ChosenPlatform(arguments));
+    if (!guard.qtsOwnFailure) {
+        guard.failure = DisplayFailureText(arguments);
     }
     guard.previous = qInstallMessageHandler(HoldOrFail);
 }
@@ -267,7 +350,7 @@ ApplicationStartGuard::ApplicationStartGuard(int argc, char* argv[], bool offscr
 ApplicationStartGuard::~ApplicationStartGuard() {
     GuardState& guard = Guard();
     qInstallMessageHandler(guard.previous);
-    if (guard.offscreen) {
+    if (guard.tellOnlyOnFailure) {
         const std::scoped_lock taken(guard.lock);
         guard.held.clear();
     } else {
@@ -290,17 +373,18 @@ void DescribeOptions(QCommandLineParser& parser) {
     for (const OptionRow& row : kOptionRows) {
         const QString name = QString::fromLatin1(row.name.data(), std::ssize(row.name));
         const QString description = QCoreApplication::translate("main", row.description);
-        parser.addOption(*row.valueName == '\0' ? QCommandLineOption(name, description)
-                                                : QCommandLineOption(name, description,
-                                                                     QCoreApplication::translate(
-                                                                         "main", row.valueName)));
+        parser.addOption(!TakesValue(row) ? QCommandLineOption(name, description)
+                                          : QCommandLineOption(name, description,
+                                                               QCoreApplication::translate(
+                                                                   "main", row.valueName)));
     }
     // -worksheet as --worksheet, as the program has always read it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
-// The options once the parser has read them; refuses what makes no sense.
-StartOptions OptionsOf(const QCommandLineParser& parser) {
+// The options once the parser has read them, with the name taken out before; refuses what
+// makes no sense.
+StartOptions OptionsOf(const QCommandLineParser& parser, const std::optional<QString>& takenName) {
     StartOptions options;
     if (parser.isSet(kMark)) {
         options.mark = parser.value(kMark);
@@ -319,12 +403,14 @@ StartOptions OptionsOf(const QCommandLineParser& parser) {
     options.resetSettings = parser.isSet(kResetSettings);
     if (parser.isSet(kName)) {
         options.name = parser.value(kName).simplified();
+    } else if (takenName) {
+        options.name = takenName->simplified();
     }
     if (parser.isSet(kCode)) {
         const QString typed = parser.value(kCode);
         const CodeReading reading = ReadCode(typed.toStdString());
         if (!reading.code) {
-            Refuse(texts::CodeProblemText(reading.problem, typed));
+            Refuse(texts::CodeProblemText(reading, typed));
         }
         options.code = reading.code;
     }
@@ -355,13 +441,14 @@ StartOptions OptionsOf(const QCommandLineParser& parser) {
 
 } // namespace
 
-StartOptions ReadCommandLine(const QCoreApplication& application) {
+StartOptions ReadCommandLine(const QCoreApplication& application,
+                             const std::optional<QString>& takenName) {
     QCoreApplication::setApplicationName(QStringLiteral("phasorama"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PHASORAMA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QCommandLineParser parser;
     DescribeOptions(parser);
     parser.process(application);
-    return OptionsOf(parser);
+    return OptionsOf(parser, takenName);
 }
 
 } // namespace phasorama

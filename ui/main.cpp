@@ -6,8 +6,11 @@
 #include "command_line.h"
 #include "data_folder.h"
 #include "error_report.h"
+#include "progress_store.h"
+#include "safe_file.h"
 #include "settings.h"
 #include "start.h"
+#include "start_code.h"
 #include "tfkelvane.h"
 #include "translations.h"
 
@@ -16,19 +19,12 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
 namespace {
-
-std::uint32_t TickSeed() {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
-}
 
 // Writes the worksheet without opening a window and says where, with the code to reprint it.
 int WriteWorksheet(const QApplication& application, const phasorama::StartOptions& options) {
@@ -41,17 +37,26 @@ int WriteWorksheet(const QApplication& application, const phasorama::StartOption
         std::fprintf(stderr, "%s\n", qUtf8Printable(phasorama::MissingDataMessage(candidates)));
         return EXIT_FAILURE;
     }
-    const phasorama::ExerciseCode code =
-        options.code.value_or(phasorama::ShortCode(TickSeed(), phasorama::kAllKindsEnabled));
+    const phasorama::ExerciseCode code = options.code.value_or(phasorama::StartCode());
+    // "-" or /dev/stdout: the PDF is the output, so the code to reprint it goes to stderr.
+    const bool toStandardOutput = phasorama::NamesStandardOutput(*options.worksheet);
     try {
-        phasorama::WriteWorksheetFile(output, code, options.count, QLocale(), *dataFolder);
+        if (toStandardOutput) {
+            phasorama::WriteWorksheetToStandardOutput(code, options.count, QLocale(), *dataFolder);
+        } else {
+            phasorama::WriteWorksheetFile(output, code, options.count, QLocale(), *dataFolder);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(application.applicationName()),
                      error.what());
         return EXIT_FAILURE;
     }
-    std::printf("%s\n%s\n", qUtf8Printable(output),
-                qUtf8Printable(phasorama::texts::CodeLine(code, true)));
+    if (toStandardOutput) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(phasorama::texts::CodeLine(code, true)));
+    } else {
+        std::printf("%s\n%s\n", qUtf8Printable(output),
+                    qUtf8Printable(phasorama::texts::CodeLine(code, true)));
+    }
     return EXIT_SUCCESS;
 }
 
@@ -94,15 +99,18 @@ int main(int argc, char* argv[]) {
         withoutWindow ? phasorama::MissingDisplay::kNone : phasorama::LookForDisplay(argc, argv);
     const bool offscreen = withoutWindow || missing != phasorama::MissingDisplay::kNone;
     std::vector<char*> arguments = phasorama::ApplicationArguments(argc, argv, offscreen);
+    // Before the platform can take it for itself.
+    const std::optional<QString> name = phasorama::TakeNameOption(arguments);
+    int argumentCount = static_cast<int>(arguments.size()) - 1;
     std::optional<phasorama::ApplicationStartGuard> starting(std::in_place, argc, argv, offscreen);
-    QApplication application(argc, arguments.data());
+    QApplication application(argumentCount, arguments.data());
     starting.reset();
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
     // Before any text is shown, so that every one is looked up in the user's language, the
     // summary of --help included.
     phasorama::InstallTranslations(application, QLocale());
-    const phasorama::StartOptions options = phasorama::ReadCommandLine(application);
+    const phasorama::StartOptions options = phasorama::ReadCommandLine(application, name);
     if (options.mark) {
         return MarkReports(application, options);
     }
@@ -114,9 +122,12 @@ int main(int argc, char* argv[]) {
                      qUtf8Printable(phasorama::MissingDisplayText(missing)));
         return EXIT_FAILURE;
     }
+    // The student's progress over the weeks, opened at the first check; it outlives the window.
+    phasorama::ProgressStore progress(phasorama::ProgressStore::DefaultPath());
     const std::unique_ptr<TfKelvane> fKelvane = phasorama::StartMainWindow(
         phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()),
         options.code);
+    fKelvane->SetProgressStore(progress);
     if (options.name && !options.name->isEmpty()) {
         fKelvane->SetStudent({*options.name, {}}, true);
     }

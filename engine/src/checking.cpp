@@ -157,31 +157,69 @@ struct Candidates {
     }
 };
 
+// The readings of the stated values, as bits: the exact values, and the values as shown.
+using Readings = unsigned;
+constexpr Readings kExactReading = 1U;
+constexpr Readings kShownReading = 2U;
+
 class Marking {
 public:
     Marking(const Exercise& exercise, const std::optional<SolvedCircuit>& shown,
             const PerQuantity<std::optional<double>>& numbers)
         : exercise_(exercise), shown_(shown), numbers_(numbers), base_(FormulaInputsOf(exercise)),
-          workedFrom_(WorkedFrom(exercise)) {}
+          workedFrom_(WorkedFrom(exercise)),
+          // Where every given is shown as it is, the two readings are one.
+          allReadings_(shown && shown->values != exercise.solution ? kExactReading | kShownReading
+                                                                   : kExactReading) {}
 
     // Decides every box by the rule for a right entry: an entry may lean on another only once
-    // that one is known to be right, so the boxes are gone through until nothing changes.
+    // that one is known to be right, and only in the readings it is right in, so the boxes are
+    // gone through until nothing changes. A right entry stands in a reading when it is that
+    // reading's value or some formula gives it in that reading.
     void MarkRight() {
         for (const Quantity q : kAllQuantities) {
-            if (numbers_[q] && IsAsked(exercise_, q) && EqualsSolution(q, *numbers_[q])) {
-                right_[q] = true;
+            if (numbers_[q] && IsAsked(exercise_, q)) {
+                rightIn_[q] = SolutionReadings(q, *numbers_[q]);
             }
         }
+        // A box is tried again in a reading only once another entry has become right in it,
+        // as nothing else changes what a formula can reach there.
+        std::array<int, 2> additions{};
+        PerQuantity<std::array<int, 2>> triedAt;
+        std::fill(triedAt.begin(), triedAt.end(), std::array{-1, -1});
         bool changed = true;
         while (changed) {
             changed = false;
             for (const Quantity q : kAllQuantities) {
-                if (numbers_[q] && IsAsked(exercise_, q) && !right_[q] &&
-                    Reached(q, *numbers_[q])) {
-                    right_[q] = true;
+                if (!numbers_[q] || !IsAsked(exercise_, q)) {
+                    continue;
+                }
+                Readings wanted = 0;
+                for (std::size_t i = 0; i < additions.size(); ++i) {
+                    const Readings reading = 1U << i;
+                    if ((allReadings_ & ~rightIn_[q] & reading) != 0 &&
+                        triedAt[q][i] != additions[i]) {
+                        wanted |= reading;
+                        triedAt[q][i] = additions[i];
+                    }
+                }
+                if (wanted == 0) {
+                    continue;
+                }
+                const Readings more = ReachedIn(q, *numbers_[q], wanted);
+                for (std::size_t i = 0; i < additions.size(); ++i) {
+                    if ((more & (1U << i)) != 0) {
+                        ++additions[i];
+                    }
+                }
+                if (more != 0) {
+                    rightIn_[q] |= more;
                     changed = true;
                 }
             }
+        }
+        for (const Quantity q : kAllQuantities) {
+            right_[q] = rightIn_[q] != 0;
         }
     }
 
@@ -215,7 +253,7 @@ public:
 
     // Whether the value would be right in q's box, beside the entries as they stand.
     bool WouldBeRight(Quantity q, double value) const {
-        return EqualsSolution(q, value) || Reached(q, value);
+        return SolutionReadings(q, value) != 0 || ReachedIn(q, value, allReadings_) != 0;
     }
 
     // The wrong input box that q's entry follows from by the box's own formula, or nothing.
@@ -237,12 +275,24 @@ private:
         return order;
     }
 
-    bool EqualsSolution(Quantity q, double entry) const {
+    // The readings whose own value for q the entry is.
+    Readings SolutionReadings(Quantity q, double entry) const {
         const double rounded = RoundResult(entry);
-        return IsRightValue(entry, exercise_.solution[q]) ||
-               IsRightValue(rounded, exercise_.solution[q]) ||
-               (shown_ && (IsRightValue(entry, shown_->values[q]) ||
-                           IsRightValue(rounded, shown_->values[q])));
+        const auto equals = [&](double value) {
+            return IsRightValue(entry, value) || IsRightValue(rounded, value);
+        };
+        Readings readings = 0;
+        if (equals(exercise_.solution[q])) {
+            readings |= kExactReading;
+        }
+        if ((allReadings_ & kShownReading) != 0 && equals(shown_->values[q])) {
+            readings |= kShownReading;
+        }
+        return readings;
+    }
+
+    const PerQuantity<double>& ValuesOf(Readings reading) const {
+        return reading == kShownReading ? shown_->values : exercise_.solution;
     }
 
     // Only formulas that work forward count: one that comes back to a box from values found
@@ -255,28 +305,42 @@ private:
         });
     }
 
-    bool Reached(Quantity q, double entry) const {
+    // The readings, of those wanted, in which some forward formula gives the entry.
+    Readings ReachedIn(Quantity q, double entry, Readings wanted) const {
+        Readings found = 0;
         for (const Formula& formula : FormulaTable()) {
-            if (formula.quantity == q && formula.inputs != 0 && AppliesTo(formula, exercise_) &&
-                Forward(formula) && Search(formula, entry, false)) {
-                return true;
+            if (formula.quantity != q || formula.inputs == 0 || !AppliesTo(formula, exercise_) ||
+                !Forward(formula)) {
+                continue;
+            }
+            for (const Readings reading : {kExactReading, kShownReading}) {
+                if ((wanted & reading & ~found) != 0 &&
+                    SearchReading(formula, reading, entry, false)) {
+                    found |= reading;
+                }
+            }
+            if (found == wanted) {
+                break;
             }
         }
-        return false;
+        return found;
     }
 
-    Candidates CandidatesOf(Quantity input, const PerQuantity<double>& reading,
-                            bool withWrongEntries) const {
+    // A right entry joins only the readings it is right in: an entry worked from the shown
+    // period must not meet the exact frequency in one formula. A wrong entry belongs to no
+    // reading, and a slip is followed in either.
+    Candidates CandidatesOf(Quantity input, Readings reading, bool withWrongEntries) const {
+        const PerQuantity<double>& values = ValuesOf(reading);
         Candidates candidates;
-        candidates.Add({reading[input], reading[input]});
+        candidates.Add({values[input], values[input]});
         if (numbers_[input] && IsAsked(exercise_, input)) {
             const double typed = *numbers_[input];
-            if (right_[input]) {
+            if ((rightIn_[input] & reading) != 0) {
                 candidates.Add({typed, typed});
                 if (withWrongEntries && slipBehind_[input]) {
                     candidates.Add(WorkedOnAs(typed), slipBehind_[input]);
                 }
-            } else if (withWrongEntries) {
+            } else if (withWrongEntries && rightIn_[input] == 0) {
                 candidates.Add(WorkedOnAs(typed), input);
             }
         }
@@ -287,12 +351,11 @@ private:
     // formula.
     std::optional<Quantity> Search(const Formula& formula, double entry,
                                    bool withWrongEntries) const {
-        if (const auto found =
-                SearchReading(formula, exercise_.solution, entry, withWrongEntries)) {
+        if (const auto found = SearchReading(formula, kExactReading, entry, withWrongEntries)) {
             return found;
         }
-        if (shown_) {
-            return SearchReading(formula, shown_->values, entry, withWrongEntries);
+        if ((allReadings_ & kShownReading) != 0) {
+            return SearchReading(formula, kShownReading, entry, withWrongEntries);
         }
         return std::nullopt;
     }
@@ -301,8 +364,7 @@ private:
     // use at least one, and the answer names the first such input. A combination's range
     // comes from the corners of its box of inputs: each formula is monotone in each input
     // over the ranges rounding spans.
-    std::optional<Quantity> SearchReading(const Formula& formula,
-                                          const PerQuantity<double>& reading, double entry,
+    std::optional<Quantity> SearchReading(const Formula& formula, Readings reading, double entry,
                                           bool withWrongEntries) const {
         std::array<Quantity, 3> inputs{};
         std::array<Candidates, 3> candidates{};
@@ -322,7 +384,7 @@ private:
             }
             if (wrongInput || !withWrongEntries) {
                 if (const std::optional<Range> range =
-                        RangeOf(formula, reading, inputs, candidates, pick, n);
+                        RangeOf(formula, ValuesOf(reading), inputs, candidates, pick, n);
                     range && Accepts(formula, entry, *range)) {
                     return withWrongEntries ? wrongInput
                                             : std::optional<Quantity>(formula.quantity);
@@ -379,6 +441,8 @@ private:
     const PerQuantity<std::optional<double>>& numbers_;
     FormulaInputs base_;
     PerQuantity<QuantityMask> workedFrom_;
+    Readings allReadings_;
+    PerQuantity<Readings> rightIn_{};
     PerQuantity<bool> right_{};
     PerQuantity<std::optional<Quantity>> slipBehind_{};
 };
@@ -390,7 +454,10 @@ EntryNumbers ReadEntries(const Exercise& exercise, const Entries& entries,
     EntryNumbers numbers;
     for (const Quantity q : kAllQuantities) {
         if (IsAsked(exercise, q) && !entries[q].empty()) {
-            numbers[q] = ConvertEntry(entries[q], format);
+            numbers[q] = ParseEntry(entries[q], format);
+            if (!numbers[q]) {
+                throw InvalidEntry(q, entries[q]);
+            }
         }
     }
     return numbers;

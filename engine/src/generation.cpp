@@ -8,10 +8,12 @@
 #include "phasorama/numbers.h"
 #include "phasorama/solvers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace phasorama {
 
@@ -179,22 +181,46 @@ bool WorkableOnACalculator(const Exercise& exercise) {
     return true;
 }
 
+GenerationFailed::GenerationFailed(CircuitKind kind, std::optional<Quantity> unreached)
+    : std::runtime_error(
+          "no " + std::string(KindName(kind)) + " exercise passed in " +
+          std::to_string(kMaxAttempts) + " attempts" +
+          (unreached ? ": no formula reaches the box " + std::string(QuantityName(*unreached))
+                     : std::string())),
+      kind_(kind), unreached_(unreached) {}
+
+std::optional<Quantity> FirstUnreachedBox(const Exercise& exercise) {
+    const PerQuantity<int> steps = StepsFromGivens(exercise);
+    for (const Quantity q : kAllQuantities) {
+        if (IsAsked(exercise, q) && steps[q] == kUnreached) {
+            return q;
+        }
+    }
+    return std::nullopt;
+}
+
 GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
-                                   const NumberFormat& format) {
-    if (!AnyKindEnabled(kindEnabled)) {
+                                   const NumberFormat& format,
+                                   std::span<const CircuitKind> drawnAmong) {
+    if (std::none_of(drawnAmong.begin(), drawnAmong.end(),
+                     [&kindEnabled](CircuitKind kind) { return kindEnabled[kind]; })) {
         throw std::invalid_argument("no circuit kind is enabled");
     }
     GeneratedExercise result;
     Exercise& exercise = result.exercise;
     do {
-        exercise.kind =
-            kKinds[static_cast<std::size_t>(random.Random(static_cast<int>(kKindCount)))].kind;
+        exercise.kind = drawnAmong[static_cast<std::size_t>(
+            random.Random(static_cast<int>(drawnAmong.size())))];
     } while (!kindEnabled[exercise.kind]);
     exercise.supply = VariantFromDraw(random.Random(4));
 
     Attempt attempt(random, exercise, format);
     bool accepted = false;
-    do {
+    while (!accepted) {
+        if (result.attempts == kMaxAttempts) {
+            exercise.solution = exercise.values;
+            throw GenerationFailed(exercise.kind, FirstUnreachedBox(exercise));
+        }
         ++result.attempts;
         accepted = attempt.Run();
         if (accepted) {
@@ -202,10 +228,15 @@ GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnab
             accepted = WorkableOnACalculator(exercise);
             result.unworkable += accepted ? 0 : 1;
         }
-    } while (!accepted);
+    }
 
     result.diagramPath = DiagramPath(exercise.kind);
     return result;
+}
+
+GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
+                                   const NumberFormat& format) {
+    return GenerateExercise(random, kindEnabled, format, kAllKinds);
 }
 
 Quantity FirstAskedQuantity(const Exercise& exercise) {
@@ -221,7 +252,9 @@ std::string SupplyTextForView(const Exercise& exercise, const NumberFormat& form
     if (!exercise.supplyText.empty()) {
         return exercise.supplyText;
     }
-    return FormatResult(exercise.solution[Q::VS], format);
+    // The supply voltage of the solution the other boxes show, not the exact one: with a
+    // period stated, the two differ in the last decimals.
+    return FormatResult(DisplayedSolution(exercise)[Q::VS], format);
 }
 
 } // namespace phasorama

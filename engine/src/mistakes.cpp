@@ -88,6 +88,22 @@ constexpr std::array kMistakes =
                     "The reactance takes the angular frequency \u03C9 = 6.28 \u00B7 f, not f: "
                     "XC = 1 / (6.28 \u00B7 f \u00B7 C \u00B7 10\u207B\u2076).")},
 
+        // The angular frequency where the frequency belongs: 314 typed for f = 50 Hz.
+        Mistake{"frequency-typed-as-omega", MaskOf(Q::F), kEveryKind, S::SupplyAsSine,
+                [](const In& in, Q) { return in.omega; },
+                PHASORAMA_TRANSLATABLE("Mistake",
+                                       "f is the frequency, not the angular frequency \u03C9 of "
+                                       "the sine: f = \u03C9 / 6.28.")},
+        Mistake{"frequency-typed-as-omega", MaskOf(Q::F), kEveryKind, S::PeriodGiven,
+                [](const In& in, Q) { return kTwoPi / in.values[Q::T]; },
+                PHASORAMA_TRANSLATABLE("Mistake", "f is the frequency, not the angular frequency "
+                                                  "\u03C9 = 6.28 / T: f = 1 / T.")},
+        Mistake{"omega-taken-for-frequency", MaskOf(Q::T), kEveryKind, S::SupplyAsSine,
+                [](const In& in, Q) { return 1.0 / in.omega; },
+                PHASORAMA_TRANSLATABLE("Mistake",
+                                       "The period is the reciprocal of the frequency f, not of "
+                                       "the angular frequency \u03C9: T = 1 / f.")},
+
         // Each reactance in the other's box.
         Mistake{"reactances-in-each-others-box", MaskOf(Q::XL), kSeries | kParallel, S::Always,
                 [](const In& in, Q) { return in.values[Q::XC]; },
@@ -113,18 +129,20 @@ constexpr std::array kMistakes =
         Mistake{"inductance-in-millihenry", MaskOf(Q::XL), kEveryKind, S::Always,
                 [](const In& in, Q) { return in.values[Q::XL] / 1000.0; },
                 PHASORAMA_TRANSLATABLE(
-                    "Mistake", "L is in henry, not in millihenry: XL = 6.28 \u00B7 f \u00B7 L.")},
-        Mistake{
-            "inductance-answered-in-millihenry", MaskOf(Q::L), kEveryKind, S::Always,
-            [](const In& in, Q) { return in.values[Q::L] * 1000.0; },
-            PHASORAMA_TRANSLATABLE(
-                "Mistake", "L is asked in henry, not in millihenry: L = XL / (6.28 \u00B7 f).")},
+                    "Mistake",
+                    "L is in henry, not in millihenry: XL = 6.28 \u00B7 f \u00B7 L.")},
+        Mistake{"inductance-answered-in-millihenry", MaskOf(Q::L), kEveryKind, S::Always,
+                [](const In& in, Q) { return in.values[Q::L] * 1000.0; },
+                PHASORAMA_TRANSLATABLE(
+                    "Mistake",
+                    "L is asked in henry, not in millihenry: L = XL / (6.28 \u00B7 f).")},
 
         // A reciprocal missed.
         Mistake{"reciprocal-missed", MaskOf(Q::T), kEveryKind, S::Always,
                 [](const In& in, Q) { return in.values[Q::F]; },
                 PHASORAMA_TRANSLATABLE(
-                    "Mistake", "The period is the reciprocal of the frequency: T = 1 / f.")},
+                    "Mistake",
+                    "The period is the reciprocal of the frequency: T = 1 / f.")},
         Mistake{"reciprocal-missed", MaskOf(Q::F), kEveryKind, S::PeriodGiven,
                 [](const In& in, Q) { return in.values[Q::T]; },
                 PHASORAMA_TRANSLATABLE(

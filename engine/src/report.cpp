@@ -20,6 +20,19 @@ std::string GivenText(const Exercise& exercise, Quantity q, const NumberFormat& 
     return FormatResult(exercise.solution[q], format);
 }
 
+// The working of a checked question, following the student's entries; an entry that no longer
+// reads as a number in this format (the locale changed since the check) leaves the working
+// without the student's marks.
+Working WorkingFollowing(const CheckedAnswer& answer, const NumberFormat& format) {
+    try {
+        const CheckedEntries checked{answer.entries,
+                                     ReadEntries(answer.exercise, answer.entries, format), false};
+        return WorkingOf(answer.exercise, format, &checked, &answer.outcome);
+    } catch (const InvalidFloat&) {
+        return WorkingOf(answer.exercise, format);
+    }
+}
+
 } // namespace
 
 std::vector<ReportQuestion> ReportQuestions(const TestSession& session,
@@ -60,6 +73,7 @@ std::vector<ReportQuestion> ReportQuestions(const TestSession& session,
         question.rightPhase = exercise.phase;
         question.phaseRight = answer.outcome.phaseRight;
         question.allRight = answer.outcome.allRight;
+        question.working = WorkingFollowing(answer, format);
         questions.push_back(std::move(question));
     }
     return questions;
@@ -86,6 +100,7 @@ std::vector<SheetExercise> WorksheetExercises(const ExerciseCode& code, int coun
             }
         }
         item.phase = exercise.phase;
+        item.working = WorkingOf(exercise, format);
         sheet.push_back(std::move(item));
     }
     return sheet;

@@ -4,20 +4,13 @@
 #include "phasorama/session.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <variant>
 
 namespace phasorama {
 
-namespace {
-
-ExerciseCode CodeOfSeed(std::uint32_t seed) {
-    return seed < kShortCodeSeeds ? ShortCode(seed, kAllKindsEnabled) : NumberCode(seed);
-}
-
-} // namespace
-
-TestSession::TestSession(std::uint32_t seed) : TestSession(CodeOfSeed(seed)) {}
+TestSession::TestSession(std::uint32_t seed) : TestSession(SeedCode(seed)) {}
 
 TestSession::TestSession(const ExerciseCode& code)
     : random_(code.seed), code_(code), enabledKinds_(code.kinds) {}
@@ -68,7 +61,16 @@ const Exercise& TestSession::DrawExercise(const NumberFormat& format) {
         codeHolds_ = false;
     }
     drawnInTest_ = true;
-    exercise_ = GenerateExercise(random_, enabledKinds_, format).exercise;
+    drawReason_.reset();
+    if (weakSpots_ && AnyKindEnabled(enabledKinds_)) {
+        exercise_ = DrawWeightedExercise(format);
+    } else {
+        // A code's test draws among its version's kinds, so that it stays the test it was
+        // printed as.
+        const std::span<const CircuitKind> drawnAmong =
+            codeHolds_ ? CodeKinds(code_.version) : std::span<const CircuitKind>(kAllKinds);
+        exercise_ = GenerateExercise(random_, enabledKinds_, format, drawnAmong).exercise;
+    }
     // What belonged to the exercise before must not show with this one, even while its diagram
     // cannot be shown.
     solutionShown_ = false;
@@ -129,6 +131,24 @@ void TestSession::ToggleViewMode() {
     } else if (step_ == Step::View) {
         step_ = Step::Next;
     }
+}
+
+Exercise TestSession::DrawWeightedExercise(const NumberFormat& format) {
+    const PerKind<double> chances = WeakSpotChances(*weakSpots_, enabledKinds_);
+    int enabledCount = 0;
+    for (const CircuitKind kind : kAllKinds) {
+        enabledCount += enabledKinds_[kind] ? 1 : 0;
+    }
+    const CircuitKind kind = DrawKindByChance(random_, chances);
+    codeHolds_ = false;
+    const BoxHistory& boxes = (*weakSpots_)[kind];
+    drawReason_ = KindDrawReason{
+        kind, chances[kind], 1.0 / enabledCount,
+        boxes.asked > 0 ? std::optional<double>(static_cast<double>(boxes.wrong) / boxes.asked)
+                        : std::nullopt};
+    KindSet only{};
+    only[kind] = true;
+    return GenerateExercise(random_, only, format).exercise;
 }
 
 void TestSession::ToggleKind(CircuitKind kind) {

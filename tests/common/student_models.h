@@ -533,8 +533,9 @@ inline PerQuantity<std::vector<bool>> DependsOn(const Worked& worked) {
 
 // The spans a box's right entry may come from: each textbook route that does not lean on the
 // box itself, with one reading of the stated values (exact, or as shown), each input that
-// reading's value or, where the student typed it and it was accepted, any value the typed entry
-// rounds from; an angle with any of the four usual degree factors.
+// reading's value or, where the student typed it, it was accepted and that reading explains it,
+// any value the typed entry rounds from; an angle with any of the four usual degree factors.
+// A typed entry worked from the shown period never stands beside the exact frequency.
 class Explained {
 public:
     Explained(const Exercise& e, const Worked& worked, const CheckOutcome& outcome)
@@ -546,12 +547,40 @@ public:
             }
             accepted_[q] = IsAsked(e, q) && !worked.entries[q].empty() && !Corrected(outcome, q);
         }
+        // The readings each accepted entry stands in, grown until nothing more is explained.
+        bool changed = true;
+        while (changed) {
+            changed = false;
+            for (const Quantity q : kAllQuantities) {
+                if (!accepted_[q]) {
+                    continue;
+                }
+                for (const int reading : {0, 1}) {
+                    const unsigned bit = 1U << reading;
+                    if ((explainedIn_[q] & bit) == 0 &&
+                        Within(SpansIn(q, reading), Read(worked.entries[q]))) {
+                        explainedIn_[q] |= bit;
+                        changed = true;
+                    }
+                }
+            }
+        }
     }
 
     // Whether an accepted entry for q lies within what the student's values explain.
-    bool Covers(Quantity q, double entry) const {
+    bool Covers(Quantity q, double entry) const { return Within(SpansOf(q), entry); }
+
+    std::vector<Span> SpansOf(Quantity q) const {
+        std::vector<Span> spans = SpansIn(q, 0);
+        const std::vector<Span> shown = SpansIn(q, 1);
+        spans.insert(spans.end(), shown.begin(), shown.end());
+        return spans;
+    }
+
+private:
+    static bool Within(const std::vector<Span>& spans, double entry) {
         const double rounded = Read(FourDecimals(entry));
-        for (const Span& span : SpansOf(q)) {
+        for (const Span& span : spans) {
             const double slack =
                 1e-10 * std::max(std::fabs(span.low), std::fabs(span.high)) + 1e-12;
             if (rounded >= span.low - 5e-5 - slack && rounded <= span.high + 5e-5 + slack) {
@@ -561,20 +590,22 @@ public:
         return false;
     }
 
-    std::vector<Span> SpansOf(Quantity q) const {
-        std::vector<Span> spans{{e_.solution[q], e_.solution[q]}, {shown_[q], shown_[q]}};
+    const PerQuantity<double>& ValuesOf(int reading) const {
+        return reading == 0 ? e_.solution : shown_;
+    }
+
+    // The spans of q in one reading: 0 for the exact values, 1 for the values as shown.
+    std::vector<Span> SpansIn(Quantity q, int reading) const {
+        const PerQuantity<double>& values = ValuesOf(reading);
+        std::vector<Span> spans{{values[q], values[q]}};
         for (const Route& route : routes_) {
-            if (route.q != q || !Usable(route)) {
-                continue;
-            }
-            for (const PerQuantity<double>* reading : {&e_.solution, &shown_}) {
-                AddSpans(route, *reading, spans);
+            if (route.q == q && Usable(route)) {
+                AddSpans(route, reading, spans);
             }
         }
         return spans;
     }
 
-private:
     bool Usable(const Route& route) const {
         return std::none_of(route.inputs.begin(), route.inputs.end(), [&](Quantity input) {
             return input == route.q || depends_[input][IndexOf(route.q)] ||
@@ -582,14 +613,14 @@ private:
         });
     }
 
-    void AddSpans(const Route& route, const PerQuantity<double>& reading,
-                  std::vector<Span>& spans) const {
+    void AddSpans(const Route& route, int readingIndex, std::vector<Span>& spans) const {
+        const PerQuantity<double>& reading = ValuesOf(readingIndex);
         const std::size_t n = route.inputs.size();
         std::vector<std::vector<Span>> choices(n);
         for (std::size_t i = 0; i < n; ++i) {
             const Quantity input = route.inputs[i];
             choices[i].push_back({reading[input], reading[input]});
-            if (accepted_[input]) {
+            if (accepted_[input] && (explainedIn_[input] & (1U << readingIndex)) != 0) {
                 const double typed = Read(worked_.entries[input]);
                 if (Read(FourDecimals(typed)) == typed) {
                     choices[i].push_back({typed - 5e-5, typed + 5e-5});
@@ -640,6 +671,7 @@ private:
     PerQuantity<std::vector<bool>> depends_;
     PerQuantity<double> shown_{};
     PerQuantity<bool> accepted_{};
+    PerQuantity<unsigned> explainedIn_{};
 };
 
 } // namespace phasorama::students

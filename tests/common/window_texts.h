@@ -67,7 +67,7 @@ struct MenuKey {
 };
 inline constexpr std::array<MenuKey, 5> kMenuKeys = {{
     {"mTestNew", "Test > New", "Ctrl+N"},
-    {"mTestRepeat", "Test > Repeat exercise", "F2"},
+    {"mTestRepeat", "Test > Read exercise aloud", "F2"},
     {"mTestExit", "Test > Exit", "Ctrl+Q"},
     {"mOptionsView", "Options > View results", "Ctrl+R"},
     {"mHelpProgram", "Help > Program help", "F1"},

@@ -166,6 +166,10 @@ TEST(ProgramHelp, NamesCommandsAndMessagesAsTheWindowShowsThem) {
         quoted("current/voltage"),
     };
     for (const CircuitKind kind : kAllKinds) {
+        // An empty caption would be found anywhere.
+        EXPECT_FALSE(testing::kKindMenuCaptions[kind].empty())
+            << "tests/common/window_texts.h has no menu caption for the " << KindName(kind)
+            << " circuit";
         names.emplace_back(testing::kKindMenuCaptions[kind]);
     }
     for (const std::string_view item : testing::kPhaseItems) {
@@ -229,7 +233,7 @@ TEST(ProgramHelp, GermanGivesEveryKeyAsTheGermanMenusShowIt) {
     // Qt's German names Ctrl "Strg" and Escape "Esc"; the menus open by the German letters.
     ExpectKeys("help2_de.txt",
                {{"Strg+N", "Test > Neu"},
-                {"F2", "Test > Übung wiederholen"},
+                {"F2", "Test > Aufgabe vorlesen"},
                 {"Strg+Q", "Test > Beenden"},
                 {"Strg+R", "Optionen > Ergebnisse zeigen"},
                 {"F1", "Hilfe > Programmhilfe"}},
@@ -268,7 +272,7 @@ TEST(ProgramHelp, GermanNamesCommandsAndMessagesAsTheGermanWindowShowsThem) {
         "„in Phase“",
         "„eilt vor“",
         "„eilt nach“",
-        "„abc“ ist keine gültige Zahl",
+        "„abc“ ist keine gültige Zahl.",
     };
     for (const std::string& name : names) {
         EXPECT_NE(text.find(name), std::string::npos) << "help2_de.txt does not mention " << name;

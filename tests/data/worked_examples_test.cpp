@@ -76,10 +76,13 @@ const HelpLanguage kEnglish = {
     "Given:",
     "Phase list:",
     '.',
-    {{KindName(CircuitKind::PureResistor), KindName(CircuitKind::PureInductor),
-      KindName(CircuitKind::PureCapacitor), KindName(CircuitKind::ResistorInductor),
-      KindName(CircuitKind::ResistorCapacitor), KindName(CircuitKind::SeriesRLC),
-      KindName(CircuitKind::ParallelRLC)}},
+    [] {
+        PerKind<std::string_view> names;
+        for (const KindInfo& row : kKinds) {
+            names[row.kind] = row.name;
+        }
+        return names;
+    }(),
     testing::kPhaseItems,
     "With ",
     " typed as ",
@@ -95,6 +98,7 @@ const HelpLanguage kGerman = {
     "Gegeben:",
     "Phasenliste:",
     ',',
+    // A kind added to the table needs its German heading here.
     {{"reiner Widerstand", "reine Spule", "reiner Kondensator", "RL-Reihenschaltung",
       "RC-Reihenschaltung", "RLC-Reihenschaltung", "RLC-Parallelschaltung"}},
     {"in Phase", "eilt vor", "eilt nach"},
@@ -108,6 +112,23 @@ const std::array<const HelpLanguage*, 2> kLanguages = {&kEnglish, &kGerman};
 
 void PrintTo(const HelpLanguage* language, std::ostream* out) {
     *out << language->name;
+}
+
+// A language's electronics help is read with that language's words: one without its row above
+// would have its worked examples checked by no test.
+TEST(HelpLanguages, EveryLanguageOfACatalogueHasItsWordsHere) {
+    const std::string_view languages = PHASORAMA_LANGUAGES;
+    std::size_t begin = 0;
+    while (begin < languages.size()) {
+        const std::size_t end = std::min(languages.find(',', begin), languages.size());
+        const std::string file =
+            "help1_" + std::string(languages.substr(begin, end - begin)) + ".txt";
+        EXPECT_TRUE(std::any_of(kLanguages.begin(), kLanguages.end(),
+                                [&file](const HelpLanguage* l) { return l->file == file; }))
+            << "tests/data/worked_examples_test.cpp has no HelpLanguage for " << file
+            << ": its headings, phase list and decimal separator";
+        begin = end + 1;
+    }
 }
 
 struct Statement {
@@ -458,9 +479,13 @@ TEST_P(HelpOfLanguage, HasExactlyOneReadableExamplePerKind) {
         ADD_FAILURE() << error;
     }
     for (const CircuitKind kind : kAllKinds) {
+        EXPECT_FALSE(language.kindNames[kind].empty())
+            << "tests/data/worked_examples_test.cpp has no " << language.name << " heading for the "
+            << KindName(kind) << " example";
         const auto count = std::count_if(parsed.examples.begin(), parsed.examples.end(),
                                          [kind](const Example& e) { return e.kind == kind; });
-        EXPECT_EQ(count, 1) << language.file << ": " << language.kindNames[kind];
+        EXPECT_EQ(count, 1) << language.file << " needs exactly one worked example of the "
+                            << KindName(kind) << " circuit";
     }
 }
 
@@ -553,7 +578,7 @@ protected:
         file = language->file;
         example = ExampleOf(*language, std::get<1>(GetParam()));
         ASSERT_NE(example, nullptr)
-            << file << " has no example of " << language->kindNames[std::get<1>(GetParam())];
+            << file << " has no example of the " << KindName(std::get<1>(GetParam())) << " circuit";
     }
 };
 

@@ -138,14 +138,22 @@ TEST_F(CheckingTest, FirstEntryThatIsNotANumberIsNamedBeforeAnythingIsDecided) {
     try {
         CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_);
         FAIL() << "no error raised";
-    } catch (const InvalidFloat& error) {
+    } catch (const InvalidEntry& error) {
         EXPECT_STREQ(error.what(), "\"1,5\" is an invalid float");
+        EXPECT_EQ(error.box(), Q::XL);
     }
     entries[Q::XL] = "   ";
-    EXPECT_THROW(CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_), InvalidFloat);
+    try {
+        CheckAnswers(exercise_, entries, PhaseRelation::Lags, point_);
+        FAIL() << "no error raised";
+    } catch (const InvalidEntry& error) {
+        EXPECT_EQ(error.box(), Q::XL);
+        EXPECT_EQ(error.text(), "   ");
+    }
 }
 
 using testing::Solved;
+using testing::SolvedSine;
 using testing::Stated;
 
 const NumberFormat kPoint{".", ","};
@@ -313,12 +321,15 @@ TEST(CheckAnswers, WorkFromTheShownPeriodIsRightOnEveryBox) {
     EXPECT_GT(checked, 20);
 }
 
-// Two seeded exercises whose solution lies halfway, the double a hair below (0.00875 is held as
+// Two exercises whose solution lies halfway, the double a hair below (0.00875 is held as
 // 0.0087499999999999991) or above: either neighbour is right, and nothing further off.
 TEST(CheckAnswers, HalfwaySolutionTakesEitherNeighbour) {
+    const Exercise capacitor =
+        Solved(CircuitKind::PureCapacitor, {{Q::VS, 160}, {Q::F, 50}, {Q::I, 1.4}});
+    const Exercise inductor =
+        SolvedSine(CircuitKind::PureInductor, 628, {{Q::VS, 230}, {Q::I, 1.6}});
     struct Row {
-        std::uint32_t seed;
-        CircuitKind kind;
+        const Exercise& exercise;
         Quantity q;
         const char* entry;
         bool right;
@@ -326,31 +337,22 @@ TEST(CheckAnswers, HalfwaySolutionTakesEitherNeighbour) {
     // 1.4 A at 160 V through a capacitor: BC = Y = 0.00875.
     // 1.6 A at 230·sin(628t) through an inductor: XL = Z = 162.61 / 1.6 = 101.63125.
     const Row rows[] = {
-        {467, CircuitKind::PureCapacitor, Q::BC, "0.0087", true},
-        {467, CircuitKind::PureCapacitor, Q::BC, "0.0088", true},
-        {467, CircuitKind::PureCapacitor, Q::Y, "0.0088", true},
-        {467, CircuitKind::PureCapacitor, Q::BC, "0.00875", true},
-        {467, CircuitKind::PureCapacitor, Q::BC, "0.00886", false},
-        {467, CircuitKind::PureCapacitor, Q::BC, "0.0086", false},
-        {467, CircuitKind::PureCapacitor, Q::BC, "0.0089", false},
-        {1041, CircuitKind::PureInductor, Q::XL, "101.6312", true},
-        {1041, CircuitKind::PureInductor, Q::XL, "101.6313", true},
-        {1041, CircuitKind::PureInductor, Q::Z, "101.6313", true},
-        {1041, CircuitKind::PureInductor, Q::XL, "101.6311", false},
-        {1041, CircuitKind::PureInductor, Q::XL, "101.6314", false},
-        {1041, CircuitKind::PureInductor, Q::XL, "101.63125", true},
-        {1041, CircuitKind::PureInductor, Q::XL, "101.63136", false},
+        {capacitor, Q::BC, "0.0087", true},   {capacitor, Q::BC, "0.0088", true},
+        {capacitor, Q::Y, "0.0088", true},    {capacitor, Q::BC, "0.00875", true},
+        {capacitor, Q::BC, "0.00886", false}, {capacitor, Q::BC, "0.0086", false},
+        {capacitor, Q::BC, "0.0089", false},  {inductor, Q::XL, "101.6312", true},
+        {inductor, Q::XL, "101.6313", true},  {inductor, Q::Z, "101.6313", true},
+        {inductor, Q::XL, "101.6311", false}, {inductor, Q::XL, "101.6314", false},
+        {inductor, Q::XL, "101.63125", true}, {inductor, Q::XL, "101.63136", false},
     };
     for (const Row& row : rows) {
-        RandomSource random(row.seed);
-        const Exercise e = GenerateExercise(random, kAllKindsEnabled, kPoint).exercise;
-        ASSERT_EQ(e.kind, row.kind) << row.seed;
+        const Exercise& e = row.exercise;
         Entries entries = EntriesFrom(e, e.solution);
         entries[row.q] = row.entry;
         const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kPoint);
-        EXPECT_EQ(outcome.allRight, row.right) << row.seed << ' ' << row.entry;
+        EXPECT_EQ(outcome.allRight, row.right) << QuantityName(row.q) << ' ' << row.entry;
         EXPECT_EQ(outcome.corrections[row.q].has_value(), !row.right)
-            << row.seed << ' ' << row.entry;
+            << QuantityName(row.q) << ' ' << row.entry;
     }
 }
 

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace phasorama {
 namespace {
@@ -66,6 +69,101 @@ TEST(Formulas, GiveTheEngineSolutionOfEveryAskedBox) {
     for (const Formula& formula : FormulaTable()) {
         EXPECT_EQ(used.contains(&formula), formula.when != Situation::AnotherRoute) << formula.text;
     }
+}
+
+// Every statement generation can make, written out rather than drawn: each kind, each supply,
+// f or T, the supply voltage with or without the current and, with both, each component that
+// can be left out. Every box the statement asks has its formula, and working from the stated
+// boxes reaches each one, so a box without its row is named here at once.
+struct Statement {
+    CircuitKind kind;
+    SupplyVariant supply;
+    bool periodGiven;
+    bool currentWithVoltage;
+    std::optional<Component> leftOut;
+};
+
+std::vector<Statement> EveryStatement() {
+    std::vector<Statement> statements;
+    for (const KindInfo& row : kKinds) {
+        for (const SupplyVariant supply :
+             {SupplyVariant::Current, SupplyVariant::Sine, SupplyVariant::RmsVoltage}) {
+            for (const bool period : {false, true}) {
+                if (period && supply == SupplyVariant::Sine) {
+                    continue; // a sine states ω, from which f follows
+                }
+                statements.push_back({row.kind, supply, period, false, std::nullopt});
+                if (supply == SupplyVariant::Current) {
+                    continue;
+                }
+                for (const Component c :
+                     {Component::Resistor, Component::Inductor, Component::Capacitor}) {
+                    const bool mayBeLeftOut = row.leftOutWithVoltageAndCurrent
+                                                  ? *row.leftOutWithVoltageAndCurrent == c
+                                                  : row.components[c];
+                    if (mayBeLeftOut) {
+                        statements.push_back({row.kind, supply, period, true, c});
+                    }
+                }
+            }
+        }
+    }
+    return statements;
+}
+
+Exercise Stating(const Statement& statement) {
+    Exercise e;
+    e.kind = statement.kind;
+    e.supply = statement.supply;
+    if (statement.supply != SupplyVariant::Sine) {
+        e.given[statement.periodGiven ? Q::T : Q::F] = true;
+    }
+    e.given[Q::VS] = statement.supply != SupplyVariant::Current;
+    e.given[Q::I] = statement.supply == SupplyVariant::Current || statement.currentWithVoltage;
+    for (const auto& [component, q] :
+         {std::pair{Component::Resistor, Q::R}, std::pair{Component::Inductor, Q::L},
+          std::pair{Component::Capacitor, Q::C}}) {
+        e.given[q] = KindHasComponent(statement.kind, component) && statement.leftOut != component;
+    }
+    return e;
+}
+
+TEST(Formulas, EveryAskedBoxOfEveryStatementHasItsFormula) {
+    for (const Statement& statement : EveryStatement()) {
+        const Exercise e = Stating(statement);
+        std::string stated;
+        for (const Quantity q : kAllQuantities) {
+            stated += e.given[q] ? " " + std::string(QuantityName(q)) : "";
+        }
+        for (const Quantity q : kAllQuantities) {
+            if (IsAsked(e, q)) {
+                EXPECT_NE(FormulaFor(e, q), nullptr)
+                    << "no row of engine/src/formulas.cpp finds " << QuantityName(q) << " in "
+                    << KindName(e.kind) << " stating" << stated;
+            }
+        }
+        const std::optional<Quantity> unreached = FirstUnreachedBox(e);
+        EXPECT_FALSE(unreached.has_value())
+            << QuantityName(unreached.value_or(Q::VS)) << " in " << KindName(e.kind) << " stating"
+            << stated << " cannot be worked from the stated boxes";
+    }
+}
+
+// Generation gives up on a statement that cannot be worked, and says which box it is.
+TEST(Formulas, AnUnreachedBoxIsNamed) {
+    Exercise e;
+    e.kind = CircuitKind::ResistorInductor;
+    e.supply = SupplyVariant::RmsVoltage;
+    e.given[Q::F] = true;
+    e.given[Q::VS] = true;
+    e.given[Q::L] = true;
+    // Without R or I nothing but XL and BL follows; the first box in order that stays out of
+    // reach is R.
+    EXPECT_EQ(FirstUnreachedBox(e), Q::R);
+    const GenerationFailed failed(e.kind, FirstUnreachedBox(e));
+    EXPECT_EQ(std::string(failed.what()), "no resistor-inductor exercise passed in " +
+                                              std::to_string(kMaxAttempts) +
+                                              " attempts: no formula reaches the box R");
 }
 
 // The shape of the circuit decides the formula; the help shows one exercise per kind, these

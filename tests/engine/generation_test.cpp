@@ -181,7 +181,7 @@ TEST(Generation, ReachesEveryVariantOfEveryKind) {
             bareComponents += e.given[Q::C] ? 0 : 1;
         }
     }
-    EXPECT_EQ(seen.size(), 21U); // seven kinds, three variants
+    EXPECT_EQ(seen.size(), kKindCount * 3); // every kind, three variants
     EXPECT_EQ(sineFrequencies, (std::set<double>{50.0, 100.0}));
     EXPECT_GT(periodsGiven, 0);
     EXPECT_GT(bareComponents, 0);

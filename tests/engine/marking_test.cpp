@@ -104,8 +104,8 @@ TEST(Marking, CarefulStudentsAreRightOnEveryBox) {
             EXPECT_TRUE(outcome.allRight) << student.name;
         }
     }
-    // Seven kinds, each with the three supplies.
-    EXPECT_EQ(seen.size(), 21U);
+    // Every kind, each with the three supplies.
+    EXPECT_EQ(seen.size(), kKindCount * 3);
 }
 
 // A student who makes one slip, at the box slip, by typing that box's value times 1.37; every
@@ -183,7 +183,8 @@ TEST(Marking, OneSlipIsCorrectedWhereItHappenedAndCarriedForwardAfter) {
     }
 }
 
-// The issue's own cases, and values just outside what rounding along the chain explains.
+// Entries at the very ends of what rounding along the chain explains are right, and values
+// just outside them stay wrong.
 TEST(Marking, ValuesJustOutsideTheReachableRangeStayWrong) {
     using testing::Solved;
     struct Row {
@@ -339,6 +340,45 @@ TEST(Marking, OnlyAConsistentWorkingMakesAValueRight) {
         {"parallel, 4 decimals typed", &p, rounded, Q::P, "4.5", false},
     };
     ExpectEachRow(rows);
+}
+
+// A typed entry stands only in the reading it was worked in. With T = 1/60 s shown as
+// 0.0167, XL is 263.76 from f = 60 Hz and 263.2334 from f = 1 / 0.0167; VL is 220 V either
+// way, and the product of one reading's XL and the other reading's typed IL is not.
+TEST(Marking, ATypedEntryDoesNotJoinTheOtherReading) {
+    const Exercise e =
+        Solved(CircuitKind::PureInductor, {{Q::VS, 220}, {Q::T, 1.0 / 60}, {Q::L, 0.7}});
+    const Entries fromShown = RoundingStudent(e);
+    const Entries fromExact = Typed(e, e.solution, FourDecimalText);
+    ASSERT_EQ(fromShown[Q::XL], "263.2334");
+    ASSERT_EQ(fromShown[Q::IL], "0.8358");
+    ASSERT_EQ(fromExact[Q::XL], "263.76");
+    ASSERT_EQ(fromExact[Q::IL], "0.8341");
+    const auto product = [](double x, const std::string& i) {
+        return FourDecimalText(x * std::stod(i));
+    };
+    const double shownXL = DisplayedSolution(e)[Q::XL];
+    const double exactXL = e.solution[Q::XL];
+    const struct {
+        const char* what;
+        const Entries& student;
+        std::string vl;
+        bool right;
+    } rows[] = {
+        {"shown reading", fromShown, product(std::stod(fromShown[Q::XL]), fromShown[Q::IL]), true},
+        {"shown IL times exact XL", fromShown, product(exactXL, fromShown[Q::IL]), false},
+        {"exact reading", fromExact, product(exactXL, fromExact[Q::IL]), true},
+        {"exact IL times shown XL", fromExact, product(shownXL, fromExact[Q::IL]), false},
+    };
+    ASSERT_EQ(rows[1].vl, "220.4506");
+    for (const auto& row : rows) {
+        Entries entries = row.student;
+        entries[Q::VL] = row.vl;
+        const CheckOutcome outcome = CheckAnswers(e, entries, e.phase, kPoint);
+        EXPECT_EQ(!outcome.corrections[Q::VL] && !outcome.carried[Q::VL], row.right)
+            << row.what << ": VL = " << row.vl;
+        EXPECT_FALSE(outcome.corrections[Q::IL] || outcome.carried[Q::IL]) << row.what;
+    }
 }
 
 // The textbook's other routes and degree factors are right from the student's typed values.

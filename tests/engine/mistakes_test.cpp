@@ -5,6 +5,7 @@
 #include "phasorama/mistakes.h"
 #include "phasorama/numbers.h"
 #include "phasorama/solvers.h"
+#include "solved_exercise.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,55 @@ Exercise Generated(CircuitKind kind, std::uint32_t seed) {
     return GenerateExercise(random, only, NumberFormat{".", ","}).exercise;
 }
 
+// The circuits the rows below are worked on, by kind and number, written out by what they
+// state; so a new kind or a change to generation leaves every row as it is.
+Exercise Circuit(CircuitKind kind, int number) {
+    using testing::Solved;
+    using testing::SolvedSine;
+    constexpr SupplyVariant kCurrent = SupplyVariant::Current;
+    struct Row {
+        CircuitKind kind;
+        int number;
+        Exercise exercise;
+    };
+    const Row rows[] = {
+        {K::PureResistor, 1,
+         Solved(K::PureResistor, {{Q::VS, 230}, {Q::T, 1.0 / 70}, {Q::R, 210}})},
+        {K::PureResistor, 2, Solved(K::PureResistor, {{Q::VS, 160}, {Q::F, 70}, {Q::I, 4}})},
+        {K::PureResistor, 3,
+         Solved(K::PureResistor, kCurrent, {{Q::T, 1.0 / 70}, {Q::R, 52}, {Q::I, 0.2}})},
+        {K::PureResistor, 4, Solved(K::PureResistor, {{Q::VS, 160}, {Q::T, 0.02}, {Q::I, 0.1}})},
+        {K::PureResistor, 8, SolvedSine(K::PureResistor, 628, {{Q::VS, 140}, {Q::I, 1.1}})},
+        {K::PureResistor, 18, SolvedSine(K::PureResistor, 314, {{Q::VS, 200}, {Q::I, 2}})},
+        {K::PureResistor, 20, SolvedSine(K::PureResistor, 628, {{Q::VS, 220}, {Q::R, 738}})},
+        {K::PureInductor, 1, Solved(K::PureInductor, {{Q::VS, 140}, {Q::F, 70}, {Q::L, 0.7}})},
+        {K::PureInductor, 2, Solved(K::PureInductor, {{Q::VS, 100}, {Q::F, 70}, {Q::I, 2.4}})},
+        {K::PureCapacitor, 1,
+         Solved(K::PureCapacitor, kCurrent, {{Q::F, 90}, {Q::C, 152}, {Q::I, 2.7}})},
+        {K::PureCapacitor, 2, Solved(K::PureCapacitor, {{Q::VS, 160}, {Q::F, 70}, {Q::I, 4}})},
+        {K::ResistorInductor, 1,
+         Solved(K::ResistorInductor, kCurrent,
+                {{Q::F, 80}, {Q::R, 780}, {Q::L, 0.8}, {Q::I, 0.1}})},
+        {K::ResistorCapacitor, 1,
+         Solved(K::ResistorCapacitor, kCurrent, {{Q::F, 60}, {Q::R, 93}, {Q::C, 48}, {Q::I, 2.3}})},
+        {K::SeriesRLC, 1,
+         Solved(K::SeriesRLC,
+                {{Q::VS, 190}, {Q::T, 1.0 / 70}, {Q::L, 0.4}, {Q::C, 153}, {Q::I, 0.5}})},
+        {K::SeriesRLC, 2,
+         Solved(K::SeriesRLC, kCurrent,
+                {{Q::F, 70}, {Q::R, 883}, {Q::L, 0.9}, {Q::C, 129}, {Q::I, 0.25}})},
+        {K::ParallelRLC, 1,
+         Solved(K::ParallelRLC, {{Q::VS, 220}, {Q::F, 50}, {Q::R, 205}, {Q::L, 0.7}, {Q::C, 19}})},
+    };
+    for (const Row& row : rows) {
+        if (row.kind == kind && row.number == number) {
+            return row.exercise;
+        }
+    }
+    ADD_FAILURE() << "no circuit " << number << " of " << KindName(kind);
+    return rows[0].exercise;
+}
+
 double Entry(std::string_view text) {
     return ConvertEntry(text, NumberFormat{});
 }
@@ -37,7 +87,7 @@ double Entry(std::string_view text) {
 struct MistakeRow {
     std::string_view id;
     K kind;
-    std::uint32_t seed;
+    int circuit;
     Quantity quantity;
     std::string_view entry;
     // The right formula the sentence must end with.
@@ -56,6 +106,9 @@ const MistakeRow kRows[] = {
     {"frequency-for-omega", K::PureInductor, 1, Q::XL, "49", "XL = 6.28 · f · L."},
     {"frequency-for-omega", K::PureCapacitor, 1, Q::XC, "73.0994",
      "XC = 1 / (6.28 · f · C · 10⁻⁶)."},
+    {"frequency-typed-as-omega", K::PureResistor, 18, Q::F, "314", "f = ω / 6.28."},
+    {"frequency-typed-as-omega", K::PureResistor, 4, Q::F, "314", "f = 1 / T."},
+    {"omega-taken-for-frequency", K::PureResistor, 18, Q::T, "0.0032", "T = 1 / f."},
     {"reactances-in-each-others-box", K::SeriesRLC, 1, Q::XL, "14.8679", "XL = 6.28 · f · L."},
     {"reactances-in-each-others-box", K::ParallelRLC, 1, Q::XC, "219.8",
      "XC = 1 / (6.28 · f · C · 10⁻⁶)."},
@@ -92,7 +145,7 @@ const MistakeRow kRows[] = {
 TEST(Mistakes, EachIsNamedFromTheEntryItLeadsTo) {
     std::set<const Mistake*> named;
     for (const MistakeRow& row : kRows) {
-        const Exercise e = Generated(row.kind, row.seed);
+        const Exercise e = Circuit(row.kind, row.circuit);
         const Mistake* mistake = NameMistake(e, row.quantity, Entry(row.entry));
         ASSERT_NE(mistake, nullptr) << row.id << " in " << KindName(row.kind) << ", "
                                     << QuantityName(row.quantity) << " = " << row.entry;
@@ -185,9 +238,9 @@ TEST(Mistakes, NoneForAStatedBoxAZeroOrAnEntryThatIsNoNumber) {
 // 0.0000116 Ω, 0 to 4 decimals, so the student types 0; and XL and XC each typed in the
 // other's box.
 TEST(Mistakes, NamedFromAZeroOrFromTheOtherReactance) {
-    const Exercise capacitor = Generated(K::PureCapacitor, 1);
-    for (const auto& [kind, seed] : {std::pair{K::SeriesRLC, 1U}, std::pair{K::ParallelRLC, 1U}}) {
-        const Exercise e = Generated(kind, seed);
+    const Exercise capacitor = Circuit(K::PureCapacitor, 1);
+    for (const CircuitKind kind : {K::SeriesRLC, K::ParallelRLC}) {
+        const Exercise e = Circuit(kind, 1);
         for (const auto& [q, other] : {std::pair{Q::XL, Q::XC}, std::pair{Q::XC, Q::XL}}) {
             const Mistake* mistake = NameMistake(e, q, RoundResult(e.solution[other]));
             ASSERT_NE(mistake, nullptr) << KindName(kind) << ' ' << QuantityName(q);

@@ -93,7 +93,8 @@ TEST(Tables, EachKindsRow) {
          Shape::Parallel,
          C::Resistor},
     };
-    ASSERT_EQ(std::size(rows), kKindCount);
+    ASSERT_EQ(std::size(rows), kKindCount)
+        << "every kind needs its row here too, in tests/engine/model_test.cpp";
     for (std::size_t i = 0; i < kKindCount; ++i) {
         const Row& row = rows[i];
         const KindInfo& info = KindInfoOf(row.kind);
@@ -194,7 +195,8 @@ TEST(Tables, EachQuantitysRow) {
         {Q::I, "I", "A", "amperes", {}, true},
         {Q::P, "\u03B8", "\u00B0", "degrees", {}, false},
     };
-    ASSERT_EQ(std::size(rows), kQuantityCount);
+    ASSERT_EQ(std::size(rows), kQuantityCount)
+        << "every quantity needs its row here too, in tests/engine/model_test.cpp";
     for (const Row& row : rows) {
         const QuantityInfo& info = QuantityInfoOf(row.quantity);
         EXPECT_EQ(info.quantity, row.quantity);

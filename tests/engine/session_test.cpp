@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <variant>
 
 namespace phasorama {
@@ -362,6 +365,56 @@ TEST(TestSession, ACheckKeepsItsEntriesReadOnceAndWhatEachBoxTells) {
         EXPECT_TRUE(std::holds_alternative<std::monostate>(box));
     }
     EXPECT_FALSE(session.Scene().student);
+}
+
+// The supply box, the corrections and the phasor labels of one exercise, seen through each way
+// the whole solution reaches the screen, all from the one solution the boxes show.
+TEST(TestSession, EverythingShownFollowsOneSolution) {
+    int exactDiffers = 0;
+    for (const CircuitKind kind : kAllKinds) {
+        KindSet only{};
+        only[kind] = true;
+        std::array<int, 3> seen{};
+        for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+            TestSession viewing(ShortCode(seed, only));
+            TestSession checking(ShortCode(seed, only));
+            viewing.DrawExercise(kPoint);
+            viewing.ExerciseShown(kPoint);
+            viewing.ShowSolution(kPoint);
+            checking.DrawExercise(kPoint);
+            checking.ExerciseShown(kPoint);
+            const CheckOutcome outcome = checking.Check(Entries{}, PhaseRelation::InPhase, kPoint);
+            const Exercise& e = viewing.exercise();
+            ASSERT_EQ(e.kind, kind);
+            ++seen[static_cast<std::size_t>(e.supply)];
+            const PerQuantity<double> shown = DisplayedSolution(e);
+            const std::string where =
+                "kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed);
+            if (!e.given[Quantity::VS]) {
+                EXPECT_EQ(e.supplyText, FormatResult(shown[Quantity::VS], kPoint)) << where;
+                exactDiffers += FormatResult(e.solution[Quantity::VS], kPoint) !=
+                                FormatResult(shown[Quantity::VS], kPoint);
+            }
+            for (const Quantity q : kAllQuantities) {
+                if (IsAsked(e, q)) {
+                    ASSERT_TRUE(outcome.corrections[q]) << where;
+                    EXPECT_EQ(*outcome.corrections[q], FormatResult(shown[q], kPoint)) << where;
+                }
+            }
+            const PhasorScene scene = viewing.Scene();
+            for (const Phasor& phasor : scene.right.components) {
+                EXPECT_DOUBLE_EQ(phasor.magnitude, shown[phasor.quantity]) << where;
+            }
+            ASSERT_TRUE(scene.right.referencePhasor) << where;
+            EXPECT_DOUBLE_EQ(scene.right.referencePhasor->magnitude, shown[scene.right.reference])
+                << where;
+        }
+        for (const int count : seen) {
+            EXPECT_GT(count, 0) << "kind " << static_cast<int>(kind) << " lacks a supply";
+        }
+    }
+    // The seeds reach exercises whose exact supply voltage differs from the one shown.
+    EXPECT_GT(exactDiffers, 0);
 }
 
 TEST(TestSession, OnlyEnabledKindsAreDrawn) {

@@ -17,8 +17,10 @@ struct Stated {
     double value;
 };
 
-// F and T follow from whichever is stated; a stated VS gives V as the supply states it.
-inline Exercise Solved(CircuitKind kind, SupplyVariant supply, const std::vector<Stated>& stated) {
+// F and T follow from whichever is stated, or from the sine's ω where neither is; a stated VS
+// gives V as the supply states it.
+inline Exercise Solved(CircuitKind kind, SupplyVariant supply, const std::vector<Stated>& stated,
+                       double omega = 0.0) {
     using Q = Quantity;
     Exercise exercise;
     exercise.kind = kind;
@@ -31,6 +33,9 @@ inline Exercise Solved(CircuitKind kind, SupplyVariant supply, const std::vector
     if (exercise.given[Q::T]) {
         v[Q::F] = 1.0 / v[Q::T];
     } else {
+        if (!exercise.given[Q::F]) {
+            v[Q::F] = omega / kTwoPi;
+        }
         v[Q::T] = 1.0 / v[Q::F];
     }
     if (exercise.given[Q::VS]) {
@@ -40,6 +45,11 @@ inline Exercise Solved(CircuitKind kind, SupplyVariant supply, const std::vector
     CompleteSolution(v, kind);
     exercise.solution = v;
     return exercise;
+}
+
+// A sine supply VS·sin(ωt): f and T are the student's to find from ω.
+inline Exercise SolvedSine(CircuitKind kind, double omega, const std::vector<Stated>& stated) {
+    return Solved(kind, SupplyVariant::Sine, stated, omega);
 }
 
 // The same with the supply stated as its RMS voltage.

@@ -52,6 +52,7 @@ enum class Case {
     HelpOneByteTooLarge,
     HelpOneLineMegabyte,
     HelpMegabyteOfLines,
+    HelpMegabyteOfLineBreaks,
     PictureReplacedThenRemoved,
     PastedZerosThenAnswer,
     ZeroWidthSpace,
@@ -174,6 +175,7 @@ void HostileStallsTest::nothingHoldsTheWindow_data() {
     QTest::newRow("help of 1 MB and 1 byte") << Case::HelpOneByteTooLarge;
     QTest::newRow("help of 1 MB in one line") << Case::HelpOneLineMegabyte;
     QTest::newRow("help of 1 MB in lines") << Case::HelpMegabyteOfLines;
+    QTest::newRow("help of 1 MB of line breaks") << Case::HelpMegabyteOfLineBreaks;
     QTest::newRow("picture replaced, then removed") << Case::PictureReplacedThenRemoved;
     QTest::newRow("40000 pasted zeros, then the answer") << Case::PastedZerosThenAnswer;
     QTest::newRow("zero-width space") << Case::ZeroWidthSpace;
@@ -242,6 +244,7 @@ void HostileStallsTest::Run(Case c) {
     case Case::HelpOneByteTooLarge:
     case Case::HelpOneLineMegabyte:
     case Case::HelpMegabyteOfLines:
+    case Case::HelpMegabyteOfLineBreaks:
         break;
     case Case::PictureReplacedThenRemoved: {
         const QString name = QStringLiteral("correct.png");
@@ -353,6 +356,9 @@ void HostileStallsTest::Run(Case c) {
         contents = QByteArray("The impedance Z of a series circuit is sqrt(R^2 + (XL - XC)^2).\n")
                        .repeated(kMegabyte / 64);
         QCOMPARE(contents.size(), kMegabyte);
+        break;
+    case Case::HelpMegabyteOfLineBreaks:
+        contents = QByteArray(kMegabyte, '\n');
         break;
     default:
         break;

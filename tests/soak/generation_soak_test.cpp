@@ -179,37 +179,33 @@ std::optional<std::string> BrokenRule(const GeneratedExercise& generated, const 
     }
 
     const double p = s[Q::P];
+    // The angle's range follows the circuit's components, as the kind's row gives them, so that
+    // a kind added to the table is held to the same rules.
     PhaseRelation expected = PhaseRelation::InPhase;
-    switch (e.kind) {
-    case CircuitKind::PureResistor:
+    const bool resistor = KindHasComponent(e.kind, Component::Resistor);
+    const bool inductor = KindHasComponent(e.kind, Component::Inductor);
+    const bool capacitor = KindHasComponent(e.kind, Component::Capacitor);
+    if (!inductor && !capacitor) {
         if (p != 0) {
             return "a resistor's angle is not 0";
         }
-        break;
-    case CircuitKind::PureInductor:
-    case CircuitKind::PureCapacitor:
-        if (!Near(p, 90)) {
+    } else if (inductor != capacitor) {
+        // One reactance: the relation is the component's, whichever sign the angle is written
+        // with (the series circuits write its size, a parallel one may write it signed).
+        if (!resistor && !Near(std::abs(p), 90)) {
             return "a pure reactance's angle is not 90";
         }
-        expected = e.kind == CircuitKind::PureInductor ? PhaseRelation::Lags : PhaseRelation::Leads;
-        break;
-    case CircuitKind::ResistorInductor:
-    case CircuitKind::ResistorCapacitor:
-        if (!(p > 0 && p < 90)) {
-            return "an RL or RC angle outside (0, 90)";
+        if (resistor && !(std::abs(p) > 0 && std::abs(p) < 90)) {
+            return "an angle with one reactance and a resistor outside (0, 90)";
         }
-        expected =
-            e.kind == CircuitKind::ResistorInductor ? PhaseRelation::Lags : PhaseRelation::Leads;
-        break;
-    case CircuitKind::SeriesRLC:
-    case CircuitKind::ParallelRLC:
+        expected = inductor ? PhaseRelation::Lags : PhaseRelation::Leads;
+    } else {
         if (!(p > -90 && p < 90)) {
             return "an RLC angle outside (-90, 90)";
         }
         expected = p < 0   ? PhaseRelation::Leads
                    : p > 0 ? PhaseRelation::Lags
                            : PhaseRelation::InPhase;
-        break;
     }
     if (e.phase != expected) {
         return "phase relation " + std::to_string(static_cast<int>(e.phase)) + " for an angle of " +

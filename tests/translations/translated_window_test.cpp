@@ -3,9 +3,9 @@
 
 // The windows under the locale the process runs in, with the catalogues installed as the
 // program's entry installs them. CTest runs this test under a German, an American English, the
-// C and a French locale: German gives the German interface, help and decimal comma; every other
-// leaves each text exactly as the layouts and the code write it, French included, although Qt
-// itself has French strings.
+// C locale and one of a language we have no catalogue for (French, while there is none): German
+// gives the German interface, help and decimal comma; every other leaves each text exactly as
+// the layouts and the code write it, although Qt itself has strings in that language.
 #include "data_folder.h"
 #include "help_files.h"
 #include "qstring_of.h"
@@ -106,6 +106,18 @@ bool GermanLocale() {
 // Texts whose German is the English: symbols, names and the notes already written with the
 // decimal comma.
 const QSet<QString> kSameInGerman = {
+    // The captions spelled for speech, letter by letter in every language.
+    QStringLiteral("V S"),
+    QStringLiteral("X L"),
+    QStringLiteral("X C"),
+    QStringLiteral("B L"),
+    QStringLiteral("B C"),
+    QStringLiteral("V R"),
+    QStringLiteral("V L"),
+    QStringLiteral("V C"),
+    QStringLiteral("I R"),
+    QStringLiteral("I L"),
+    QStringLiteral("I C"),
     QStringLiteral("VS"),
     QStringLiteral("f"),
     QStringLiteral("T"),
@@ -294,6 +306,7 @@ private slots:
     void helpOfALanguageComesFromItsFiles();
     void numbersInTextsFollowTheNumberFormat();
     void textsFitTheirPlaces();
+    void labelsStandClearOfBoxesAndEdges();
     void mnemonicsAreUniqueInEachMenu();
     void keysAreTheSameInEveryLanguage();
     void menusOpenByTheLettersTheHelpNames();
@@ -354,7 +367,7 @@ void TranslatedWindowTest::windowTextsFollowTheLocale() {
          QStringLiteral("Induktiver Blindwiderstand (Ohm)")},
         {QStringLiteral("edP.accessibleDescription"), QStringLiteral("Phasenwinkel (Grad)")},
         {QStringLiteral("edC.accessibleDescription"), QStringLiteral("Kapazität (Mikrofarad)")},
-        {QStringLiteral("mTestRepeat.text"), QStringLiteral("Übung &wiederholen")},
+        {QStringLiteral("mTestRepeat.text"), QStringLiteral("Aufgabe &vorlesen")},
         {QStringLiteral("cobP.item0"), QStringLiteral("in Phase")},
         {QStringLiteral("cobP.item1"), QStringLiteral("eilt vor")},
         {QStringLiteral("cobP.item2"), QStringLiteral("eilt nach")},
@@ -386,6 +399,16 @@ void TranslatedWindowTest::textsSetByTheCode() {
     const std::vector<SeenBox> refusal = AnswerBoxes([&] { Press(window); });
     QCOMPARE(refusal.size(), std::size_t{1});
     Item(window, "mHelpElectronics")->trigger();
+    // The month of the release in the language of the interface, English where the locale has
+    // no catalogue of ours (not French "décembre" in an English sentence).
+    const QString released =
+        QStringLiteral("%1 %2").arg(QLocale(GermanLocale() ? QLocale::German : QLocale::English)
+                                        .standaloneMonthName(PHASORAMA_RELEASE_MONTH),
+                                    QString::number(PHASORAMA_RELEASE_YEAR));
+    QCOMPARE(about[0].text.section(QLatin1Char('\n'), 1),
+             QStringLiteral("Version %1 %2 %3")
+                 .arg(QStringLiteral(PHASORAMA_PROJECT_VERSION),
+                      GermanLocale() ? QStringLiteral("vom") : QStringLiteral("of"), released));
     if (!GermanLocale()) {
         QCOMPARE(Caption(window), QStringLiteral("Check"));
         QCOMPARE(about[0].title, QStringLiteral("About \"Kelvane\""));
@@ -419,6 +442,11 @@ void TranslatedWindowTest::statisticsNameTheirRowsInTheLanguage() {
     }
     QCOMPARE(kinds->item(static_cast<int>(IndexOf(CircuitKind::SeriesRLC)), 0)->text(),
              GermanLocale() ? QStringLiteral("Reihen-RLC") : QStringLiteral("Series RLC"));
+    // The names of the language stand whole in their cells, wherever the screen placed the
+    // window.
+    QCOMPARE(TablesTextNotWhole(*window.statisticsWindow(), false), QString());
+    // Every row filled, at the size the window opens with and at its minimum size.
+    QCOMPARE(StatisticsTextNotWhole(), QString());
     // Each quantity asked by its caption and its box's hint, the notes of the check left out.
     QSet<QString> rows;
     for (int row = 0; row < quantities->rowCount(); ++row) {
@@ -447,7 +475,7 @@ void TranslatedWindowTest::invalidEntryIsReportedInTheLanguage() {
     QCOMPARE(
         boxes[0].text,
         GermanLocale()
-            ? QStringLiteral("Im Feld %1: „\u206812a\u2069“ ist keine gültige Zahl").arg(box)
+            ? QStringLiteral("Im Feld %1: „\u206812a\u2069“ ist keine gültige Zahl.").arg(box)
             : QStringLiteral("In the box %1: \"\u206812a\u2069\" is an invalid float").arg(box));
 }
 
@@ -526,8 +554,9 @@ void TranslatedWindowTest::numbersUseTheLocaleSeparator() {
         }
     }
     QVERIFY(sawDecimal);
-    // French writes the comma too, though its interface stays English; Swiss German writes the
-    // point, though its interface is German.
+    // The locale without a catalogue of ours writes the comma too (each one CTest may choose
+    // does), though its interface stays English; Swiss German writes the point, though its
+    // interface is German.
     const QString name = QLocale().name();
     const bool point = QLocale().language() == QLocale::English ||
                        QLocale().language() == QLocale::C || name == QStringLiteral("de_CH");
@@ -596,7 +625,7 @@ void TranslatedWindowTest::helpFileNames_data() {
     row("de_CH", QLocale(QLocale::German, QLocale::Switzerland), "_de");
     row("en_US", QLocale(QLocale::English, QLocale::UnitedStates), "");
     row("en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "");
-    row("fr_FR", QLocale(QLocale::French, QLocale::France), "");
+    row("untranslated", QLocale(QStringLiteral(PHASORAMA_UNTRANSLATED_LOCALE)), "");
     row("C", QLocale::c(), "");
 }
 
@@ -612,13 +641,14 @@ void TranslatedWindowTest::helpFileNames() {
 // message, and a language the program has never heard of is shown once its files are there.
 void TranslatedWindowTest::helpOfALanguageComesFromItsFiles() {
     const QLocale swiss(QLocale::German, QLocale::Switzerland);
-    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale other(QStringLiteral(PHASORAMA_UNTRANSLATED_LOCALE));
+    const QString otherHelp = QStringLiteral("help2_%1.txt").arg(other.name().left(2));
     data_->remove(QStringLiteral("help1_de.txt"));
-    data_->writeText(QStringLiteral("help2_fr.txt"), "Aide du programme\n");
+    data_->writeText(otherHelp, "Aide du programme\n");
     QCOMPARE(HelpFileName(HelpTopic::Electronics, swiss), QStringLiteral("help1.txt"));
     QCOMPARE(HelpFileName(HelpTopic::Program, swiss), QStringLiteral("help2_de.txt"));
-    QCOMPARE(HelpFileName(HelpTopic::Electronics, french), QStringLiteral("help1.txt"));
-    QCOMPARE(HelpFileName(HelpTopic::Program, french), QStringLiteral("help2_fr.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Electronics, other), QStringLiteral("help1.txt"));
+    QCOMPARE(HelpFileName(HelpTopic::Program, other), otherHelp);
 
     TfKelvane window(3);
     TfHelp help;
@@ -655,6 +685,54 @@ void TranslatedWindowTest::textsFitTheirPlaces() {
         CheckFit(*extra, known, tooWide);
     }
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral("; "))));
+}
+
+// Where a label's text ends: after its advance from the left of its contents, or at the right
+// of its contents for a right-aligned one.
+int TextEnd(const QLabel& label) {
+    const QRect contents = label.contentsRect().translated(label.pos());
+    if (label.alignment() & Qt::AlignRight) {
+        return contents.right() + 1;
+    }
+    return contents.left() + QFontMetrics(label.font()).horizontalAdvance(label.text());
+}
+
+// Every label of the main window ends at least 4 px before the box it names and before the
+// window's edge, so that neither reads as part of the other.
+void TranslatedWindowTest::labelsStandClearOfBoxesAndEdges() {
+    TfKelvane window(4);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!ArialMetrics(*Box(window, Quantity::VS))) {
+        QSKIP("The layout is drawn for Arial's metrics, and no face with them is installed.");
+    }
+    constexpr int kGap = 4;
+    QStringList close;
+    const QWidget& area = *window.centralWidget();
+    for (const QLabel* label : area.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->pixmap().isNull() || !label->isVisible()) {
+            continue;
+        }
+        const int end = TextEnd(*label);
+        if (end > area.width() - kGap) {
+            close << QStringLiteral("%1 \"%2\" ends %3 px from the edge")
+                         .arg(label->objectName(), label->text())
+                         .arg(area.width() - end);
+        }
+        const QWidget* const box = label->buddy();
+        if (box == nullptr || box->x() <= label->x()) {
+            continue;
+        }
+        const bool sameRow =
+            label->y() <= box->geometry().bottom() && box->y() <= label->geometry().bottom();
+        if (sameRow && end > box->x() - kGap) {
+            close << QStringLiteral("%1 \"%2\" ends %3 px before %4")
+                         .arg(label->objectName(), label->text())
+                         .arg(box->x() - end)
+                         .arg(box->objectName());
+        }
+    }
+    QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral("; "))));
 }
 
 void TranslatedWindowTest::mnemonicsAreUniqueInEachMenu() {

@@ -7,7 +7,9 @@
 // tools/hear-with-orca.sh.)
 #include "accessibility.h"
 #include "qstring_of.h"
+#include "texts.h"
 #include "tfkelvane.h"
+#include "tfphasors.h"
 #include "ui_test_support.h"
 #include "window_texts.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QAction>
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -126,13 +130,30 @@ QString Notification(const TfKelvane& window) {
     return accessible->text(QAccessible::Name);
 }
 
-// "VS = 230 volts, f = 50 hertz" for the givens of the exercise on screen.
+// A caption as a speech synthesizer must get it: the letters of "XL" apart, θ as a word.
+QString Spelled(Quantity q) {
+    const QString caption = QStringOf(kQuantityCaptions[q]);
+    if (q == Quantity::P) {
+        return QStringLiteral("theta");
+    }
+    QStringList letters;
+    for (const QChar letter : caption) {
+        letters << QString(letter);
+    }
+    return letters.join(QLatin1Char(' '));
+}
+
+// "V S = 230 volts, f = 50 hertz" for the givens of the exercise on screen, the sine of the
+// supply in words.
 QString GivensOf(const TfKelvane& window) {
     QStringList givens;
     for (const Quantity q : kAllQuantities) {
         if (window.exercise().given[q]) {
+            QString value = Box(window, q)->text();
+            static const QRegularExpression sine(QStringLiteral("\u00b7sin\\((.+)t\\)"));
+            value.replace(sine, QStringLiteral(" times sine of \\1 t"));
             givens << QStringLiteral("%1 = %2 %3")
-                          .arg(QStringOf(kQuantityCaptions[q]), Box(window, q)->text(),
+                          .arg(Spelled(q), value,
                                QStringOf(kQuantityDescriptions[q])
                                    .section(QLatin1Char('('), -1)
                                    .chopped(1));
@@ -161,10 +182,27 @@ void ExpectHintsAlone(const TfKelvane& window) {
 
 } // namespace
 
+// What the program passes on to a screen reader, recorded where Qt's bridge would get it: the
+// handler in place before the program's first window, which the program's own handlers pass
+// every event on to.
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+};
+std::vector<Told>* told = nullptr;
+
+void RecordTold(QAccessibleEvent* event) {
+    if (told != nullptr) {
+        told->push_back({event->type(), event->object()});
+    }
+}
+
 class AccessibilityTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QAccessible::installUpdateHandler(&RecordTold); }
+    void tabOntoABoxReadsItsValueOnce();
     void wrongCheckKeepsWhatWasTyped();
     void phaseListKeepsItsName();
     void nextTouchesOnlyWhatChanges();
@@ -175,7 +213,14 @@ private slots:
     void repeatKeySaysItAllAgain();
     void boxIsReadWhole_data();
     void boxIsReadWhole();
+    void everyBoxAndItsLabelAreSpelledForSpeech();
+    void textsForTheEyeAreSpokenInWords_data();
+    void textsForTheEyeAreSpokenInWords();
     void checkableMenuItemsShowTheirState();
+    void nextCorrectedKeyGoesRoundTheCorrectedBoxes();
+    void phaseListSaysItsChoiceWasMarkedWrong();
+    void viewResultsIsHeardWithItsState();
+    void phasorDiagramIsDescribedInWords();
 };
 
 void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
@@ -201,8 +246,12 @@ void AccessibilityTest::wrongCheckKeepsWhatWasTyped() {
         const QString added =
             QLatin1Char('\n') + note + QStringLiteral("\nFormula: ") + QStringOf(formula->text);
         QCOMPARE(Box(window, q)->toolTip(), QStringOf(kQuantityHints[q]) + added);
-        QCOMPARE(Read(Box(window, q), QAccessible::Description),
-                 QStringOf(kQuantityDescriptions[q]) + added);
+        // The description says the same for the ear.
+        const QString description = Read(Box(window, q), QAccessible::Description);
+        QVERIFY2(description.startsWith(QStringOf(kQuantityDescriptions[q]) + QLatin1Char('\n') +
+                                        note + QStringLiteral("\nFormula: ")),
+                 qPrintable(description));
+        QCOMPARE(UnreadableAloud(description), QString());
     };
     expectNote(typedWrong, QStringLiteral("You typed 100; the right value is %1")
                                .arg(RightAnswer(window, typedWrong)));
@@ -312,10 +361,10 @@ void AccessibilityTest::verdictIsHeardBeforeTheFocusMoves_data() {
                                << "Right. Every box and the phase relation are right."
                                << "Questions: 1, correct: 1, success: 100%.";
     QTest::newRow("phase wrong") << true << false
-                                 << "Wrong. No box corrected. The phase relation is wrong."
+                                 << "Wrong. No box corrected. Phase relation: you chose %2, it %3."
                                  << "Questions: 1, correct: 0, success: 0%.";
     QTest::newRow("boxes wrong") << false << true
-                                 << "Wrong. Boxes corrected: %1. The phase relation is right."
+                                 << "Wrong. Corrected: %1. The phase relation is right."
                                  << "Questions: 1, correct: 0, success: 0%.";
 }
 
@@ -334,10 +383,17 @@ void AccessibilityTest::verdictIsHeardBeforeTheFocusMoves() {
             Box(window, q)->clear();
         }
         Box(window, asked.front())->setText(QStringLiteral("-1"));
-        verdict = verdict.arg(asked.size());
+        QStringList names;
+        for (const Quantity q : asked) {
+            names << Spelled(q);
+        }
+        verdict = verdict.arg(names.join(QStringLiteral(", ")));
     }
     if (!phaseRight) {
-        PhaseList(window)->setCurrentIndex((static_cast<int>(window.exercise().phase) + 1) % 3);
+        const PhaseRelation right = window.exercise().phase;
+        const auto chosen = static_cast<PhaseRelation>((static_cast<int>(right) + 1) % 3);
+        PhaseList(window)->setCurrentIndex(static_cast<int>(chosen));
+        verdict = verdict.arg(QStringOf(PhaseItem(chosen)), QStringOf(PhaseItem(right)));
     }
     // Return in the first box, as a student at the keyboard checks.
     Box(window, asked.front())->setFocus();
@@ -365,7 +421,7 @@ void AccessibilityTest::verdictCountsTheBoxesCarriedForward() {
     Box(*window, Quantity::IR)->setText(QStringLiteral("9.8765"));
     Press(*window);
     QCOMPARE(Notification(*window),
-             QStringLiteral("Wrong. Boxes corrected: 1. Carried forward from a slip: 1. The phase "
+             QStringLiteral("Wrong. Corrected: I. Carried forward from your I: I R. The phase "
                             "relation is right. Questions: 1, correct: 0, success: 0%."));
 }
 
@@ -394,7 +450,7 @@ void AccessibilityTest::repeatKeySaysItAllAgain() {
     ShowAndActivate(window);
     QAction* const repeat = Item(window, "mTestRepeat");
     QCOMPARE(repeat->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(repeat->text(), QStringLiteral("&Repeat exercise"));
+    QCOMPARE(repeat->text(), QStringLiteral("Read exercise &aloud"));
     ChangeRecorder recorder(window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QCOMPARE(Notification(window),
@@ -436,7 +492,7 @@ void AccessibilityTest::boxIsReadWhole() {
     box->setText(value);
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringOf(kQuantityCaptions[q]));
+    QCOMPARE(accessible->text(QAccessible::Name), Spelled(q));
     QCOMPARE(accessible->text(QAccessible::Value), value);
     QVERIFY(accessible->state().editable);
     QVERIFY(!accessible->state().readOnly);
@@ -484,9 +540,7 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
     std::vector<QAction*> checkable = {Item(window, "mOptionsView"),
                                        Item(window, "mOptionsPhasors")};
     for (const CircuitKind kind : kAllKinds) {
-        if (KindItem(window, kind) != nullptr) {
-            checkable.push_back(KindItem(window, kind));
-        }
+        checkable.push_back(KindItem(window, kind));
     }
     const auto expectState = [](QAction* item) {
         QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(item);
@@ -509,6 +563,28 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
         QVERIFY(item->isCheckable());
         expectState(item);
     }
+    // Each item has one action with its key once, as the menu shows it, or no key at all.
+    for (QAction* const item : window.findChildren<QAction*>()) {
+        // A disabled item offers a screen reader no action to take.
+        if (item->isSeparator() || item->menu() != nullptr || item->associatedObjects().isEmpty() ||
+            !item->isEnabled()) {
+            continue;
+        }
+        QAccessibleActionInterface* const actions =
+            QAccessible::queryAccessibleInterface(item)->actionInterface();
+        QVERIFY2(actions != nullptr, qPrintable(item->objectName()));
+        const QStringList names = actions->actionNames();
+        QVERIFY2(names.size() == 1, qPrintable(item->objectName()));
+        const QStringList keys = actions->keyBindingsForAction(names.front());
+        QCOMPARE(keys, item->shortcut().isEmpty()
+                           ? QStringList{}
+                           : QStringList{item->shortcut().toString(QKeySequence::NativeText)});
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Item(window, "mOptionsView"))
+                 ->actionInterface()
+                 ->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
+             QStringList{QStringLiteral("Ctrl+R")});
+
     // The state follows the choice, made through the reader's own action too.
     QAction* const view = Item(window, "mOptionsView");
     QVERIFY(!view->isChecked());
@@ -524,6 +600,191 @@ void AccessibilityTest::checkableMenuItemsShowTheirState() {
     QAccessibleInterface* const command =
         QAccessible::queryAccessibleInterface(Item(window, "mTestNew"));
     QVERIFY(command == nullptr || command->role() == QAccessible::MenuItem);
+}
+
+// A screen reader names a box by the label its relations point to, before the box's own name:
+// both are spelled, for every quantity of every kind.
+void AccessibilityTest::everyBoxAndItsLabelAreSpelledForSpeech() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    for (const Quantity q : kAllQuantities) {
+        QAccessibleInterface* const box = QAccessible::queryAccessibleInterface(Box(window, q));
+        QCOMPARE(box->text(QAccessible::Name), Spelled(q));
+        const auto labels = box->relations(QAccessible::Label);
+        QVERIFY2(!labels.isEmpty(), qPrintable(Spelled(q)));
+        for (const auto& [label, relation] : labels) {
+            QCOMPARE(label->text(QAccessible::Name), Spelled(q));
+        }
+    }
+}
+
+void AccessibilityTest::textsForTheEyeAreSpokenInWords_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("supply") << QStringLiteral("VS = 140\u00b7sin(628t)")
+                            << QStringLiteral("V S = 140 times sine of 628 t");
+    QTest::newRow("root of squares")
+        << QStringLiteral("R = \u221a(Z\u00b2 - XL\u00b2)")
+        << QStringLiteral("R = square root of (Z squared minus X L squared)");
+    QTest::newRow("product and quotient") << QStringLiteral("L = XL / (6.28 \u00b7 f)")
+                                          << QStringLiteral("L = X L divided by (6.28 times f)");
+    QTest::newRow("microfarads") << QStringLiteral(
+                                        "XC = 1 / (6.28 \u00b7 f \u00b7 C \u00b7 10\u207b\u2076)")
+                                 << QStringLiteral(
+                                        "X C = 1 divided by (6.28 times f times C times 10 "
+                                        "to the power of minus 6)");
+    QTest::newRow("microfarads from farads")
+        << QStringLiteral("C = 10\u2076 / (6.28 \u00b7 f \u00b7 XC)")
+        << QStringLiteral("C = 10 to the power of 6 divided by (6.28 times f times X C)");
+    QTest::newRow("theta and ohms") << QStringLiteral("\u03b8 = 45\u00b0, Z = 20 \u03a9")
+                                    << QStringLiteral("theta = 45\u00b0, Z = 20 ohms");
+    QTest::newRow("names inside words stay")
+        << QStringLiteral("ILLUSTRATION of IC, VCs") << QStringLiteral("ILLUSTRATION of I C, VCs");
+}
+
+// What the eye reads in a formula, a supply or a note, the ear gets in words: a synthesizer
+// says "square" for "√", "middle dot" for "·" and "IR" as a word.
+void AccessibilityTest::textsForTheEyeAreSpokenInWords() {
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(texts::SpokenText(shown), spoken);
+    QCOMPARE(UnreadableAloud(texts::SpokenText(shown)), QString());
+}
+
+// F3 goes from corrected box to corrected box in the window's order and round again; the
+// boxes carried forward and the right ones are passed by.
+void AccessibilityTest::nextCorrectedKeyGoesRoundTheCorrectedBoxes() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    QAction* const next = Item(window, "mTestNextCorrected");
+    QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F3));
+    next->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("No corrected box."));
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    QVERIFY(asked.size() >= 3);
+    EnterRightAnswers(window);
+    PhaseList(window)->setCurrentIndex(static_cast<int>(window.exercise().phase));
+    const std::vector<Quantity> wrong = {asked[0], asked[2]};
+    for (const Quantity q : wrong) {
+        Box(window, q)->clear();
+    }
+    Press(window);
+    for (int round = 0; round < 2; ++round) {
+        for (const Quantity q : wrong) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            QCOMPARE(QApplication::focusWidget(), Box(window, q));
+        }
+    }
+    Press(window); // Next: nothing corrected on the new exercise
+    next->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("No corrected box."));
+}
+
+// The red frame is what the eye sees; the list's description says it to the ear, until the
+// next exercise.
+void AccessibilityTest::phaseListSaysItsChoiceWasMarkedWrong() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    const QString laidOut = Read(PhaseList(window), QAccessible::Description);
+    EnterRightAnswers(window);
+    const PhaseRelation right = window.exercise().phase;
+    const auto chosen = static_cast<PhaseRelation>((static_cast<int>(right) + 1) % 3);
+    PhaseList(window)->setCurrentIndex(static_cast<int>(chosen));
+    Press(window);
+    QCOMPARE(Read(PhaseList(window), QAccessible::Description),
+             QStringLiteral("Marked wrong: you chose %1, the current %2.")
+                 .arg(QStringOf(PhaseItem(chosen)), QStringOf(PhaseItem(right))));
+    Press(window);
+    QCOMPARE(Read(PhaseList(window), QAccessible::Description), laidOut);
+}
+
+// Switching view results says its state and what the button now does; a View fills in the
+// exercise and says that it is not counted; the repeat key tells the mode.
+void AccessibilityTest::viewResultsIsHeardWithItsState() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    QAction* const view = Item(window, "mOptionsView");
+    view->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("View results: on. The button now reads View."));
+    Press(window);
+    QCOMPARE(Notification(window), QStringLiteral("Solution shown; this exercise is not counted. "
+                                                  "No question answered yet."));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY2(Notification(window).contains(QStringLiteral(" View results is on. ")),
+             qPrintable(Notification(window)));
+    view->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("View results: off. The button now reads Next."));
+    // Any other check mark says its new state as well.
+    Item(window, "mCircuitsRL")->trigger();
+    QCOMPARE(Notification(window), QStringLiteral("RL circuits: off."));
+}
+
+// The diagram takes the focus and is described: before a check only the givens, and why; after
+// a wrong check the right set and the student's, each phasor with its value and angle.
+void AccessibilityTest::phasorDiagramIsDescribedInWords() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    Item(window, "mOptionsPhasors")->trigger();
+    TfPhasors& phasors = *window.phasorWindow();
+    auto* const canvas = phasors.findChild<QWidget*>(QStringLiteral("Canvas"));
+    QVERIFY(canvas->focusPolicy() & Qt::TabFocus);
+    const QString before = Read(canvas, QAccessible::Description);
+    QVERIFY2(before.startsWith(QStringLiteral("Given values only: ")) &&
+                 before.endsWith(QStringLiteral("The rest is drawn once the solution is shown.")),
+             qPrintable(before));
+    EnterRightAnswers(window);
+    const Quantity slip = AskedQuantities(window.exercise()).front();
+    Box(window, slip)->setText(QStringLiteral("1"));
+    Press(window);
+    const QString after = Read(canvas, QAccessible::Description);
+    QVERIFY2(after.startsWith(QStringLiteral("Right values: ")), qPrintable(after));
+    QVERIFY2(after.contains(QStringLiteral(" degrees, the current ")), qPrintable(after));
+    QCOMPARE(UnreadableAloud(after), QString());
+    const QString theta = QStringOf(PhaseItem(window.exercise().phase));
+    QVERIFY2(after.contains(QStringLiteral("the current ") + theta), qPrintable(after));
+    // Tab reaches the diagram and both buttons.
+    for (const char* const name : {"Canvas", "btSaveAsPng", "btClose"}) {
+        QVERIFY2(phasors.findChild<QWidget*>(QLatin1String(name))->focusPolicy() & Qt::TabFocus,
+                 name);
+    }
+}
+
+// Tab onto a filled box selects its text before Qt tells of the focus, and the box left drops
+// its selection; a screen reader read the value as the selection and again with the box, after
+// "Text unselected.". Only the focus is told, and a selection the student makes in the box
+// afterwards still is. The offscreen platform has no bridge, without which Qt drops every
+// event before any handler; so the events go to the program's handler in the order Qt sends
+// them on Tab.
+void AccessibilityTest::tabOntoABoxReadsItsValueOnce() {
+    TfKelvane window(3);
+    ShowAndActivate(window);
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    QLineEdit* const left = Box(window, asked[0]);
+    QLineEdit* const reached = Box(window, asked[1]);
+    reached->setText(QStringLiteral("157"));
+    left->setFocus();
+    QAccessibleEvent leftFocused(left, QAccessible::Focus);
+    PassOnButTheSelectionBeforeFocus(&leftFocused);
+    reached->setFocus();
+    QVERIFY(reached->hasFocus());
+
+    std::vector<Told> events;
+    told = &events;
+    QAccessibleTextSelectionEvent unselected(left, -1, -1);
+    PassOnButTheSelectionBeforeFocus(&unselected);
+    QAccessibleTextSelectionEvent selectedOnFocus(reached, 0, 3);
+    PassOnButTheSelectionBeforeFocus(&selectedOnFocus);
+    QAccessibleEvent focus(reached, QAccessible::Focus);
+    PassOnButTheSelectionBeforeFocus(&focus);
+    QAccessibleTextSelectionEvent selectedByStudent(reached, 0, 2);
+    PassOnButTheSelectionBeforeFocus(&selectedByStudent);
+    told = nullptr;
+
+    QCOMPARE(events.size(), std::size_t{2});
+    QCOMPARE(events[0].type, QAccessible::Focus);
+    QCOMPARE(events[0].object, reached);
+    QCOMPARE(events[1].type, QAccessible::TextSelectionChanged);
+    QCOMPARE(events[1].object, reached);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -5,6 +5,7 @@
 // the code in the caption and the statistics, the worksheet and the report written to files in
 // a temporary folder and read back as a reader of them sees them (pdftotext, a CSV parser),
 // under American English and German.
+#include "accessibility.h"
 #include "class_files.h"
 #include "class_texts.h"
 #include "error_report.h"
@@ -17,18 +18,23 @@
 #include "tfstudent.h"
 #include "translations.h"
 #include "ui_test_support.h"
+#include "working_text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -40,6 +46,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 using namespace phasorama;
 using namespace phasorama::testing;
@@ -214,6 +223,7 @@ private slots:
     void reportCsvMatchesTheSession_data();
     void reportCsvMatchesTheSession();
     void reportPdfHoldsTheQuestions();
+    void keyAndReportShowTheWorking();
     void savingThroughTheMenu();
     void savingBeforeANewTest();
     void failedWriteLeavesTheOldFile();
@@ -496,37 +506,6 @@ void ClassTest::reportWordsStandWhole() {
     }
 }
 
-namespace {
-
-// Prints the worksheet through the Test menu: Qt's print dialog is answered by `answer`, as a
-// user picks "Print to File", and every message box with OK. Gives the texts of those boxes.
-QStringList PrintWorksheetAnswering(TfKelvane& window,
-                                    const std::function<void(QPrintDialog&)>& answer,
-                                    int count = kWorksheetExercises,
-                                    const char* item = "mTestPrintWorksheet") {
-    QStringList boxes;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* const howMany = qobject_cast<QInputDialog*>(modal)) {
-            howMany->setIntValue(count);
-            howMany->accept();
-        } else if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
-            answer(*dialog);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
-            boxes << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    answerer.start(5);
-    Item(window, item)->trigger();
-    answerer.stop();
-    return boxes;
-}
-
-} // namespace
-
 void ClassTest::printingThroughTheMenu() {
     TfKelvane window(kCode);
     // Qt's print dialog, told to print into a PDF file.
@@ -541,8 +520,9 @@ void ClassTest::printingThroughTheMenu() {
     });
     QVERIFY(asked);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
-    // Printing to a file offers one named by the code.
-    QVERIFY2(QFileInfo(offered).fileName().startsWith(QStringLiteral("phasorama-3J99ZH")),
+    // Without a printer, printing to a file offers one named by the code.
+    QVERIFY2(!QPrinterInfo::availablePrinterNames().isEmpty() ||
+                 QFileInfo(offered).fileName().startsWith(QStringLiteral("phasorama-3J99ZH")),
              qPrintable(offered));
     const QString all = PdfPages(path).join(QLatin1Char('\n'));
     for (const SheetExercise& item :
@@ -554,7 +534,6 @@ void ClassTest::printingThroughTheMenu() {
     QVERIFY(!all.contains(QStringLiteral("Exercise 11:")));
     QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
 
-    // A printer that cannot be opened is reported, not taken for printed.
     // As many as asked for; the key apart, for the teacher, without the exercises.
     QVERIFY(PrintWorksheetAnswering(
                 window,
@@ -578,11 +557,26 @@ void ClassTest::printingThroughTheMenu() {
     QVERIFY(three.contains(QStringLiteral("Exercise 3:")));
     QVERIFY(!three.contains(QStringLiteral("Given:")));
 
-    boxes = PrintWorksheetAnswering(window, [](QPrintDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QDir::currentPath());
-    });
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].contains(QStringLiteral("cannot be printed")), qPrintable(boxes[0]));
+    // A file that is not a regular one is refused before anything is opened: a named pipe
+    // without a reader would hold the window for as long as none comes.
+    const QString pipe = data_->path(QStringLiteral("pipe.pdf"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const std::vector<std::pair<QString, QString>> refused = {
+        {pipe, QStringLiteral("it is a named pipe, not a regular file")},
+        {QDir::currentPath(), QStringLiteral("it is a folder, not a regular file")},
+    };
+    for (const auto& [name, reason] : refused) {
+        const QString target = name;
+        QElapsedTimer clock;
+        clock.start();
+        boxes = PrintWorksheetAnswering(window, [&target](QPrintDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(target);
+        });
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(target));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(target) && boxes[0].endsWith(reason), qPrintable(boxes[0]));
+    }
+    QVERIFY(!QFileInfo(pipe).isFile());
 }
 
 void ClassTest::reportCsvMatchesTheSession_data() {
@@ -695,6 +689,46 @@ void ClassTest::reportPdfHoldsTheQuestions() {
     QVERIFY(all.contains(QStringLiteral("Statistics")));
 }
 
+// Each key value with its formula and the numbers put in, and each question of the report
+// worked with the student's slip marked. pdftotext may close up blanks, so lines are compared
+// without them.
+void ClassTest::keyAndReportShowTheWorking() {
+    const auto withoutBlanks = [](QString text) {
+        return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    };
+    const QString sheetPath = data_->path(QStringLiteral("sheet.pdf"));
+    WriteWorksheetFile(sheetPath, kCode, 4, QLocale(), QDir::currentPath());
+    const QString key = withoutBlanks(PdfPages(sheetPath).join(QString()));
+    for (const SheetExercise& item : WorksheetExercises(kCode, 4, NumberFormatOf())) {
+        QVERIFY(!item.working.steps.empty());
+        for (const WorkingStep& step : item.working.steps) {
+            const QString line = withoutBlanks(StepLine(step, NumberFormatOf()).typeset);
+            // The result the line ends in is the key's value.
+            QVERIFY2(line.contains(texts::BoxCaption(step.quantity) + QLatin1Char('=')),
+                     qPrintable(line));
+            QVERIFY2(key.contains(line), qPrintable(line));
+        }
+    }
+
+    TfKelvane window(kCode);
+    CheckExercise(window, false);
+    const QString reportPath = data_->path(QStringLiteral("report.pdf"));
+    WriteReportFile(reportPath, window.session(), QDateTime(QDate(2026, 12, 24), QTime(9, 30)),
+                    QLocale());
+    const QString report = withoutBlanks(PdfPages(reportPath).join(QString()));
+    const std::vector<ReportQuestion> questions =
+        ReportQuestions(window.session(), NumberFormatOf());
+    QCOMPARE(questions.size(), std::size_t{1});
+    bool slipMarked = false;
+    for (const WorkingStep& step : questions.front().working.steps) {
+        QVERIFY2(report.contains(withoutBlanks(StepLine(step, NumberFormatOf()).typeset)),
+                 qPrintable(StepLine(step, NumberFormatOf()).typeset));
+        slipMarked = slipMarked || step.mark == StepMark::Slip;
+    }
+    QVERIFY(slipMarked);
+    QVERIFY(report.contains(withoutBlanks(QStringLiteral("here the working went astray"))));
+}
+
 void ClassTest::savingThroughTheMenu() {
     TfKelvane window(kCode);
     CheckExercise(window, false);
@@ -710,6 +744,7 @@ void ClassTest::savingThroughTheMenu() {
     QString offered;
     QTimer answerer;
     bool askedWhose = false;
+    QString typeSpoken;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         if (auto* const whose = qobject_cast<TfStudent*>(QApplication::activeModalWidget())) {
             askedWhose = true;
@@ -720,6 +755,12 @@ void ClassTest::savingThroughTheMenu() {
         } else if (auto* const dialog =
                        qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             offered = dialog->selectedFiles().value(0);
+            // The file-type list is named by its item, so that a screen reader hears a new one.
+            auto* const types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (types != nullptr) {
+                types->setCurrentIndex(1);
+                typeSpoken = types->accessibleName();
+            }
             dialog->selectNameFilter(dialog->nameFilters().at(1));
             emit dialog->filterSelected(dialog->nameFilters().at(1));
             dialog->selectFile(chosen);
@@ -738,6 +779,9 @@ void ClassTest::savingThroughTheMenu() {
     const QList<QStringList> rows = ParseCsv(csv.readAll(), QLatin1Char(','));
     QCOMPARE(rows.at(0), (QStringList{QStringLiteral("Name"), QStringLiteral("Jana Nowak")}));
     QCOMPARE(rows.at(1), (QStringList{QStringLiteral("Class"), QStringLiteral("E2b")}));
+    QCOMPARE(typeSpoken, QStringLiteral("File type: Spreadsheet table (*.csv)"));
+    // The closed dialog said nothing; the window says what was written.
+    QCOMPARE(window.announcement().said(), QStringLiteral("Report saved as for-the-teacher.csv."));
     // Saved, the test is given up without a question.
     QVERIFY(!window.unsavedWork());
 }

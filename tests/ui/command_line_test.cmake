@@ -59,6 +59,8 @@ foreach(display no_display no_display_xcb)
     expect("--help-all lists Qt's options, ${display}" "${${display}}" 0
         "--help-all.*-platform <platformName\\[:options\\]>" --help-all)
     expect("-platform xcb --help, ${display}" "${${display}}" 0 "-h, --help" -platform xcb --help)
+    expect("-display --version, ${display}" "${${display}}" 0 "^phasorama ${version_regex}\n$"
+        -display :987654 --version)
 endforeach()
 # As root in a container, without a runtime folder: Qt's remark on it is not the answer's.
 expect("--version without a runtime folder" "${no_display};--unset=XDG_RUNTIME_DIR" 0
@@ -71,6 +73,22 @@ expect("the window without an X11 display" "${no_display_xcb}" 1
 expect("the window on a display no server answers"
     "--unset=WAYLAND_DISPLAY;DISPLAY=:987654;QT_QPA_PLATFORM=xcb" 1
     "^phasorama: The display :987654 cannot be opened to show the window\\.\n$")
+# A platform named that is not installed fails for its own reason, whatever display is set: Qt's
+# account of it is told, not a display's.
+foreach(display_set "--unset=DISPLAY" "DISPLAY=:987654")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${runtime} --unset=WAYLAND_DISPLAY
+            ${display_set} QT_QPA_PLATFORM=nosuchplatform ${PROGRAM}
+        WORKING_DIRECTORY ${workdir}
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE out
+        ERROR_VARIABLE err
+        TIMEOUT 20)
+    if("${result}" STREQUAL "0" OR NOT "${err}" MATCHES "platform plugin \"nosuchplatform\""
+       OR "${err}" MATCHES "phasorama: ")
+        message(SEND_ERROR "unknown platform, ${display_set}: status ${result}\n${out}${err}")
+    endif()
+endforeach()
 expect("the window with a code without a display" "${no_display_xcb}" 1
     "^phasorama: There is no display to open the window on: DISPLAY is not set\\.\n$"
     --code 4711)
@@ -81,8 +99,31 @@ foreach(display no_display no_display_xcb offscreen)
         --bogus)
     expect("mistyped code, ${display}" "${${display}}" 1
         "^phasorama: \"3J99ZX\" is not an exercise code\\. A character is mistyped" --code 3J99ZX)
+    # The name is taken out before the platform can take it; a lone --name is still refused, and
+    # only the name's own words go.
+    expect("--name without a value, ${display}" "${${display}}" 1
+        "^phasorama: Missing value after '--name'\\.\n$" --name)
+    expect("-name with a stray argument, ${display}" "${${display}}" 1
+        "^phasorama: Unexpected argument 'stray'\\.\n$" -name "Jana Nowak" stray)
+    expect("--name= with a bad code, ${display}" "${${display}}" 1
+        "^phasorama: \"3J99ZX\" is not an exercise code" --name=Jana --code 3J99ZX)
 endforeach()
 expect("code too long" "${no_display}" 1 "A code has six characters" --code 3J99ZHH)
+# A code is read as it is typed: a sign is no separator, and a long paste is quoted only in part.
+expect("code with a minus" "${no_display}" 1 "\"-4711\" is not an exercise code\\. A code has no sign"
+    --code -4711)
+expect("code with a trailing hyphen" "${no_display}" 1 "A code has no sign" --code 3J99ZH-)
+expect("code with a letter of another script" "${no_display}" 1
+    "\"Ä\" is not part of a code" --code ABÄCDE)
+string(REPEAT "K" 40 forty)
+string(REPEAT "K" 100000 pasted)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_display} ${PROGRAM} --code ${pasted}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+string(LENGTH "${out}${err}" length)
+if(NOT result EQUAL 1 OR NOT "${err}" MATCHES "\"${forty}…\" is not an exercise code" OR
+   length GREATER 400)
+    message(SEND_ERROR "long code: status ${result}, ${length} characters of output:\n${err}")
+endif()
 expect("--count without --worksheet" "${no_display}" 1 "--count is the number of exercises" --count 3)
 expect("--count of none" "${no_display}" 1 "--count takes a number from 1 to 500, not '0'"
     --worksheet sheet.pdf --count 0)
@@ -111,6 +152,11 @@ expect("worksheet without a code" "${no_display}" 0 "Code: [2-9A-HJ-NP-Z]+\n"
     --worksheet ${OUT}/sheets/random.pdf)
 expect("plain number code" "${no_display}" 0 "Code: 4711\n"
     --worksheet ${OUT}/sheets/number.pdf --code 4711 --count 1)
+expect("code in fullwidth forms" "${no_display}" 0 "Code: 3J99ZH\n"
+    --worksheet ${OUT}/sheets/wide.pdf --code ３Ｊ９９ＺＨ --count 1)
+expect("code in Arabic-Indic digits" "${no_display}" 0 "Code: 4711\n"
+    --worksheet ${OUT}/sheets/arabic.pdf --code ٤٧١١ --count 1)
+
 # The marking, without any display: a report that is none is named on the error stream and
 # skipped, and the summary is written all the same.
 file(WRITE ${OUT}/sheets/nonsense.csv "Name,Nobody\r\nnothing else\r\n")
@@ -121,6 +167,7 @@ file(READ ${OUT}/sheets/summary.csv summary)
 if(NOT "${summary}" MATCHES "nonsense\\.csv")
     message(SEND_ERROR "marking: the summary does not name the broken report:\n${summary}")
 endif()
+
 # Without the data the worksheet is not written, and the program says where it looked.
 set(workdir ${OUT}/sheets)
 expect("worksheet without data" "${no_display}" 1 "circuits" --worksheet nodata.pdf)

@@ -111,10 +111,14 @@ void ExplanationTest::everyMistakeIsNamedWithTheFormula() {
                   !box->toolTip().section(tail + exactLine, 1).contains(QLatin1Char('\n'))),
              qPrintable(box->toolTip()));
     QVERIFY(box->toolTip().contains(QStringLiteral("You typed ") + slip->typed));
-    // The description adds the same lines to the hint with its unit as a word.
-    QCOMPARE(Description(box),
-             QStringOf(kQuantityDescriptions[slip->quantity]) +
-                 box->toolTip().mid(QStringOf(kQuantityHints[slip->quantity]).size()));
+    // The description adds the same lines to the hint with its unit as a word, written for
+    // the ear.
+    const QString description = Description(box);
+    QCOMPARE(description.count(QLatin1Char('\n')), box->toolTip().count(QLatin1Char('\n')));
+    QCOMPARE(description.section(QLatin1Char('\n'), 0, 1),
+             QStringOf(kQuantityDescriptions[slip->quantity]) + QLatin1Char('\n') +
+                 box->toolTip().section(QLatin1Char('\n'), 1, 1));
+    QCOMPARE(UnreadableAloud(description), QString());
     // The boxes typed right say nothing of a mistake.
     for (const Quantity q : AskedQuantities(exercise)) {
         if (q != slip->quantity) {
@@ -172,8 +176,8 @@ void ExplanationTest::entryCarriedForwardKeepsItsOwnLook() {
         QVERIFY2(ContrastRatio(blue, ColourOf(*carried, QPalette::Base)) >= kReadableContrast,
                  qPrintable(blue.name()));
         const QString note =
-            QStringLiteral("9.8765 follows rightly from your I = 9.8765; with the right I "
-                           "it is %1.")
+            QStringLiteral("Carried forward from your I = 9.8765: 9.8765 follows rightly from "
+                           "it; with the right I it is %1.")
                 .arg(rightIR);
         QVERIFY2(carried->toolTip().endsWith(QLatin1Char('\n') + note),
                  qPrintable(carried->toolTip()));

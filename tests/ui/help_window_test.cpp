@@ -3,6 +3,7 @@
 
 // The help window by keyboard: Escape closes it as Close does, its text can be selected and
 // copied but not changed, and it opens beside the main window rather than over the grid.
+#include "accessibility.h"
 #include "placement.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
@@ -40,6 +41,7 @@ private slots:
 
     void escapeClosesLikeClose_data();
     void escapeClosesLikeClose();
+    void repeatKeyWorksFromIt();
     void textIsSelectedAndCopiedButNotChanged();
     void placeBeside_data();
     void placeBeside();
@@ -69,9 +71,19 @@ void HelpWindowTest::escapeClosesLikeClose() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(help_->isHidden());
     QCOMPARE(HelpText(*help_)->toPlainText(), QStringLiteral("Program help\n"));
-    // Opened again, it is the same window with the text read anew.
+    // Opened again, it is the same window with the text read anew, and the focus on the text
+    // wherever it was left.
     OpenProgramHelp();
     QVERIFY(help_->isVisible());
+    QCOMPARE(help_->focusWidget(), HelpText(*help_));
+}
+
+// F2 speaks the exercise wherever the student reads, the help window too.
+void HelpWindowTest::repeatKeyWorksFromIt() {
+    OpenProgramHelp();
+    QTest::keyClick(HelpText(*help_), Qt::Key_F2);
+    QVERIFY2(window_->announcement().said().startsWith(QStringLiteral("Phasorama: ")),
+             qPrintable(window_->announcement().said()));
 }
 
 void HelpWindowTest::textIsSelectedAndCopiedButNotChanged() {

@@ -77,6 +77,8 @@ private slots:
     void returnPressesTheButtonOnce_data();
     void returnPressesTheButtonOnce();
     void heldReturnPressesOnce();
+    void errorBoxLeavesTheFocusInTheBadBox_data();
+    void errorBoxLeavesTheFocusInTheBadBox();
     void altChordsNeverType_data();
     void altChordsNeverType();
     void menuCaptionsAndKeys_data();
@@ -177,6 +179,36 @@ void KeyboardTest::heldReturnPressesOnce() {
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(Caption(window), QStringLiteral("Next"));
     QCOMPARE(window.score().questionCount, 1);
+}
+
+void KeyboardTest::errorBoxLeavesTheFocusInTheBadBox_data() {
+    QTest::addColumn<QString>("pressedFrom");
+    for (const char* place : {"box", "phase list", "button"}) {
+        QTest::newRow(place) << QString::fromLatin1(place);
+    }
+}
+
+void KeyboardTest::errorBoxLeavesTheFocusInTheBadBox() {
+    QFETCH(QString, pressedFrom);
+    TfKelvane window(kLeadingOrLaggingSeed);
+    ShowAndActivate(window);
+    const std::vector<Quantity> asked = AskedQuantities(window.exercise());
+    QVERIFY(asked.size() >= 2);
+    // The bad entry stands in a box after the first one, away from where the press comes from.
+    QLineEdit* const bad = Box(window, asked[1]);
+    bad->setText(QStringLiteral("12x"));
+    Place(window, pressedFrom)->setFocus();
+
+    QCOMPARE(AnswerBoxes([&] { KeyIntoFocus(Qt::Key_Return); }).size(), std::size_t{1});
+    // The window gives the focus back to its focus widget when it is active again.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.focusWidget(), bad);
+    QTRY_COMPARE(QApplication::focusWidget(), bad);
+    QCOMPARE(bad->selectedText(), QStringLiteral("12x"));
+    // What the student types next replaces the bad entry.
+    TypeIntoFocus(QStringLiteral("7"));
+    QCOMPARE(bad->text(), QStringLiteral("7"));
 }
 
 void KeyboardTest::altChordsNeverType_data() {

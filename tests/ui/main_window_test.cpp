@@ -3,6 +3,7 @@
 
 // The main window with real widgets: the layout against the engine's tables, the test cycle
 // typed through the keyboard, corrections, view mode, the Circuits and Test menus.
+#include "looks.h"
 #include "placement.h"
 #include "qstring_of.h"
 #include "tfkelvane.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <algorithm>
@@ -73,8 +75,6 @@ class MainWindowTest : public WindowFixture {
 private slots:
     void layoutMatchesTheQuantityTables();
     void stateAtStart();
-    void enableFieldsForAKindNumber_data();
-    void enableFieldsForAKindNumber();
     void keyboardCycleWithRightAnswers();
     void wrongAndEmptyAnswersAreCorrectedInRed();
     void nextTakesBackTheMarksOfACheck();
@@ -90,6 +90,7 @@ private slots:
     void commaLocale();
     void everyShownTextIsTranslated();
     void aboutBox();
+    void readAloudShowsWhatItSays();
     void exitClosesTheWindow();
 };
 
@@ -123,7 +124,6 @@ void MainWindowTest::layoutMatchesTheQuantityTables() {
     }
     for (const CircuitKind kind : kAllKinds) {
         QAction* const item = KindItem(window, kind);
-        QVERIFY2(item != nullptr, KindPictureName(kind).data());
         QCOMPARE(item->iconText(), QStringOf(kKindMenuCaptions[kind]));
     }
     QComboBox* const phases = PhaseList(window);
@@ -207,31 +207,6 @@ void MainWindowTest::stateAtStart() {
     QCOMPARE(window.focusWidget(), nullptr);
 }
 
-void MainWindowTest::enableFieldsForAKindNumber_data() {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("0 is no kind") << 0;
-    QTest::newRow("resistor-inductor") << 4;
-    QTest::newRow("parallel RLC") << 7;
-    QTest::newRow("8 is no kind") << 8;
-}
-
-void MainWindowTest::enableFieldsForAKindNumber() {
-    QFETCH(int, kind);
-    TfKelvane window(16);
-    window.ClearFields();
-    window.EnableFieldsFor(kind);
-    CircuitKind circuit{};
-    const bool known = KindFromNumber(kind, circuit);
-    for (const Quantity q : kAllQuantities) {
-        const bool common = std::find(kCommonQuantities.begin(), kCommonQuantities.end(), q) !=
-                            kCommonQuantities.end();
-        const bool enabled = common || (known && KindHasQuantity(circuit, q));
-        QCOMPARE(Box(window, q)->isEnabled(), enabled);
-        QCOMPARE(Label(window, q)->isEnabled(), enabled);
-        QVERIFY(Box(window, q)->text().isEmpty());
-    }
-}
-
 void MainWindowTest::keyboardCycleWithRightAnswers() {
     TfKelvane window(3);
     ShowAndActivate(window);
@@ -306,7 +281,10 @@ void MainWindowTest::wrongAndEmptyAnswersAreCorrectedInRed() {
     for (std::size_t i = 1; i < asked.size(); ++i) {
         QLineEdit* const box = Box(window, asked[i]);
         QCOMPARE(box->text(), RightAnswer(window, asked[i]));
-        QCOMPARE(ColourOf(*box, QPalette::Text), QColor(255, 0, 0));
+        // Red, as deep as it reads on the box.
+        const QColor red = ColourOf(*box, QPalette::Text);
+        QVERIFY(red.red() >= 230 && red.green() == 0 && red.blue() == 0);
+        QVERIFY(ContrastRatio(red, ColourOf(*box, QPalette::Base)) >= kReadableContrast);
         QVERIFY(HasOwnColour(*box, QPalette::Base));
     }
     for (auto it = givenTexts.cbegin(); it != givenTexts.cend(); ++it) {
@@ -746,8 +724,33 @@ void MainWindowTest::aboutBox() {
     const QStringList lines = boxes[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Phasorama: Electronics exercice generator."));
-    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION));
+    QCOMPARE(lines[1], QStringLiteral("Version " PHASORAMA_PROJECT_VERSION
+                                      " of " PHASORAMA_RELEASE_MONTH_YEAR));
     QCOMPARE(Caption(window), QStringLiteral("Check"));
+}
+
+// F2 shows the heading, the givens, the verdict and the score below the heading, as it says
+// them, so that a student who sees the screen learns what the key is for.
+void MainWindowTest::readAloudShowsWhatItSays() {
+    TfKelvane window(16);
+    ShowAndActivate(window);
+    const QString heading = window.findChild<QLabel*>(QStringLiteral("Title"))->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(heading.toHtmlEscaped()), qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("No question answered yet.")));
+    const Quantity given = *std::find_if(kGivableQuantities.begin(), kGivableQuantities.end(),
+                                         [&](Quantity q) { return window.exercise().given[q]; });
+    QVERIFY(QToolTip::text().contains(Box(window, given)->text()));
+    QToolTip::hideText();
+
+    EnterRightAnswers(window);
+    Press(window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Right.")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Questions: 1, correct: 1")));
+    QToolTip::hideText();
 }
 
 void MainWindowTest::exitClosesTheWindow() {

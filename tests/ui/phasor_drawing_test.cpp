@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the phasor window draws, over every circuit kind and every way the supply is stated:
-// no text covers another at the window's laid-out and smallest size, whatever was typed; the
-// givens are drawn before a check; and θ reads as its box asks for it, the drawing agreeing.
+// no text covers another at the window's laid-out and smallest size, whatever was typed, nor is
+// crossed by a phasor where there is room; the givens are drawn before a check; and θ reads as
+// its box asks for it, the drawing agreeing.
 #include "phasor_canvas.h"
 #include "tfkelvane.h"
 #include "tfphasors.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace phasorama;
@@ -59,6 +61,7 @@ CheckedEntries WrongEntries(const Exercise& exercise) {
 
 struct Drawn {
     std::vector<QRectF> texts;
+    std::vector<QLineF> phasors;
     QImage image;
 };
 
@@ -66,8 +69,27 @@ Drawn Draw(const PhasorScene& scene, QSize size) {
     Drawn drawn;
     drawn.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&drawn.image);
-    drawn.texts = PaintPhasors(painter, drawn.image.rect(), scene, QPalette(), NumberFormat{});
+    drawn.texts = PaintPhasors(painter, drawn.image.rect(), scene, QPalette(), NumberFormat{},
+                               &drawn.phasors);
     return drawn;
+}
+
+// A text that a phasor's line runs through, the line taken 3 pixels wide as the widest is
+// drawn: walked in half-pixel steps.
+QString Crossed(const Drawn& drawn) {
+    for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+        const QRectF box = drawn.texts[i].adjusted(-1.5, -1.5, 1.5, 1.5);
+        for (std::size_t j = 0; j < drawn.phasors.size(); ++j) {
+            const QLineF& line = drawn.phasors[j];
+            const int steps = std::max(1, static_cast<int>(line.length() * 2.0));
+            for (int step = 0; step <= steps; ++step) {
+                if (box.contains(line.pointAt(static_cast<double>(step) / steps))) {
+                    return QStringLiteral("phasor %1 runs through text %2").arg(j).arg(i);
+                }
+            }
+        }
+    }
+    return {};
 }
 
 QString Overlaps(const std::vector<QRectF>& texts, const QRectF& inside) {
@@ -102,6 +124,8 @@ private slots:
     void noTextCoversAnother();
     void givensAreDrawnBeforeACheck();
     void thetaReadsAsItsBoxAsks();
+    void legendNamesOnlyWhatIsDrawn();
+    void wavesKeepTheirColoursInEveryKind();
     void anyEntryCanBeDrawn_data();
     void anyEntryCanBeDrawn();
 };
@@ -126,7 +150,12 @@ void PhasorDrawingTest::noTextCoversAnother() {
         for (const auto& [sizeName, size] : sizes) {
             for (const auto& [stateName, scene] : states) {
                 const Drawn drawn = Draw(scene, size);
-                const QString fault = Overlaps(drawn.texts, QRectF(drawn.image.rect()));
+                QString fault = Overlaps(drawn.texts, QRectF(drawn.image.rect()));
+                // At the smallest size a crowded student's set may leave a label no place but
+                // across a line, which still reads; elsewhere every label stands clear.
+                if (fault.isEmpty() && std::string_view(sizeName) != "smallest") {
+                    fault = Crossed(drawn);
+                }
                 QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1, supply %2, %3, %4: %5")
                                                          .arg(static_cast<int>(exercise.kind))
                                                          .arg(static_cast<int>(exercise.supply))
@@ -209,6 +238,62 @@ void PhasorDrawingTest::thetaReadsAsItsBoxAsks() {
         }
         // The angle's size is the box's.
         QVERIFY2(std::abs(std::abs(lead) - std::abs(theta)) < 1e-6, qPrintable(where));
+    }
+}
+
+void PhasorDrawingTest::legendNamesOnlyWhatIsDrawn() {
+    const QString dashed = QStringLiteral("Solid: the right values. Dashed: your values.");
+    for (const Exercise& exercise : EveryKindAndVariant()) {
+        // Every value right, only the phase relation picked wrong: the student's set is the
+        // right one, and nothing dashed stands beside it.
+        CheckedEntries right;
+        right.anyCorrected = true;
+        for (const Quantity q : kAllQuantities) {
+            if (IsAsked(exercise, q)) {
+                right.entries[q] = FormatResult(exercise.solution[q], NumberFormat{});
+            }
+        }
+        right.numbers = ReadEntries(exercise, right.entries, NumberFormat{});
+        const QString where = QStringLiteral("kind %1 supply %2")
+                                  .arg(static_cast<int>(exercise.kind))
+                                  .arg(static_cast<int>(exercise.supply));
+        QVERIFY2(!PhasorNotes(SceneOf(exercise, true, right), NumberFormat{}).contains(dashed),
+                 qPrintable(where));
+        QVERIFY2(PhasorNotes(SceneOf(exercise, true, WrongEntries(exercise)), NumberFormat{})
+                     .contains(dashed),
+                 qPrintable(where));
+    }
+}
+
+// The pixels of exactly this colour in the right part of a wide drawing, where the waves are.
+int PixelsInTheWaves(const PhasorScene& scene, const QColor& colour) {
+    const Drawn drawn = Draw(scene, QSize(1100, 457));
+    int count = 0;
+    for (int y = 0; y < drawn.image.height(); ++y) {
+        for (int x = drawn.image.width() * 7 / 10; x < drawn.image.width(); ++x) {
+            count += drawn.image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// v(t) in the voltage's colour and i(t) in the current's, whichever is the reference: each
+// wave drawn alone shows its own colour and not the other's.
+void PhasorDrawingTest::wavesKeepTheirColoursInEveryKind() {
+    const QColor voltage = PhasorColour(Quantity::V, QPalette());
+    const QColor current = PhasorColour(Quantity::I, QPalette());
+    QVERIFY(voltage != current);
+    for (const Exercise& exercise : EveryKindAndVariant()) {
+        const PhasorScene scene = SceneOf(exercise, true, std::nullopt);
+        const QString where = QStringLiteral("kind %1 supply %2")
+                                  .arg(static_cast<int>(exercise.kind))
+                                  .arg(static_cast<int>(exercise.supply));
+        PhasorScene voltageOnly = scene;
+        voltageOnly.right.currentWave.clear();
+        PhasorScene currentOnly = scene;
+        currentOnly.right.voltageWave.clear();
+        QVERIFY2(PixelsInTheWaves(voltageOnly, voltage) > 20, qPrintable(where));
+        QVERIFY2(PixelsInTheWaves(currentOnly, voltage) == 0, qPrintable(where));
     }
 }
 

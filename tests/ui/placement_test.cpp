@@ -5,6 +5,7 @@
 // screens the offscreen platform was started with (each run of this test has other screens),
 // and as the same placement works out for a window manager's frames on every screen size.
 #include "placement.h"
+#include "tfextras.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
 #include "tfphasors.h"
@@ -60,10 +61,11 @@ private slots:
 };
 
 // The main window and the extra windows as a window manager frames them: a title bar and
-// thin borders. A low screen shrinks the extra window into the strip below the main window.
+// thin borders; with one, two and three extra windows open, in the order the student opens them.
 void PlacementTest::everyScreenSize_data() {
     QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<int>("titleBar");
+    QTest::addColumn<int>("count");
     const std::vector<std::pair<const char*, QList<QRect>>> setups = {
         {"1280x720", {QRect(0, 0, 1280, 720)}},
         {"1366x768", {QRect(0, 0, 1366, 768)}},
@@ -76,57 +78,80 @@ void PlacementTest::everyScreenSize_data() {
     };
     for (const auto& [name, screens] : setups) {
         for (const int titleBar : {0, 28}) {
-            QTest::addRow("%s, title bar %d", name, titleBar) << screens << titleBar;
+            for (const int count : {1, 2, 3}) {
+                QTest::addRow("%s, title bar %d, %d open", name, titleBar, count)
+                    << screens << titleBar << count;
+            }
         }
     }
 }
 
+// Each window on one screen, clear of the main window and of every other, at its smallest
+// size or more: side by side where the strips hold them so, else together in one tabbed one.
 void PlacementTest::everyScreenSize() {
     QFETCH(QList<QRect>, screens);
     QFETCH(int, titleBar);
+    QFETCH(int, count);
     const QSize decorations(2, titleBar + 2);
     const QSize mainFrame = QSize(1144, 428) + decorations;
     const QRect main(FirstPlaceOfMain(QPoint(130, 91), mainFrame, screens.front()), mainFrame);
     QVERIFY2(screens.front().contains(main), qPrintable(Where(main)));
 
-    struct Extra {
-        const char* name;
-        QSize preferred;
-        QSize minimum;
-        int wideWidth;
+    const std::vector<std::pair<const char*, ExtraSizes>> all = {
+        {"phasors", {QSize(560, 600), QSize(560, 200), 1100}},
+        {"statistics", {QSize(460, 760), QSize(360, 190), 0}},
+        {"help", {QSize(789, 505), QSize(400, 190), 0}},
     };
-    const std::vector<Extra> extras = {
-        {"phasors", QSize(560, 600), QSize(560, 200), 1100},
-        {"statistics", QSize(460, 760), QSize(360, 190), 0},
-        {"help", QSize(789, 505), QSize(400, 190), 0},
-    };
-    // Opened one after the other, each placed with the ones before it on screen.
-    QList<QRect> open;
-    for (const Extra& extra : extras) {
-        const QSize minimum(
-            extra.minimum.width(),
-            std::max(extra.minimum.height(), kSmallestExtraFrameHeight - decorations.height()));
-        const QRect frame = PlaceClear(main, extra.preferred + decorations, minimum + decorations,
-                                       screens, extra.wideWidth + decorations.width(), open);
-        const QString where = QStringLiteral("%1 at %2 beside %3")
-                                  .arg(QLatin1String(extra.name), Where(frame), Where(main));
-        QVERIFY2(!frame.intersects(main), qPrintable(where));
-        QVERIFY2(OnOneScreen(frame, screens), qPrintable(where));
-        QVERIFY2(frame.width() >= minimum.width() + decorations.width() &&
-                     frame.height() >= minimum.height() + decorations.height(),
+    QList<ExtraSizes> extras;
+    QSize largestMinimum;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        ExtraSizes framed = all[i].second;
+        framed.minimum.setHeight(
+            std::max(framed.minimum.height(), kSmallestExtraFrameHeight - decorations.height()));
+        framed.preferred += decorations;
+        framed.minimum += decorations;
+        framed.wideWidth += decorations.width();
+        largestMinimum = largestMinimum.expandedTo(framed.minimum);
+        extras.append(framed);
+    }
+    constexpr int kTabBar = 30;
+    const ExtraPlaces places = PlaceExtras(main, extras, screens, kTabBar);
+
+    QList<QRect> frames = places.frames;
+    if (places.shared) {
+        const QString where = QStringLiteral("tabs at %1").arg(Where(*places.shared));
+        QVERIFY2(places.shared->width() >= largestMinimum.width() &&
+                     places.shared->height() >= largestMinimum.height(),
                  qPrintable(where));
-        // A screen with room gives the window its whole laid-out size, clear of the others.
-        if (screens.front().height() >= 1440) {
-            QCOMPARE(frame.size(), extra.preferred + decorations);
+        frames = {*places.shared};
+    } else {
+        QCOMPARE(frames.size(), count);
+        for (qsizetype i = 0; i < count; ++i) {
+            QVERIFY2(frames[i].width() >= extras[i].minimum.width() &&
+                         frames[i].height() >= extras[i].minimum.height(),
+                     qPrintable(QLatin1String(all[static_cast<std::size_t>(i)].first) +
+                                QStringLiteral(" at ") + Where(frames[i])));
         }
-        const qint64 screenArea = qint64{screens.front().width()} * screens.front().height();
-        if (screenArea >= qint64{1920} * 1080 || screens.size() > 1) {
-            for (const QRect& other : open) {
-                QVERIFY2(!frame.intersects(other),
-                         qPrintable(where + QStringLiteral(" over ") + Where(other)));
-            }
+    }
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const QString where = QStringLiteral("%1 beside %2").arg(Where(frames[i]), Where(main));
+        QVERIFY2(!frames[i].intersects(main), qPrintable(where));
+        QVERIFY2(OnOneScreen(frames[i], screens), qPrintable(where));
+        for (qsizetype j = 0; j < i; ++j) {
+            QVERIFY2(!frames[i].intersects(frames[j]),
+                     qPrintable(where + QStringLiteral(" over ") + Where(frames[j])));
         }
-        open.append(frame);
+    }
+    // One window alone never needs tabs, and a screen with room gives each window its whole
+    // laid-out size.
+    if (count == 1) {
+        QVERIFY(!places.shared);
+    }
+    if (screens.front().height() >= 1440) {
+        QVERIFY(!places.shared);
+        for (qsizetype i = 0; i < count; ++i) {
+            QCOMPARE(frames[i].size(), extras[i].preferred);
+        }
     }
 }
 
@@ -156,12 +181,16 @@ void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
              return static_cast<QWidget*>(&help);
          }},
     };
-    QList<QRect> frames;
+    std::vector<QWidget*> extras;
     for (const auto& [name, open] : opens) {
         QWidget* const extra = open();
+        extras.push_back(extra);
+        QVERIFY(window.IsOpen(extra));
+        // On its own, or as a tab of the one window that holds them all.
+        QWidget* const shown = extra->window();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
         QVERIFY(extra->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(extra));
-        const QRect frame = extra->frameGeometry();
+        const QRect frame = shown->frameGeometry();
         const QString where = QStringLiteral("%1 at %2 beside %3")
                                   .arg(QLatin1String(name), Where(frame), Where(main));
         QVERIFY2(!frame.intersects(main), qPrintable(where));
@@ -169,18 +198,38 @@ void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
         QVERIFY2(extra->width() >= extra->minimumWidth() &&
                      extra->height() >= extra->minimumHeight(),
                  qPrintable(where));
-        frames.append(frame);
     }
-    // All three open at once: on a screen with room, none covers another either.
-    const QRect screen = window.screen()->availableGeometry();
-    if (qint64{screen.width()} * screen.height() >= qint64{1920} * 1080 ||
-        QGuiApplication::screens().size() > 1) {
-        for (qsizetype i = 0; i < frames.size(); ++i) {
-            for (qsizetype j = i + 1; j < frames.size(); ++j) {
-                QVERIFY2(!frames[i].intersects(frames[j]),
-                         qPrintable(Where(frames[i]) + QStringLiteral(" and ") + Where(frames[j])));
-            }
+    // All three open at once: none covers another, on any screen.
+    QList<QRect> frames;
+    for (QWidget* const extra : extras) {
+        QVERIFY(window.IsOpen(extra));
+        if (!frames.contains(extra->window()->frameGeometry())) {
+            frames.append(extra->window()->frameGeometry());
         }
+    }
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        for (qsizetype j = i + 1; j < frames.size(); ++j) {
+            QVERIFY2(!frames[i].intersects(frames[j]),
+                     qPrintable(Where(frames[i]) + QStringLiteral(" and ") + Where(frames[j])));
+        }
+    }
+
+    // Where they share a window, closing a tab closes that window alone, and closing the
+    // shared window closes the rest; the menu's check mark follows, and the phasor window
+    // opens on its own again afterwards.
+    if (TfExtras* const tabs = window.tabbedWindow(); tabs != nullptr && tabs->isVisible()) {
+        QCOMPARE(tabs->pages().size(), 3);
+        window.phasorWindow()->close();
+        QTRY_VERIFY(!tabs->Holds(*window.phasorWindow()));
+        QVERIFY(!window.IsOpen(window.phasorWindow()));
+        QVERIFY(!Item(window, "mOptionsPhasors")->isChecked());
+        QVERIFY(window.IsOpen(window.statisticsWindow()) && window.IsOpen(&help));
+        tabs->close();
+        QVERIFY(!tabs->isVisible());
+        QVERIFY(!window.IsOpen(window.statisticsWindow()) && !window.IsOpen(&help));
+        Item(window, "mOptionsPhasors")->trigger();
+        QVERIFY(window.phasorWindow()->isWindow() && window.phasorWindow()->isVisible());
+        QVERIFY(Item(window, "mOptionsPhasors")->isChecked());
     }
 }
 

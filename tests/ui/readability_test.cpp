@@ -100,6 +100,8 @@ private slots:
     void contrastRatio();
     void lightPaletteKeepsTheLayoutsColours();
     void darkPaletteKeepsEveryBoxReadable();
+    void colouredTextsReadKeepingTheirHue_data();
+    void colouredTextsReadKeepingTheirHue();
     void notesUseTheLocalesSeparator_data();
     void notesUseTheLocalesSeparator();
     void askedAndDisabledBoxesDiffer_data();
@@ -216,15 +218,15 @@ void ReadabilityTest::scoreLabelsEndBeforeTheirBoxes() {
         const QLabel& label = *NamedLabel(window, name);
         const QWidget& box = *label.buddy();
         QVERIFY2(label.geometry().right() < box.geometry().left(), name);
+        // 4 px clear of the box, moved left where the row has room for that.
         const double textEnd =
             label.x() + QFontMetricsF(label.font()).horizontalAdvance(label.text());
-        QVERIFY2(textEnd <= box.x(), name);
-        // Still the layout's bold 17 px label where it was laid out.
+        QVERIFY2(textEnd <= box.x() - 4, name);
+        // Still the layout's bold 17 px label in the layout's row.
         QCOMPARE(label.font().pixelSize(), kLayoutPixelSize);
         QVERIFY(label.font().bold());
+        QCOMPARE(label.y(), 369);
     }
-    QCOMPARE(NamedLabel(window, "Label11")->pos(), QPoint(396, 369));
-    QCOMPARE(NamedLabel(window, "Label12")->pos(), QPoint(16, 369));
 }
 
 void ReadabilityTest::contrastRatio_data() {
@@ -258,7 +260,9 @@ void ReadabilityTest::lightPaletteKeepsTheLayoutsColours() {
             QCOMPARE(ColourOf(box, QPalette::Base), QColor(255, 251, 240));
             QCOMPARE(ColourOf(box, QPalette::Text), ownText);
         } else if (KindHasQuantity(window.exercise().kind, q)) {
-            QCOMPARE(ColourOf(box, QPalette::Text), QColor(255, 0, 0));
+            // The layout's red, darkened only as far as it must be to read on white.
+            const QColor red = ColourOf(box, QPalette::Text);
+            QVERIFY(red.red() >= 230 && red.green() == 0 && red.blue() == 0);
             QVERIFY(HasOwnColour(box, QPalette::Base));
         }
     }
@@ -310,6 +314,59 @@ void ReadabilityTest::darkPaletteKeepsEveryBoxReadable() {
     }
     QApplication::setPalette(previousPalette);
     QApplication::setStyle(previousStyleName);
+}
+
+void ReadabilityTest::colouredTextsReadKeepingTheirHue_data() {
+    QTest::addColumn<QPalette>("palette");
+    QPalette white = QApplication::palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    white.setColor(QPalette::Base, QColor(255, 255, 255));
+    QPalette grey = QApplication::palette();
+    grey.setColor(QPalette::Window, QColor(239, 239, 239));
+    QTest::newRow("white") << white;
+    QTest::newRow("light grey") << grey;
+    QTest::newRow("dark") << DarkPalette();
+}
+
+// The notes' magenta and the corrections' red, each on what it stands on: readable, of the
+// layout's hue, and changed no further than that needs.
+void ReadabilityTest::colouredTextsReadKeepingTheirHue() {
+    QFETCH(QPalette, palette);
+    const QPalette previous = QApplication::palette();
+    QApplication::setPalette(palette);
+    TfKelvane window(38);
+    Press(window); // all empty: every asked box is corrected
+    struct Seen {
+        QString name;
+        QColor layout;
+        QColor shown;
+        QColor background;
+    };
+    std::vector<Seen> seen;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+        const QLabel& note = *NamedLabel(window, name);
+        seen.push_back({QString::fromLatin1(name), QColor(255, 0, 255),
+                        note.palette().color(QPalette::Active, QPalette::WindowText),
+                        window.centralWidget()->palette().color(QPalette::Window)});
+    }
+    const QLineEdit& corrected = *Box(window, AskedQuantities(window.exercise()).front());
+    seen.push_back({corrected.objectName(), QColor(255, 0, 0), ColourOf(corrected, QPalette::Text),
+                    ColourOf(corrected, QPalette::Base)});
+    QApplication::setPalette(previous);
+
+    for (const Seen& one : seen) {
+        const double contrast = ContrastRatio(one.shown, one.background);
+        const QString what = QStringLiteral("%1 %2 on %3: %4:1")
+                                 .arg(one.name, one.shown.name(), one.background.name())
+                                 .arg(contrast, 0, 'f', 2);
+        QVERIFY2(contrast >= kReadableContrast, qPrintable(what));
+        QVERIFY2(one.shown.hsvHue() == one.layout.hsvHue(), qPrintable(what));
+        if (ContrastRatio(one.layout, one.background) < kReadableContrast) {
+            QVERIFY2(contrast < kReadableContrast + 0.1, qPrintable(what));
+        } else {
+            QCOMPARE(one.shown, one.layout);
+        }
+    }
 }
 
 void ReadabilityTest::notesUseTheLocalesSeparator_data() {

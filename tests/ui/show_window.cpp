@@ -4,7 +4,7 @@
 // Puts the main window into a state worth looking at, for screenshots under Xvfb; not a test.
 //
 //   show_window [dark] [score | wide | wrong | series | parallel | statistics | slip | givens |
-//                extras]
+//                extras | working | progress]
 //
 // dark: the Fusion style with the dark palette of the contrast test. score: three checks, one
 // right (33.33 %). wide: view mode until a box holds a nine-character value. wrong: one check
@@ -14,8 +14,11 @@
 // f typed in place of ω for XL and every later box worked rightly from that XL, checked.
 // givens: the phasor diagram open before the first check. extras: a series RLC exercise
 // checked wrong with the phasor diagram, the statistics and the program help open, each placed
-// as the program places it.
+// as the program places it. working: the slip exercise with Test > Show working open. progress:
+// four weeks of tests, weaker on parallel RLC, kept in a temporary file, with weak-spot practice
+// on, Test > Progress and Test > Statistics open.
 #include "phasorama/formulas.h"
+#include "progress_store.h"
 #include "tfhelp.h"
 #include "tfkelvane.h"
 #include "translations.h"
@@ -28,6 +31,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace phasorama;
@@ -118,6 +122,8 @@ int main(int argc, char* argv[]) {
         QApplication::setPalette(DarkPalette());
     }
     TfKelvane window(7);
+    const QTemporaryDir progressFolder;
+    ProgressStore progress(progressFolder.filePath(QStringLiteral("progress.sqlite")));
     TfHelp help;
     window.SetHelpWindow(help);
     // Shown first, as the student sees it before opening any other window, so that the others
@@ -146,7 +152,8 @@ int main(int argc, char* argv[]) {
         EnterAddedTotal(window);
         StartButton(window)->click();
         Item(window, "mOptionsPhasors")->trigger();
-    } else if (words.contains(QStringLiteral("slip"))) {
+    } else if (words.contains(QStringLiteral("slip")) ||
+               words.contains(QStringLiteral("working"))) {
         OnlyKind(window, CircuitKind::ResistorInductor);
         while (!window.exercise().given[Quantity::L]) {
             StartButton(window)->click();
@@ -154,6 +161,9 @@ int main(int argc, char* argv[]) {
         }
         EnterSlipInReactance(window);
         StartButton(window)->click();
+        if (words.contains(QStringLiteral("working"))) {
+            Item(window, "mTestShowWorking")->trigger();
+        }
     } else if (words.contains(QStringLiteral("statistics"))) {
         for (int exercise = 0; exercise < 10; ++exercise) {
             if (exercise % 3 == 0) {
@@ -165,6 +175,30 @@ int main(int argc, char* argv[]) {
             StartButton(window)->click(); // Next
         }
         Item(window, "mTestStatistics")->trigger();
+    } else if (words.contains(QStringLiteral("progress"))) {
+        window.SetProgressStore(progress);
+        QDateTime now;
+        window.SetClock([&now] { return now; });
+        for (int day = 0; day < 28; ++day) {
+            now = QDateTime(QDate::currentDate().addDays(day - 28), QTime(16, 0));
+            AnsweringUnsaved(QMessageBox::Discard, [&] { Item(window, "mTestNew")->trigger(); });
+            for (int question = 0; question < 4; ++question) {
+                // Better as the weeks go by, but parallel RLC stays weak.
+                if (window.exercise().kind != CircuitKind::ParallelRLC &&
+                    (question + day) % 5 != 0 && (day > 10 || question % 2 == 0)) {
+                    EnterRightAnswers(window);
+                } else {
+                    EnterWrongAnswers(window);
+                }
+                StartButton(window)->click(); // Check
+                StartButton(window)->click(); // Next
+            }
+        }
+        Item(window, "mOptionsWeakSpots")->trigger();
+        StartButton(window)->click(); // Check
+        StartButton(window)->click(); // Next, drawn by the weak spots
+        Item(window, "mTestStatistics")->trigger();
+        Item(window, "mTestProgress")->trigger();
     } else if (words.contains(QStringLiteral("givens"))) {
         Item(window, "mOptionsPhasors")->trigger();
     } else if (words.contains(QStringLiteral("extras"))) {

@@ -9,16 +9,21 @@
 #include "ui_test_support.h"
 #include "window_texts.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -37,6 +42,8 @@ struct Counts {
 
 // The table's rows by the text of their first cell.
 std::map<QString, Counts> Rows(const TfKelvane& window, const char* table) {
+    // A check refreshes the statistics once the main window has been repainted.
+    QCoreApplication::processEvents();
     const auto* const widget =
         window.statisticsWindow()->findChild<QTableWidget*>(QLatin1String(table));
     std::map<QString, Counts> rows;
@@ -104,6 +111,8 @@ private slots:
     void closesByKeyAndButtonAndCatchesUpWhenOpened();
     void aCheckChangesOnlyTheCounts();
     void countsTheSlipAsWrongAndWhatFollowsApart();
+    void everyTextStandsWholeAndEveryRowInView();
+    void isReadByKeyCellByCellWithItsHeadings();
 };
 
 void StatisticsWindowTest::countsAScriptedTest() {
@@ -235,6 +244,69 @@ void StatisticsWindowTest::countsTheSlipAsWrongAndWhatFollowsApart() {
     QCOMPARE(quantities.at(QuantityRow(*window, Quantity::I)), (Counts{1, 1, 0}));
     QCOMPARE(quantities.at(QuantityRow(*window, Quantity::IR)), (Counts{1, 0, 1}));
     QCOMPARE(quantities.at(QuantityRow(*window, Quantity::Z)), (Counts{1, 0, 0}));
+}
+
+// With every quantity asked: no cell's text is cut and no row lies outside its table at the
+// size the window opens with, and no text is cut at its minimum size. The translated window
+// test holds the German to the same.
+void StatisticsWindowTest::everyTextStandsWholeAndEveryRowInView() {
+    QCOMPARE(StatisticsTextNotWhole(), QString());
+}
+
+// Opened by key, the window takes the focus; Tab goes from table to table to the button, and
+// each cell is read with its row and its column.
+void StatisticsWindowTest::isReadByKeyCellByCellWithItsHeadings() {
+    TfKelvane window(2030);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const Exercise shown = window.exercise();
+    EnterRightAnswers(window);
+    Press(window);
+    // Chosen in the open menu by key, as a student at the keyboard does.
+    auto* const menu = window.findChild<QMenu*>(QStringLiteral("mTest"));
+    QVERIFY(menu != nullptr);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(menu, &down);
+    Item(window, "mTestStatistics")->trigger();
+    TfStatistics& statistics = *window.statisticsWindow();
+    auto* const kinds = statistics.findChild<QTableWidget*>(QStringLiteral("Kinds"));
+    auto* const quantities = statistics.findChild<QTableWidget*>(QStringLiteral("Quantities"));
+    auto* const close = statistics.findChild<QPushButton*>(QStringLiteral("btClose"));
+    // The window's own focus: the offscreen platform keeps the main window active.
+    QCOMPARE(statistics.focusWidget(), kinds);
+    QTest::keyClick(kinds, Qt::Key_Tab);
+    QCOMPARE(statistics.focusWidget(), quantities);
+    QTest::keyClick(quantities, Qt::Key_Tab);
+    QCOMPARE(statistics.focusWidget(), close);
+    QTest::keyClick(close, Qt::Key_Tab);
+    QCOMPARE(statistics.focusWidget(), kinds);
+
+    // Down to the kind of the checked exercise, then right to its fully right answers.
+    const int row = static_cast<int>(std::find(kAllKinds.begin(), kAllKinds.end(), shown.kind) -
+                                     kAllKinds.begin());
+    kinds->setCurrentCell(0, 0);
+    for (int i = 0; i < row; ++i) {
+        QTest::keyClick(kinds, Qt::Key_Down);
+    }
+    QTest::keyClick(kinds, Qt::Key_Right);
+    QTest::keyClick(kinds, Qt::Key_Right);
+    QCOMPARE(kinds->currentColumn(), 2);
+    QAccessibleInterface* const table = QAccessible::queryAccessibleInterface(kinds);
+    QAccessibleTableInterface* const cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
+    QAccessibleInterface* const cell = cells->cellAt(row, 2);
+    QCOMPARE(cell->text(QAccessible::Name),
+             KindItem(window, shown.kind)->iconText() + QStringLiteral(", Fully right, 1"));
+    // A quantity's unit is a word, never a symbol a reader spells.
+    for (int q = 0; q < quantities->rowCount(); ++q) {
+        const QString name = cells == nullptr ? QString()
+                                              : QAccessible::queryAccessibleInterface(quantities)
+                                                    ->tableInterface()
+                                                    ->cellAt(q, 1)
+                                                    ->text(QAccessible::Name);
+        QVERIFY2(!name.contains(QChar(0x03a9)) && name.contains(QStringLiteral(", Asked, 1")),
+                 qPrintable(name));
+    }
 }
 
 QTEST_MAIN(StatisticsWindowTest)

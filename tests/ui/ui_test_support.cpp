@@ -5,6 +5,7 @@
 
 #include "tfhelp.h"
 #include "tfkelvane.h"
+#include "tfstatistics.h"
 
 #include "phasorama/checking.h"
 
@@ -12,15 +13,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -164,11 +171,58 @@ QAction* Item(const TfKelvane& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
+QStringList PrintWorksheetAnswering(TfKelvane& window,
+                                    const std::function<void(QPrintDialog&)>& answer, int count,
+                                    const char* item) {
+    QStringList boxes;
+    bool answered = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const howMany = qobject_cast<QInputDialog*>(modal)) {
+            howMany->setIntValue(count);
+            howMany->accept();
+        } else if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+            if (answered) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            answered = true;
+            // Into a file, never on a printer the machine may have: the last choice is the PDF.
+            if (auto* const printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+                printers->setCurrentIndex(printers->count() - 1);
+            }
+            answer(*dialog);
+            QMetaObject::invokeMethod(
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), "click",
+                Qt::QueuedConnection);
+        } else if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::Yes) != nullptr) {
+                box->done(QMessageBox::Yes);
+                return;
+            }
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    Item(window, item)->trigger();
+    answerer.stop();
+    return boxes;
+}
+
 QAction* KindItem(const TfKelvane& window, CircuitKind kind) {
     const std::string_view picture = KindPictureName(kind);
-    return window.findChild<QAction*>(
+    const QString name =
         QStringLiteral("mCircuits") +
-        QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size())));
+        QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size()));
+    auto* const item = window.findChild<QAction*>(name);
+    if (item == nullptr) {
+        // Every test that reaches for the item would otherwise crash on it, naming nothing.
+        qFatal("ui/main/tfkelvane.ui has no item %s in the Circuits menu for the %s circuit",
+               qPrintable(name), KindName(kind).data());
+    }
+    return item;
 }
 
 QLineEdit* ScoreBox(const TfKelvane& window, const char* name) {
@@ -272,6 +326,108 @@ QPalette DarkPalette() {
 
 void Press(TfKelvane& window) {
     QTest::mouseClick(StartButton(window), Qt::LeftButton);
+}
+
+QString UnreadableAloud(const QString& text) {
+    static const QRegularExpression unreadable(QStringLiteral(
+        "[\u00b7\u221a\u00b2\u03b8\u03a9\u2076\u207b]|\\b(VS|XL|XC|BL|BC|VR|VL|VC|IR|IL|IC)\\b"));
+    return unreadable.match(text).hasMatch() ? text : QString();
+}
+
+QString TablesTextNotWhole(QWidget& window, bool everyRowInView) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return QStringLiteral("the window was never shown");
+    }
+    // The item's own margins take a few pixels on each side.
+    constexpr int kMargins = 8;
+    for (const QTableWidget* const table : window.findChildren<QTableWidget*>()) {
+        const QRect view = table->viewport()->rect();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* const item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                const bool inView = view.left() <= cell.left() && cell.right() <= view.right() &&
+                                    (!everyRowInView || view.contains(cell));
+                if (!inView || table->fontMetrics().horizontalAdvance(item->text()) + kMargins >
+                                   cell.width()) {
+                    return QStringLiteral("%1: %2 in %3,%4 %5x%6 of %7x%8")
+                        .arg(table->objectName(), item->text())
+                        .arg(cell.x())
+                        .arg(cell.y())
+                        .arg(cell.width())
+                        .arg(cell.height())
+                        .arg(view.width())
+                        .arg(view.height());
+                }
+            }
+        }
+        const QHeaderView& header = *table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString heading = table->horizontalHeaderItem(column)->text();
+            if (header.fontMetrics().horizontalAdvance(heading) + kMargins >
+                header.sectionSize(column)) {
+                return table->objectName() + QStringLiteral(": ") + heading;
+            }
+        }
+    }
+    return {};
+}
+
+QString StatisticsTextNotWhole() {
+    TfKelvane window(2029);
+    // Series and parallel RLC between them ask for every quantity; empty boxes are answers too.
+    const auto everyRow = [&] {
+        return std::all_of(kAllQuantities.begin(), kAllQuantities.end(), [&](Quantity q) {
+            return window.session().statistics().OfQuantity(q).asked > 0;
+        });
+    };
+    for (int round = 0; round < 200 && !everyRow(); ++round) {
+        Press(window); // Check
+        Press(window); // Next
+    }
+    if (!everyRow()) {
+        return QStringLiteral("200 exercises did not ask every quantity");
+    }
+    TfStatistics statistics;
+    statistics.ShowStatistics(window.session().statistics());
+    const auto* const quantities =
+        statistics.findChild<QTableWidget*>(QStringLiteral("Quantities"));
+    if (quantities->rowCount() != static_cast<int>(kQuantityCount) + 1) {
+        return QStringLiteral("%1 rows of quantities").arg(quantities->rowCount());
+    }
+    if (const QString cut = TablesTextNotWhole(statistics); !cut.isEmpty()) {
+        return QStringLiteral("at %1x%2: ").arg(statistics.width()).arg(statistics.height()) + cut;
+    }
+    statistics.resize(statistics.minimumSize());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QString smallest =
+        QStringLiteral("at its minimum %1x%2: ").arg(statistics.width()).arg(statistics.height());
+    if (const QString cut = TablesTextNotWhole(statistics, false); !cut.isEmpty()) {
+        return smallest + cut;
+    }
+    // Nothing squeezed below its own minimum, over another part or past the window's edge.
+    const QList<QWidget*> parts = statistics.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* const part : parts) {
+        if (!part->isVisible()) {
+            continue;
+        }
+        // A minimum set on the part stands for its hint, as in a layout.
+        const int least =
+            part->minimumHeight() > 0 ? part->minimumHeight() : part->minimumSizeHint().height();
+        if (!statistics.rect().contains(part->geometry()) || part->height() < least) {
+            return smallest + part->objectName();
+        }
+        for (const QWidget* const other : parts) {
+            if (other != part && other->isVisible() &&
+                part->geometry().intersects(other->geometry())) {
+                return smallest + part->objectName() + QStringLiteral(" over ") +
+                       other->objectName();
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace phasorama::testing

@@ -5,6 +5,7 @@
 // for modal boxes, and short ways to reach the controls by their names.
 #pragma once
 
+#include "class_files.h"
 #include "locale_format.h"
 #include "phasorama/engine.h"
 #include "window_texts.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +29,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrintDialog;
 class QPushButton;
 class TfHelp;
 class TfKelvane;
@@ -87,6 +90,16 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
 QStringList AnsweringUnsaved(QMessageBox::StandardButton answer,
                              const std::function<void()>& action);
 
+// Takes Test > Print worksheet as the student does: picks the dialog's PDF file output, answers
+// the dialog once and presses its Print button, so that the dialog's own checks run. Where the
+// dialog asks whether to replace a file the answer is yes; every other message box is closed and
+// its text returned. A dialog still open after a refusal is cancelled. The question how many
+// exercises is answered with `count`; `item` is the Test menu's item taken.
+QStringList PrintWorksheetAnswering(TfKelvane& window,
+                                    const std::function<void(QPrintDialog&)>& answer,
+                                    int count = kWorksheetExercises,
+                                    const char* item = "mTestPrintWorksheet");
+
 QLineEdit* Box(const TfKelvane& window, Quantity q);
 QLabel* Label(const TfKelvane& window, Quantity q);
 QPushButton* StartButton(const TfKelvane& window);
@@ -126,5 +139,19 @@ QPalette DarkPalette();
 
 // Presses the main button as a user would, with a click.
 void Press(TfKelvane& window);
+
+// Where a text for a screen reader holds what no speech synthesizer reads right, the text:
+// a symbol (·, √, ², θ, Ω) or a caption of two letters that is read as a word; else empty.
+QString UnreadableAloud(const QString& text);
+
+// The first text of a table in the window that is cut or lies beside its table's view (or, with
+// everyRowInView, below it), shown at the window's size, with its table's name and place; empty
+// when every cell and heading is whole.
+QString TablesTextNotWhole(QWidget& window, bool everyRowInView = true);
+
+// The statistics window filled with every quantity and the phase relation, held to
+// TablesTextNotWhole at the size it opens with (every row in view) and at its minimum size (the
+// tables may scroll); the first failure with the size it was found at, or empty.
+QString StatisticsTextNotWhole();
 
 } // namespace phasorama::testing

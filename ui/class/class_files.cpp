@@ -6,45 +6,70 @@
 #include "error_report.h"
 #include "file_reading.h"
 #include "paper.h"
+#include "safe_file.h"
 #include "tfstudent.h"
 
+#include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <exception>
+#include <thread>
 
 namespace phasorama {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
-    throw ProgramError(
-        QCoreApplication::translate("ClassFiles", "The file %1 cannot be written: %2")
-            .arg(FullPath(path), reason)
-            .toStdString());
+QString CannotWrite(const QString& fullPath) {
+    return QCoreApplication::translate("ClassFiles", "The file %1 cannot be written").arg(fullPath);
 }
 
-// Runs write on a QSaveFile for the path and puts the file in place only when all went well.
-template <typename Write> void WriteWhole(const QString& path, Write&& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        CannotWrite(path, file.errorString());
-    }
-    write(file);
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        CannotWrite(path, reason);
-    }
-    if (!file.commit()) {
-        CannotWrite(path, file.errorString());
+// Runs work on a thread of its own, so that a long report or worksheet never holds the window:
+// it keeps painting, and after a moment shows what it is doing. The student's input waits
+// until the work is done, so the test it reads cannot change under it. Whatever the work
+// throws is raised here.
+template <typename Work> void RunAside(QWidget* parent, const QString& what, Work&& work) {
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QProgressDialog progress(what, QString(), 0, 0, parent);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setCancelButton(nullptr);
+    progress.reset();
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, &progress, [&progress] {
+        progress.setRange(0, 0);
+        progress.show();
+    });
+    later.start(300);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
@@ -63,12 +88,56 @@ ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const Q
             session.code(), session.codeHolds(), session.score()};
 }
 
+// Qt's print dialog tries the file it is to print into by opening it before it closes, and
+// opening a named pipe waits for as long as nothing reads it. Its Print button first has the
+// name looked at without opening it: what is not a regular file is refused in the error box
+// and the dialog stays open for another name; anything else goes on to the dialog's own
+// checks, which ask before a file is replaced.
+void LookAtTheFileBeforePrinting(QPrintDialog& dialog) {
+    auto* const buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* const fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (buttons == nullptr || fileName == nullptr) {
+        return;
+    }
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+        // The name counts only while printing goes into a file.
+        if (fileName->isEnabled() && !fileName->text().isEmpty()) {
+            try {
+                RefuseUnwritableTarget(fileName->text(), CannotWrite);
+            } catch (const ProgramError& error) {
+                ReportError(&dialog, QString::fromUtf8(error.what()));
+                return;
+            }
+        }
+        // Without the dialog's checks the file is still looked at once the dialog is closed.
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) {
+            dialog.accept();
+        }
+    });
+}
+
 } // namespace
+
+QByteArray WorksheetPdf(const ExerciseCode& code, int count, const QLocale& locale,
+                        const QString& dataFolder) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    WriteWorksheetPdf(buffer, code, count, locale, dataFolder);
+    return pdf;
+}
 
 void WriteWorksheetFile(const QString& path, const ExerciseCode& code, int count,
                         const QLocale& locale, const QString& dataFolder) {
-    WriteWhole(path,
-               [&](QSaveFile& file) { WriteWorksheetPdf(file, code, count, locale, dataFolder); });
+    // Refused before the pages are made, which takes a while.
+    RefuseUnwritableTarget(path, CannotWrite);
+    WriteFileWhole(path, WorksheetPdf(code, count, locale, dataFolder), CannotWrite);
+}
+
+void WriteWorksheetToStandardOutput(const ExerciseCode& code, int count, const QLocale& locale,
+                                    const QString& dataFolder) {
+    WriteStandardOutput(WorksheetPdf(code, count, locale, dataFolder));
 }
 
 void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder,
@@ -104,21 +173,54 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(key ? QCoreApplication::translate("ClassFiles", "Print answer key")
                               : QCoreApplication::translate("ClassFiles", "Print worksheet"));
+    LookAtTheFileBeforePrinting(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    DrawWorksheet(printer, code, count, QLocale(), dataFolder, parts);
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+        DrawWorksheet(printer, code, count, QLocale(), dataFolder, parts);
+        return;
+    }
+    // Into a file the printer would write as it draws, waiting on a named pipe and leaving a
+    // cut file on a full disk. The pages go into memory, laid out as the dialog set them, and
+    // the file is written whole.
+    RefuseUnwritableTarget(file, CannotWrite);
+    const QLocale locale;
+    const int resolution = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QString title = printer.docName();
+    RunAside(parent, QCoreApplication::translate("ClassFiles", "Printing the worksheet\u2026"),
+             [&] {
+                 QByteArray pdf;
+                 QBuffer buffer(&pdf);
+                 buffer.open(QIODevice::WriteOnly);
+                 {
+                     QPdfWriter writer(&buffer);
+                     writer.setResolution(resolution);
+                     writer.setPageLayout(layout);
+                     writer.setTitle(title);
+                     writer.setCreator(QStringLiteral("Phasorama"));
+                     DrawWorksheet(writer, code, count, locale, dataFolder, parts);
+                 }
+                 WriteFileWhole(file, pdf, CannotWrite);
+             });
 }
 
 ClassMarking WriteMarkingFile(const QString& path, const QStringList& reports,
                               const QLocale& locale) {
+    // Refused before the reports are read, which takes a while for a class.
+    RefuseUnwritableTarget(path, CannotWrite);
     ClassMarking marking = MarkReports(reports);
     if (IsCsvPath(path)) {
-        const QByteArray bytes = MarkingCsv(marking, locale);
-        WriteWhole(path, [&bytes](QSaveFile& file) { file.write(bytes); });
-    } else {
-        WriteWhole(path, [&](QSaveFile& file) { WriteMarkingPdf(file, marking, locale); });
+        WriteFileWhole(path, MarkingCsv(marking, locale), CannotWrite);
+        return marking;
     }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    WriteMarkingPdf(buffer, marking, locale);
+    WriteFileWhole(path, pdf, CannotWrite);
     return marking;
 }
 
@@ -180,17 +282,22 @@ bool IsCsvPath(const QString& path) {
 void WriteReportFile(const QString& path, const TestSession& session, const QDateTime& when,
                      const QLocale& locale, const Student& student) {
     const ReportHeader header = HeaderOf(session, when, locale, student);
+    RefuseUnwritableTarget(path, CannotWrite);
     if (IsCsvPath(path)) {
-        const QByteArray bytes = ReportCsv(session, header, locale);
-        WriteWhole(path, [&bytes](QSaveFile& file) { file.write(bytes); });
+        WriteFileWhole(path, ReportCsv(session, header, locale), CannotWrite);
         return;
     }
-    WriteWhole(path, [&](QSaveFile& file) { WriteReportPdf(file, session, header, locale); });
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    WriteReportPdf(buffer, session, header, locale);
+    WriteFileWhole(path, pdf, CannotWrite);
 }
 
 QString FileNamePart(const QString& text) {
     QString part;
-    for (const QChar c : text.simplified()) {
+    const QString simplified = text.simplified();
+    for (const QChar c : simplified) {
         if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ||
             c == QLatin1Char('.')) {
             part += c;
@@ -244,6 +351,16 @@ std::optional<QString> SaveReport(QWidget* parent, const TestSession& session, S
             dialog.setDefaultSuffix(filter == csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
         });
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // A closed list tells a screen reader nothing of the item the arrow keys chose; a change of
+    // the focused control's name it does pass on.
+    if (auto* const types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        const auto name = [types] {
+            types->setAccessibleName(QCoreApplication::translate("ClassFiles", "File type: %1")
+                                         .arg(types->currentText()));
+        };
+        name();
+        QObject::connect(types, &QComboBox::currentIndexChanged, types, name);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -253,8 +370,15 @@ std::optional<QString> SaveReport(QWidget* parent, const TestSession& session, S
         path +=
             dialog.selectedNameFilter() == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     }
-    WriteReportFile(path, session, now, QLocale(), student);
+    SaveReportAs(parent, path, session, now, student);
     return path;
+}
+
+void SaveReportAs(QWidget* parent, const QString& path, const TestSession& session,
+                  const QDateTime& when, const Student& student) {
+    const QLocale locale;
+    RunAside(parent, QCoreApplication::translate("ClassFiles", "Saving the report\u2026"),
+             [&] { WriteReportFile(path, session, when, locale, student); });
 }
 
 } // namespace phasorama

@@ -29,8 +29,14 @@ void WriteWorksheetFile(const QString& path, const ExerciseCode& code, int count
 // The most exercises a worksheet takes.
 inline constexpr int kMostWorksheetExercises = 500;
 
+// Writes the worksheet PDF to the program's standard output, which must not be a terminal.
+void WriteWorksheetToStandardOutput(const ExerciseCode& code, int count, const QLocale& locale,
+                                    const QString& dataFolder);
+
 // Asks how many exercises, then for a printer in Qt's print dialog, a PDF file among them, and
-// prints the worksheet of the code there, or only its key. Cancelling either prints nothing.
+// prints the worksheet of the code there, or only its key. Cancelling either prints nothing. A
+// file is written only once its pages are whole, and only where it is a regular file or a new
+// one.
 void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder,
                     WorksheetParts parts = WorksheetParts::ExercisesAndKey);
 
@@ -72,5 +78,10 @@ QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when, const
 // there. Gives the path written, nothing when cancelled.
 std::optional<QString> SaveReport(QWidget* parent, const TestSession& session, Student& student,
                                   bool askWhose, const QString& folder = {});
+
+// Writes the report to the path as Save report does once the path is chosen: made and written
+// on a thread of its own while the window keeps painting and takes no input.
+void SaveReportAs(QWidget* parent, const QString& path, const TestSession& session,
+                  const QDateTime& when, const Student& student = {});
 
 } // namespace phasorama

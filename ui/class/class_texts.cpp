@@ -9,9 +9,9 @@
 
 namespace phasorama::texts {
 
-QString CodeProblemText(CodeProblem problem, const QString& typed) {
+QString CodeProblemText(const CodeReading& reading, const QString& typed) {
     QString why;
-    switch (problem) {
+    switch (reading.problem) {
     case CodeProblem::Empty:
         why = QCoreApplication::translate("ClassTexts", "No code was typed.");
         break;
@@ -19,9 +19,10 @@ QString CodeProblemText(CodeProblem problem, const QString& typed) {
         why = QCoreApplication::translate("ClassTexts", "A code has six characters.");
         break;
     case CodeProblem::UnknownCharacter:
-        why = QCoreApplication::translate(
-            "ClassTexts",
-            "A code holds only the digits 2 to 9 and the letters other than I and O.");
+        why = QCoreApplication::translate("ClassTexts",
+                                          "\"%1\" is not part of a code: a code holds only the "
+                                          "digits 2 to 9 and the letters other than I and O.")
+                  .arg(QString::fromStdString(reading.refused));
         break;
     case CodeProblem::CheckFails:
         why = QCoreApplication::translate("ClassTexts",
@@ -33,10 +34,14 @@ QString CodeProblemText(CodeProblem problem, const QString& typed) {
     case CodeProblem::NumberTooLarge:
         why = QCoreApplication::translate("ClassTexts", "A number code is at most 4294967295.");
         break;
+    case CodeProblem::Sign:
+        why = QCoreApplication::translate("ClassTexts",
+                                          "A code has no sign or hyphen before or after it.");
+        break;
     }
     return QCoreApplication::translate("ClassTexts", "\"%1\" is not an exercise code. %2\nType the "
                                                      "six characters, such as K7M2QL, or a number.")
-        .arg(typed, why);
+        .arg(QString::fromStdString(QuotedForMessage(typed.toStdString())), why);
 }
 
 QString CodeLine(const ExerciseCode& code, bool holds) {

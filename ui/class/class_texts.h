@@ -13,8 +13,9 @@
 
 namespace phasorama::texts {
 
-// Why a typed code is refused, and what to type instead.
-QString CodeProblemText(CodeProblem problem, const QString& typed);
+// Why a typed code is refused, and what to type instead; quotes at most the first
+// kQuotedCharacters of what was typed.
+QString CodeProblemText(const CodeReading& reading, const QString& typed);
 
 // "Code: K7M2QL", with a note when the circuits were changed after the test began.
 QString CodeLine(const ExerciseCode& code, bool holds);

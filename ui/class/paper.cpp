@@ -11,6 +11,7 @@
 #include "marking.h"
 #include "qstring_of.h"
 #include "texts.h"
+#include "working_text.h"
 
 #include "phasorama/data_files.h"
 
@@ -297,7 +298,17 @@ void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram
     pages.DownBy(top + ExerciseHeight(pages, item) - pages.y());
 }
 
-void DrawKey(Pages& pages, const SheetExercise& item) {
+// The working line by line, below what it explains; the stated values and the phase relation
+// stand there already.
+void DrawWorking(Pages& pages, const Working& working, const NumberFormat& format) {
+    const QFont small = pages.Font(8);
+    const std::vector<WorkingLine> lines = WorkingLines(working, format);
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        pages.Line(lines[i].typeset, small);
+    }
+}
+
+void DrawKey(Pages& pages, const SheetExercise& item, const NumberFormat& format) {
     const QFont heading = pages.Font(10, true);
     const QFont body = pages.Font(9);
     const int columns = 4;
@@ -322,6 +333,8 @@ void DrawKey(Pages& pages, const SheetExercise& item) {
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
                    .arg(texts::PhaseName(item.phase)),
                body);
+    pages.Down(1);
+    DrawWorking(pages, item.working, format);
     pages.Down(4);
 }
 
@@ -414,8 +427,9 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
     }
     pages.Line(QCoreApplication::translate("Paper", "Answer key"), pages.Font(14, true));
     pages.Down(3);
+    const NumberFormat format = NumberFormatOf(locale);
     for (const SheetExercise& item : sheet) {
-        DrawKey(pages, item);
+        DrawKey(pages, item, format);
     }
 }
 
@@ -462,8 +476,9 @@ struct Columns {
 constexpr double kCellGap = 2; // millimetres between columns
 
 double LongestWord(const QFontMetricsF& metrics, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     double longest = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")))) {
+    for (const QString& word : text.split(blanks)) {
         longest = std::max(longest, metrics.horizontalAdvance(word));
     }
     return longest;
@@ -582,15 +597,16 @@ void Table(Pages& pages, const QList<QStringList>& rows, const Columns& columns,
     }
 }
 
-QList<QStringList> QuestionRows(const ReportQuestion& question) {
+QList<QStringList> QuestionRows(const ReportQuestion& question, const QString& groupSeparator) {
     QList<QStringList> rows{{QCoreApplication::translate("Paper", "Quantity"),
                              QCoreApplication::translate("Paper", "Entry"),
                              QCoreApplication::translate("Paper", "Right value"),
                              QCoreApplication::translate("Paper", "Verdict"),
                              QCoreApplication::translate("Paper", "Mistake")}};
     for (const ReportBox& box : question.boxes) {
-        rows.append({texts::QuantityRowName(box.quantity), QStringOf(box.entry),
-                     QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
+        rows.append({texts::QuantityRowName(box.quantity),
+                     ShownEntry(QStringOf(box.entry), groupSeparator), QStringOf(box.rightValue),
+                     VerdictText(box.verdict), MistakeText(box)});
     }
     rows.append({QCoreApplication::translate("Paper", "Phase relation"),
                  texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
@@ -643,7 +659,7 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     // One set of columns for every question, sized to the words of all of them.
     QList<QStringList> allRows;
     for (const ReportQuestion& question : questions) {
-        allRows.append(QuestionRows(question));
+        allRows.append(QuestionRows(question, locale.groupSeparator()));
     }
     const Columns columns =
         SizeColumns(pages, allRows, body, heading, {true, false, false, false, true});
@@ -656,7 +672,9 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
                                 ? QCoreApplication::translate("Paper", "fully right")
                                 : QCoreApplication::translate("Paper", "not fully right")),
                    heading);
-        Table(pages, QuestionRows(question), columns, heading, body);
+        Table(pages, QuestionRows(question, locale.groupSeparator()), columns, heading, body);
+        pages.Down(1);
+        DrawWorking(pages, question.working, format);
         pages.Down(4);
     }
 
@@ -793,8 +811,9 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
         const QString number = QString::number(question.number);
         const QString kind = texts::CircuitHeading(question.kind);
         for (const ReportBox& box : question.boxes) {
-            csv.Row({number, kind, texts::BoxCaption(box.quantity), QStringOf(box.entry),
-                     QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)});
+            csv.Row({number, kind, texts::BoxCaption(box.quantity),
+                     ShortenedEntry(QStringOf(box.entry)), QStringOf(box.rightValue),
+                     VerdictText(box.verdict), MistakeText(box)});
         }
         csv.Row({number, kind, QCoreApplication::translate("Paper", "Phase relation"),
                  texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),

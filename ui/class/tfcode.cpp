@@ -18,7 +18,7 @@ void TfCode::accept() {
     const QString typed = ui->edCode->text();
     const phasorama::CodeReading reading = phasorama::ReadCode(typed.toStdString());
     if (!reading.code) {
-        phasorama::ReportError(this, phasorama::texts::CodeProblemText(reading.problem, typed));
+        phasorama::ReportError(this, phasorama::texts::CodeProblemText(reading, typed));
         ui->edCode->setFocus();
         ui->edCode->selectAll();
         return;

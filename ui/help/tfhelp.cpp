@@ -25,11 +25,22 @@ namespace {
 // line takes most of a minute. Lines longer than about this are shown as several paragraphs.
 constexpr qsizetype kLongestPiece = 4096;
 
-// Each line longer than pieceLength becomes paragraphs of pieceLength characters, the last one
-// shorter. A surrogate pair is never split.
-QString SplitLongLines(const QString& text, qsizetype pieceLength) {
+// Each paragraph costs the text box a few microseconds and a few hundred bytes however short
+// it is: a megabyte of line breaks took seconds and half a gigabyte. A text of more lines
+// than any help has keeps short lines together, up to this many in one paragraph, each ended
+// by a line separator, which shows, wraps, scrolls and copies as a line break does.
+constexpr qsizetype kManyLines = 5000;
+constexpr qsizetype kLinesPerParagraph = 64;
+
+// The text as the paragraphs of the text box: each line longer than pieceLength becomes
+// paragraphs of pieceLength characters, the last one shorter, a surrogate pair never split;
+// in a text of more than kManyLines lines, short lines are joined as said above.
+QString Paragraphs(const QString& text, qsizetype pieceLength) {
+    const bool joinLines = text.count(QLatin1Char('\n')) > kManyLines;
     QString split;
     split.reserve(text.size() + text.size() / pieceLength + 1);
+    qsizetype joined = 0;    // lines in the paragraph being filled
+    qsizetype paragraph = 0; // its length so far
     qsizetype lineStart = 0;
     while (lineStart <= text.size()) {
         qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
@@ -45,10 +56,22 @@ QString SplitLongLines(const QString& text, qsizetype pieceLength) {
             split.append(QStringView(text).sliced(at, cut - at));
             split.append(QLatin1Char('\n'));
             at = cut;
+            joined = 0;
+            paragraph = 0;
         }
         split.append(QStringView(text).sliced(at, lineEnd - at));
+        paragraph += lineEnd - at;
         if (lineEnd < text.size()) {
-            split.append(QLatin1Char('\n'));
+            ++joined;
+            const bool full = joined == kLinesPerParagraph || paragraph >= pieceLength;
+            if (joinLines && !full) {
+                split.append(QChar(QChar::LineSeparator));
+                ++paragraph;
+            } else {
+                split.append(QLatin1Char('\n'));
+                joined = 0;
+                paragraph = 0;
+            }
         }
         lineStart = lineEnd + 1;
     }
@@ -80,6 +103,10 @@ TfHelp::TfHelp(QWidget* parent)
 
 TfHelp::~TfHelp() = default;
 
+void TfHelp::FocusText() {
+    ui->HelpText->setFocus(Qt::OtherFocusReason);
+}
+
 void TfHelp::LoadText(const QString& fileName) {
     const QByteArray bytes =
         phasorama::ReadRegularFile(fileName, kLargestHelpText, phasorama::texts::CannotOpenFile);
@@ -96,7 +123,7 @@ void TfHelp::LoadText(const QString& fileName) {
     const qsizetype columns = WrapColumns();
     const qsizetype piece = columns * std::max<qsizetype>(1, kLongestPiece / columns);
     // Each help writes its numbers in its language; they are shown as the window writes them.
-    ui->HelpText->setPlainText(SplitLongLines(phasorama::WithLocaleNumbers(text), piece));
+    ui->HelpText->setPlainText(Paragraphs(phasorama::WithLocaleNumbers(text), piece));
 }
 
 qsizetype TfHelp::WrapColumns() const {

@@ -22,6 +22,9 @@ public:
     // The largest help text shown; a larger file is refused.
     static constexpr qint64 kLargestHelpText = qint64{1} << 20;
 
+    // The focus on the text, where a reader starts: a window opened again keeps the focus
+    // where it was left, often on Close.
+    void FocusText();
     // Replaces the text with the whole file, read as UTF-8; raises a ProgramError naming the
     // file when it is not a regular file, is larger than kLargestHelpText or cannot be read,
     // and then leaves the text as it was.

@@ -3,6 +3,8 @@
 
 #include "accessibility.h"
 
+#include "texts.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -134,7 +136,9 @@ private:
 };
 
 QString WithoutShortcutMark(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // Compiled once: the names are read at every change of focus.
+    static const QRegularExpression kShortcutMark(QStringLiteral("&(?!&)"));
+    text.remove(kShortcutMark);
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
@@ -368,8 +372,8 @@ public:
         if (!item_->isEnabled() || item_->isSeparator()) {
             return {};
         }
-        return item_->isCheckable() ? QStringList{toggleAction(), pressAction()}
-                                    : QStringList{pressAction()};
+        // One action each, so that a reader that lists the key of every action says it once.
+        return item_->isCheckable() ? QStringList{toggleAction()} : QStringList{pressAction()};
     }
     void doAction(const QString& action) override {
         if (actionNames().contains(action)) {
@@ -377,8 +381,9 @@ public:
             item_->trigger();
         }
     }
-    QStringList keyBindingsForAction(const QString&) const override {
-        return item_->shortcut().isEmpty()
+    // The item's own key alone, as the menu shows it ("Ctrl+R"); none for an item without one.
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return item_->shortcut().isEmpty() || !actionNames().contains(action)
                    ? QStringList{}
                    : QStringList{item_->shortcut().toString(QKeySequence::NativeText)};
     }
@@ -488,24 +493,24 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
 QAccessible::UpdateHandler handlerBeforeQuiet = nullptr;
 int quietLevels = 0;
 
-bool IsTextOfABoxWithoutFocus(const QAccessibleEvent& event) {
+bool IsTextOfABox(const QAccessibleEvent& event) {
     switch (event.type()) {
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
-    case QAccessible::ValueChanged: {
-        const auto* const box = qobject_cast<const QLineEdit*>(event.object());
-        return box != nullptr && !box->hasFocus();
-    }
+    case QAccessible::ValueChanged:
+        return qobject_cast<const QLineEdit*>(event.object()) != nullptr;
     default:
         return false;
     }
 }
 
+// The focused box is rewritten too (a check corrects it, then the focus goes to the button):
+// its changes would be heard as "Text unselected." before the verdict.
 void PassOnAllButQuietTexts(QAccessibleEvent* event) {
-    if (IsTextOfABoxWithoutFocus(*event)) {
+    if (IsTextOfABox(*event)) {
         return;
     }
     if (handlerBeforeQuiet != nullptr) {
@@ -513,12 +518,45 @@ void PassOnAllButQuietTexts(QAccessibleEvent* event) {
         return;
     }
     // Without a handler Qt hands the event to its bridge; this one steps aside for it.
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&PassOnAllButQuietTexts);
+    QAccessible::installUpdateHandler(current);
 }
 
+// The box whose focus a screen reader was last told of. A box that gets the focus by Tab selects
+// its text before Qt tells of the focus, and a screen reader then reads the value twice: once
+// as the selection, once with the box. The box it leaves drops its selection, which is heard
+// as "Text unselected." before the new box.
+QPointer<QObject>& FocusTold() {
+    static QPointer<QObject> told;
+    return told;
+}
+// The handler in place before this one; none is Qt's own bridge.
+QAccessible::UpdateHandler handlerBeforeFocusTold = nullptr;
+
 } // namespace
+
+void PassOnButTheSelectionBeforeFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) {
+        FocusTold() = event->object();
+    } else if (event->type() == QAccessible::TextSelectionChanged ||
+               event->type() == QAccessible::TextCaretMoved) {
+        // A box that is losing the focus drops its selection too: "Text unselected."
+        const auto* const box = qobject_cast<const QLineEdit*>(event->object());
+        if (box != nullptr && (box != FocusTold() || !box->hasFocus())) {
+            return;
+        }
+    }
+    if (handlerBeforeFocusTold != nullptr) {
+        handlerBeforeFocusTold(event);
+        return;
+    }
+    // Without a handler Qt hands the event to its bridge; whichever handler is in place now
+    // steps aside for it.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
 
 QuietBoxTexts::QuietBoxTexts() {
     if (quietLevels++ == 0) {
@@ -537,6 +575,8 @@ void InstallAccessibleInterfaces() {
     // Installing the same factory twice would ask it twice for every control.
     static const bool installed = [] {
         QAccessible::installFactory(&ProgramInterfaces);
+        handlerBeforeFocusTold =
+            QAccessible::installUpdateHandler(&PassOnButTheSelectionBeforeFocus);
         return true;
     }();
     static_cast<void>(installed);
@@ -595,7 +635,7 @@ void NoteCarriedForward(QLineEdit& box, const QString& note) {
     const QString description =
         Remembered(box, kDescriptionBeforeCheck, box.accessibleDescription());
     box.setToolTip(hint + QLatin1Char('\n') + note);
-    box.setAccessibleDescription(description + QLatin1Char('\n') + note);
+    box.setAccessibleDescription(description + QLatin1Char('\n') + texts::SpokenText(note));
 }
 
 QString HintOf(const QLineEdit& box) {

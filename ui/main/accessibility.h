@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAccessibleEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,8 +28,13 @@ namespace phasorama {
 //   and its item becomes its value;
 // - a line edit is read with its whole text: Qt's own reports empty attribute runs, which a
 //   screen reader merges into one that leaves out the last character;
-// - a checkable menu item is a check box with its state, not a plain command.
+// - a checkable menu item is a check box with its state, not a plain command;
+// - a box that gets the focus by Tab is told of once: Qt tells of the selection of its text
+//   before the focus, and a screen reader read the value twice.
+// Every event is passed on to the update handler in place before, or to Qt's bridge.
 void InstallAccessibleInterfaces();
+// The update handler that InstallAccessibleInterfaces puts in place for the second point.
+void PassOnButTheSelectionBeforeFocus(QAccessibleEvent* event);
 
 // An invisible notification: each Say is spoken at once by a screen reader, whichever control
 // has the focus. Qt's bridge passes a change of name on only for the focused control, and

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 
 namespace phasorama {
@@ -68,6 +70,28 @@ void InstallExerciseKeys(QAbstractButton& start, const PerQuantity<QLineEdit*>& 
 void CloseOnEscape(QWidget& window, QAbstractButton& close) {
     auto* const escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window); // owned by window
     QObject::connect(escape, &QShortcut::activated, &close, &QAbstractButton::click);
+}
+
+MenuInput::MenuInput(QMenuBar& bar) : QObject(&bar) {
+    bar.installEventFilter(this);
+    for (QMenu* const menu : bar.findChildren<QMenu*>()) {
+        menu->installEventFilter(this);
+    }
+}
+
+bool MenuInput::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        byKey_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        byKey_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace phasorama

@@ -7,9 +7,12 @@
 
 #include "phasorama/engine.h"
 
+#include <QObject>
+
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QMenuBar;
 class QWidget;
 
 namespace phasorama {
@@ -23,5 +26,20 @@ void InstallExerciseKeys(QAbstractButton& start, const PerQuantity<QLineEdit*>& 
 
 // Escape anywhere in the window clicks its close button, so that both ways close alike.
 void CloseOnEscape(QWidget& window, QAbstractButton& close);
+
+// Whether the last item chosen in a menu bar's menus was chosen by key: a student who works by
+// keyboard is taken into a window opened that way, one who clicks keeps the focus where it was.
+class MenuInput : public QObject {
+public:
+    // Watches every menu of the bar; owned by the bar.
+    explicit MenuInput(QMenuBar& bar);
+    bool lastChoiceByKey() const { return byKey_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool byKey_ = false;
+};
 
 } // namespace phasorama

@@ -11,8 +11,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace phasorama::texts {
 
@@ -79,27 +84,146 @@ QString ExerciseSpoken(const QString& heading, const QStringList& givens) {
         .arg(heading, givens.join(QCoreApplication::translate("TfKelvane", ", ")));
 }
 
-QString VerdictSpoken(bool allRight, int correctedBoxes, int carriedBoxes, bool phaseRight) {
+QString SpokenCaption(Quantity q) {
+    if (q == Quantity::P) {
+        return QCoreApplication::translate("TfKelvane", "theta");
+    }
+    QString caption = BoxCaption(q);
+    if (caption.size() < 2) {
+        return caption;
+    }
+    QStringList letters;
+    for (const QChar letter : std::as_const(caption)) {
+        letters << QString(letter);
+    }
+    return letters.join(QLatin1Char(' '));
+}
+
+QString SpokenText(QString text) {
+    // Whole words only, so that the letters of a longer word stay as they are.
+    // Made once: the captions are the table's, the same in every language.
+    static const std::vector<std::pair<QRegularExpression, Quantity>> words = [] {
+        std::vector<std::pair<QRegularExpression, Quantity>> made;
+        for (const QuantityInfo& row : kQuantities) {
+            const QString caption = QStringOf(row.caption);
+            if (caption.size() < 2 && row.quantity != Quantity::P) {
+                continue;
+            }
+            made.emplace_back(
+                QRegularExpression(
+                    row.quantity == Quantity::P
+                        ? QRegularExpression::escape(caption)
+                        : QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption))),
+                row.quantity);
+        }
+        return made;
+    }();
+    for (const auto& [word, quantity] : words) {
+        text.replace(word, SpokenCaption(quantity));
+    }
+    static const QRegularExpression sine(QStringLiteral("\u00b7\\s*sin\\(([0-9.,]+)t\\)"));
+    text.replace(sine,
+                 QLatin1Char(' ') + QCoreApplication::translate("TfKelvane", "times sine of %1 t")
+                                        .arg(QStringLiteral("\\1")));
+    text.replace(QStringLiteral(" \u00b7 "), QLatin1Char(' ') +
+                                                 QCoreApplication::translate("TfKelvane", "times") +
+                                                 QLatin1Char(' '));
+    text.replace(QChar(0x00b7), QLatin1Char(' ') +
+                                    QCoreApplication::translate("TfKelvane", "times") +
+                                    QLatin1Char(' '));
+    // The microfarads' powers of ten, "10⁻⁶" and "10⁶": a synthesizer drops superscripts
+    // and says "ten".
+    static const QRegularExpression power(QStringLiteral("10(\u207b?)\u2076"));
+    for (QRegularExpressionMatch found = power.match(text); found.hasMatch();
+         found = power.match(text)) {
+        const QString spoken =
+            found.captured(1).isEmpty()
+                ? QCoreApplication::translate("TfKelvane", "10 to the power of 6")
+                : QCoreApplication::translate("TfKelvane", "10 to the power of minus 6");
+        text.replace(found.capturedStart(), found.capturedLength(), spoken);
+    }
+    static const QRegularExpression root(QStringLiteral("\u221a\\s*"));
+    text.replace(root,
+                 QCoreApplication::translate("TfKelvane", "square root of") + QLatin1Char(' '));
+    text.replace(QChar(0x03a9), QCoreApplication::translate("TfKelvane", "ohms"));
+    text.replace(QChar(0x00b2),
+                 QLatin1Char(' ') + QCoreApplication::translate("TfKelvane", "squared"));
+    text.replace(QStringLiteral(" / "), QLatin1Char(' ') +
+                                            QCoreApplication::translate("TfKelvane", "divided by") +
+                                            QLatin1Char(' '));
+    text.replace(QStringLiteral(" - "), QLatin1Char(' ') +
+                                            QCoreApplication::translate("TfKelvane", "minus") +
+                                            QLatin1Char(' '));
+    return text;
+}
+
+namespace {
+
+QString SpokenList(const QList<Quantity>& boxes) {
+    QStringList names;
+    for (const Quantity q : boxes) {
+        names << SpokenCaption(q);
+    }
+    return names.join(QCoreApplication::translate("TfKelvane", ", "));
+}
+
+} // namespace
+
+QString VerdictSpoken(bool allRight, const QList<Quantity>& corrected,
+                      const QList<CarriedGroup>& carried, PhaseRelation chosen,
+                      PhaseRelation right) {
     if (allRight) {
         return QCoreApplication::translate("TfKelvane", "Right. Every box and the phase relation "
                                                         "are right.");
     }
-    // A count after a colon reads right for one box and for many, in every language.
     QString boxes =
-        correctedBoxes == 0
+        corrected.isEmpty()
             ? QCoreApplication::translate("TfKelvane", "No box corrected.")
-            : QCoreApplication::translate("TfKelvane", "Boxes corrected: %1.").arg(correctedBoxes);
-    if (carriedBoxes > 0) {
-        // Kept as typed, since they follow rightly from a wrong box; the student should know
-        // there is more to read than the corrections.
+            : QCoreApplication::translate("TfKelvane", "Corrected: %1.").arg(SpokenList(corrected));
+    // Kept as typed, since they follow rightly from a wrong box; the student should know
+    // there is more to read than the corrections. The same words as at the box.
+    for (const CarriedGroup& group : carried) {
         boxes += QLatin1Char(' ') +
-                 QCoreApplication::translate("TfKelvane", "Carried forward from a slip: %1.")
-                     .arg(carriedBoxes);
+                 QCoreApplication::translate("TfKelvane", "Carried forward from your %1: %2.")
+                     .arg(SpokenCaption(group.from), SpokenList(group.boxes));
     }
     const QString phase =
-        phaseRight ? QCoreApplication::translate("TfKelvane", "The phase relation is right.")
-                   : QCoreApplication::translate("TfKelvane", "The phase relation is wrong.");
+        chosen == right
+            ? QCoreApplication::translate("TfKelvane", "The phase relation is right.")
+            : QCoreApplication::translate("TfKelvane", "Phase relation: you chose %1, it %2.")
+                  .arg(PhaseName(chosen), PhaseName(right));
     return QCoreApplication::translate("TfKelvane", "Wrong. %1 %2").arg(boxes, phase);
+}
+
+QString PhaseMarkedWrong(PhaseRelation chosen, PhaseRelation right) {
+    return QCoreApplication::translate("TfKelvane", "Marked wrong: you chose %1, the current %2.")
+        .arg(PhaseName(chosen), PhaseName(right));
+}
+
+QString ButtonNowReads(const QString& caption) {
+    return QCoreApplication::translate("TfKelvane", "The button now reads %1.").arg(caption);
+}
+
+QString SolutionNotCounted() {
+    return QCoreApplication::translate("TfKelvane",
+                                       "Solution shown; this exercise is not counted.");
+}
+
+QString ViewModeIsOn() {
+    return QCoreApplication::translate("TfKelvane", "View results is on.");
+}
+
+QString ToggledItem(const QString& item, bool on) {
+    return on ? QCoreApplication::translate("TfKelvane", "%1: on.").arg(item)
+              : QCoreApplication::translate("TfKelvane", "%1: off.").arg(item);
+}
+
+QString ReportSaved(const QString& fileName) {
+    return QCoreApplication::translate("TfKelvane", "Report saved as %1.").arg(fileName);
+}
+
+QString NoCorrectedBox() {
+    return QCoreApplication::translate("TfKelvane", "No corrected box.");
 }
 
 QString ScoreSpoken(const QString& questions, const QString& correct, const QString& success) {
@@ -160,7 +284,9 @@ QString ExactValueNote(const QString& exactValue) {
 QString CarriedNote(const QString& entry, const QString& fromCaption, const QString& fromEntry,
                     const QString& rightValue) {
     return QCoreApplication::translate(
-               "TfKelvane", "%1 follows rightly from your %2 = %3; with the right %2 it is %4.")
+               "TfKelvane",
+               "Carried forward from your %2 = %3: %1 follows rightly from it; with the right %2 "
+               "it is %4.")
         .arg(entry, fromCaption, fromEntry, rightValue);
 }
 
@@ -190,9 +316,17 @@ QString AboutTitle() {
 }
 
 QString AboutText() {
+    // The month in the language of the interface, which is English where the locale has no
+    // catalogue of the program: "December" under French, "Dezember" under German.
+    const QLocale locale(QCoreApplication::translate(
+        "TfKelvane", "en", "the language of this catalogue, as a locale name such as de or fr"));
+    const QString released =
+        QStringLiteral("%1 %2").arg(locale.standaloneMonthName(kReleaseMonth, QLocale::LongFormat),
+                                    QString::number(kReleaseYear));
+    //: %1 is the version number, %2 the month and year of its release, as "December 2026".
     return QCoreApplication::translate("TfKelvane", "Phasorama: Electronics exercice generator.\n"
-                                                    "Version %1")
-        .arg(QString::fromLatin1(kVersion));
+                                                    "Version %1 of %2")
+        .arg(QString::fromLatin1(kVersion), released);
 }
 
 QString ElectronicsHelpCaption() {
@@ -216,6 +350,40 @@ QString UnsavedQuestion(int questions) {
 
 QString SaveReportButton() {
     return QCoreApplication::translate("TfKelvane", "Save report...");
+}
+
+QString DrawReasonLine(const KindDrawReason& reason) {
+    const QLocale locale;
+    const auto percent = [&locale](double share) {
+        return locale.toString(static_cast<int>(std::lround(share * 100.0)));
+    };
+    const QString kind = texts::KindName(reason.kind);
+    if (!reason.wrongShare) {
+        return QCoreApplication::translate("TfKelvane",
+                                           "Drawn for your weak spots: you have not practised "
+                                           "the %1 circuit yet, so it comes up with a chance of "
+                                           "%2 % instead of %3 %.")
+            .arg(kind, percent(reason.chance), percent(reason.evenChance));
+    }
+    return QCoreApplication::translate("TfKelvane",
+                                       "Drawn for your weak spots: %1 % of your boxes in the %2 "
+                                       "circuit were wrong, so it comes up with a chance of "
+                                       "%3 % instead of %4 %.")
+        .arg(percent(*reason.wrongShare), kind, percent(reason.chance), percent(reason.evenChance));
+}
+
+QString ForgetProgressTitle() {
+    return QCoreApplication::translate("TfKelvane", "Forget my progress");
+}
+
+QString ForgetProgressQuestion() {
+    return QCoreApplication::translate("TfKelvane",
+                                       "Forget every test kept of your progress? The progress "
+                                       "starts again empty; this cannot be undone.");
+}
+
+QString ProgressProblemTitle() {
+    return QCoreApplication::translate("TfKelvane", "Progress");
 }
 
 } // namespace phasorama::texts

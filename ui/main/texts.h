@@ -69,9 +69,39 @@ QString QuantityRowName(Quantity q);
 QString GivenValue(const QString& caption, const QString& value, const QString& unitWord);
 QString ExerciseSpoken(const QString& heading, const QStringList& givens);
 
-// What a screen reader hears after a check: the verdict, how many boxes were corrected, how
-// many were carried forward from a slip, and whether the phase relation was right.
-QString VerdictSpoken(bool allRight, int correctedBoxes, int carriedBoxes, bool phaseRight);
+// A box's caption as a screen reader should say it: the letters of "XL" apart ("X L"), since a
+// speech synthesizer reads "IR" as a word and German "XL" as a Roman forty; θ by its name.
+QString SpokenCaption(Quantity q);
+// A text written for the eye, made for the ear: the captions spelled as SpokenCaption does,
+// "·" as "times", "√" as "square root of", "²" as "squared", " / " and " - " as words, the supply's
+// "140·sin(628t)" as "140 times sine of 628 t", and "Ω" as "ohms".
+QString SpokenText(QString text);
+
+// The boxes carried forward from one wrong box.
+struct CarriedGroup {
+    Quantity from = Quantity::VS;
+    QList<Quantity> boxes;
+};
+
+// What a screen reader hears after a check: the verdict, which boxes were corrected, which
+// were carried forward from which slip, and the phase relation chosen against the right one.
+QString VerdictSpoken(bool allRight, const QList<Quantity>& corrected,
+                      const QList<CarriedGroup>& carried, PhaseRelation chosen,
+                      PhaseRelation right);
+// The phase list's accessible description after a check found its choice wrong.
+QString PhaseMarkedWrong(PhaseRelation chosen, PhaseRelation right);
+// What the main button does after View results was switched: "The button now reads View."
+QString ButtonNowReads(const QString& caption);
+// A solution shown for an exercise that was not checked, which counts nothing.
+QString SolutionNotCounted();
+// The mode that F2 adds to the exercise while view mode is on.
+QString ViewModeIsOn();
+// A checkable menu item after a toggle: "Series RLC: on."
+QString ToggledItem(const QString& item, bool on);
+// After Save report has written the file.
+QString ReportSaved(const QString& fileName);
+// No box is left to go to after a check, or there was no check.
+QString NoCorrectedBox();
 // The score as the score row shows it: nothing yet, the questions alone, or all three.
 QString ScoreSpoken(const QString& questions, const QString& correct, const QString& success);
 
@@ -83,5 +113,10 @@ QString ProgramHelpCaption();
 QString UnsavedTitle();
 QString UnsavedQuestion(int questions);
 QString SaveReportButton();
+// Why the exercise's kind was drawn under weak-spot practice.
+QString DrawReasonLine(const KindDrawReason& reason);
+QString ForgetProgressTitle();
+QString ForgetProgressQuestion();
+QString ProgressProblemTitle();
 
 } // namespace phasorama::texts

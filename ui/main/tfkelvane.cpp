@@ -14,13 +14,19 @@
 #include "locale_format.h"
 #include "looks.h"
 #include "placement.h"
+#include "progress_store.h"
 #include "qstring_of.h"
+#include "start_code.h"
 #include "texts.h"
 #include "tfcode.h"
+#include "tfextras.h"
 #include "tfhelp.h"
 #include "tfphasors.h"
+#include "tfprogress.h"
 #include "tfstatistics.h"
+#include "tfworking.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -31,8 +37,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QToolTip>
 
-#include <chrono>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <variant>
 
@@ -46,13 +54,8 @@ constexpr Qt::WindowFlags kMainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Milliseconds since the system started, as the seed of a run; within what a short code holds,
-// so that the first test has a code of six characters too.
-std::uint32_t TickCount() {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(elapsed.count()) % phasorama::kShortCodeSeeds;
-}
+// How long the exercise read aloud stays on the screen: long enough to read the longest.
+constexpr int kReadAloudShownMs = 20000;
 
 // The notes tell the student the rounded constants the exercises use, written as every other
 // number of the window is.
@@ -80,7 +83,7 @@ QColor BandColour(phasorama::SuccessBand band) {
 template <typename Control> Control* ControlNamed(const QWidget& window, std::string_view name) {
     auto* const control = window.findChild<Control*>(QStringOf(name));
     if (control == nullptr) {
-        qFatal("The layout has no control %s.", std::string(name).c_str());
+        qFatal("The layout ui/main/tfkelvane.ui has no control %s.", std::string(name).c_str());
     }
     return control;
 }
@@ -126,29 +129,17 @@ void SetReadOnly(QLineEdit& box, bool on) {
     }
 }
 
-// The entry that the engine refused, found among the asked boxes in the order it checks them.
-std::optional<Quantity> BoxHolding(const phasorama::Exercise& exercise,
-                                   const phasorama::Entries& entries, const std::string& entry) {
-    for (const Quantity q : phasorama::kAllQuantities) {
-        if (phasorama::IsAsked(exercise, q) && entries[q] == entry) {
-            return q;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, QWidget* parent)
-    : TfKelvane(seed, std::nullopt, parent) {}
+    : TfKelvane(seed ? phasorama::SeedCode(*seed) : phasorama::StartCode(), false, parent) {}
 
 TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, QWidget* parent)
-    : TfKelvane(std::nullopt, code, parent) {}
+    : TfKelvane(code, true, parent) {}
 
-TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
-                     QWidget* parent)
-    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()), seed_(seed),
-      startCode_(code), codeGiven_(code.has_value()) {
+TfKelvane::TfKelvane(const phasorama::ExerciseCode& code, bool codeGiven, QWidget* parent)
+    : QMainWindow(parent, kMainWindowFlags), ui(std::make_unique<Ui::TfKelvane>()),
+      givenCode_(codeGiven ? std::optional(code) : std::nullopt), session_(code) {
     phasorama::InstallAccessibleInterfaces();
     ui->setupUi(this);
     plainTitle_ = windowTitle();
@@ -156,6 +147,7 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama:
     phasorama::KeepTextsWhole(*this);
     phasorama::KeepLabelsClearOfTheirBoxes(*this);
     phasorama::KeepDisabledBoxesApart(*centralWidget());
+    phasorama::KeepColouredLabelsReadable(*centralWidget());
     WriteNotes(*ui->Label1, *ui->Label2, phasorama::NumberFormatOf());
     // The layout is drawn for a client area of 1144 x 403 below the menu bar, whatever height
     // the menu bar takes under the running style.
@@ -169,7 +161,13 @@ TfKelvane::TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama:
     } else {
         move(130, 91);
     }
+    menuInput_ = new phasorama::MenuInput(*ui->mMenu);
     ConnectHandlers();
+    // The help and the repeat keys work from every window of the program, the help window and
+    // the statistics and phasor windows too.
+    for (QAction* const item : {ui->mTestRepeat, ui->mTestNextCorrected, ui->mHelpProgram}) {
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
     phasorama::RunReported(this, [this] { FormCreate(); });
     phasorama::InstallExerciseKeys(*ui->btStart, answerEdits_, *ui->cobP);
 }
@@ -180,13 +178,23 @@ void TfKelvane::SetHelpWindow(TfHelp& help) {
     help_ = &help;
 }
 
+void TfKelvane::SetProgressStore(phasorama::ProgressStore& store) {
+    progressStore_ = &store;
+    ui->mTestProgress->setEnabled(true);
+    ui->mTestForgetProgress->setEnabled(true);
+}
+
 void TfKelvane::ConnectHandlers() {
     connect(ui->btStart, &QPushButton::clicked, this,
             [this] { phasorama::RunReported(this, [this] { btStartClick(); }); });
     ConnectMenuItem(ui->mTestNew, [this] { mTestNewClick(); });
     ConnectMenuItem(ui->mTestNewWithCode, [this] { mTestNewWithCodeClick(); });
     ConnectMenuItem(ui->mTestRepeat, [this] { mTestRepeatClick(); });
+    ConnectMenuItem(ui->mTestNextCorrected, [this] { mTestNextCorrectedClick(); });
     ConnectMenuItem(ui->mTestStatistics, [this] { mTestStatisticsClick(); });
+    ConnectMenuItem(ui->mTestShowWorking, [this] { mTestShowWorkingClick(); });
+    ConnectMenuItem(ui->mTestProgress, [this] { mTestProgressClick(); });
+    ConnectMenuItem(ui->mTestForgetProgress, [this] { mTestForgetProgressClick(); });
     ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
     ConnectMenuItem(ui->mTestPrintKey, [this] { mTestPrintKeyClick(); });
     ConnectMenuItem(ui->mTestMarkReports, [this] { mTestMarkReportsClick(); });
@@ -205,22 +213,36 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mOptionsView, [this] { mOptionsViewClick(); });
     ConnectMenuItem(ui->mOptionsPhasors, [this] { mOptionsPhasorsClick(); });
     ConnectMenuItem(ui->mOptionsResetSettings, [this] { mOptionsResetSettingsClick(); });
+    ConnectMenuItem(ui->mOptionsWeakSpots, [this] { mOptionsWeakSpotsClick(); });
+    // Kept from run to run only where the program was given a place for it.
+    ui->mTestProgress->setEnabled(false);
+    ui->mTestForgetProgress->setEnabled(false);
     ConnectMenuItem(ui->mHelpElectronics, [this] { mHelpElectronicsClick(); });
     ConnectMenuItem(ui->mHelpProgram, [this] { mHelpProgramClick(); });
     ConnectMenuItem(ui->mHelpAbout, [this] { mHelpAboutClick(); });
 }
 
 void TfKelvane::ConnectMenuItem(QAction* item, std::function<void()> handler) {
-    connect(item, &QAction::triggered, this,
-            [this, item, handler = std::move(handler)](bool checked) {
-                // Qt flips a checkable item before it reports the choice. The session owns what the
-                // check marks show, so the flip is taken back and the handler decides.
-                if (item->isCheckable()) {
-                    const QSignalBlocker blocker(item);
-                    item->setChecked(!checked);
+    connect(
+        item, &QAction::triggered, this, [this, item, handler = std::move(handler)](bool checked) {
+            // Qt flips a checkable item before it reports the choice. The session owns what the
+            // check marks show, so the flip is taken back and the handler decides.
+            if (item->isCheckable()) {
+                const QSignalBlocker blocker(item);
+                item->setChecked(!checked);
+            }
+            toggleNote_.clear();
+            phasorama::RunReported(this, handler);
+            // Qt's bridge tells a screen reader nothing of a menu item's new state once the
+            // menu has closed.
+            if (item->isCheckable()) {
+                QString spoken = phasorama::texts::ToggledItem(item->iconText(), item->isChecked());
+                if (!toggleNote_.isEmpty()) {
+                    spoken += QLatin1Char(' ') + toggleNote_;
                 }
-                phasorama::RunReported(this, handler);
-            });
+                announcement_->Say(spoken);
+            }
+        });
 }
 
 void TfKelvane::FormCreate() {
@@ -238,12 +260,14 @@ void TfKelvane::FormCreate() {
         answerEdits_[q]->setToolTip(hint);
         answerEdits_[q]->setAccessibleDescription(
             phasorama::SpokenHint(hint, phasorama::texts::UnitWord(q)));
+        // Spelled for speech: a synthesizer reads "IR" as a word. A screen reader names a box
+        // by the label that names it, so the label is spelled too.
+        answerEdits_[q]->setAccessibleName(phasorama::texts::SpokenCaption(q));
+        answerLabels_[q]->setAccessibleName(phasorama::texts::SpokenCaption(q));
     }
+    phaseDescription_ = ui->cobP->accessibleDescription();
     announcement_ = new phasorama::Announcement(ui->centralwidget);
     phasorama::SayItemsOnArrows(*ui->cobP, *announcement_);
-    // Every kind enabled, the random draws seeded, the first exercise still to come.
-    session_ = startCode_ ? phasorama::TestSession(*startCode_)
-                          : phasorama::TestSession(seed_.value_or(TickCount()));
     RenderMenuMarks();
     RenderTitle();
     ResetScore(phasorama::NumberFormatOf());
@@ -251,6 +275,8 @@ void TfKelvane::FormCreate() {
 
 void TfKelvane::ResetScore(const phasorama::NumberFormat& format) {
     session_.ResetScore();
+    // The next check begins a new test in the progress file.
+    progressTest_.reset();
     RenderStatistics();
     RenderScore(format);
     RenderStep();
@@ -282,10 +308,13 @@ void TfKelvane::PressStart(const phasorama::NumberFormat& format) {
 }
 
 void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
+    ChooseKindDraw();
     const phasorama::Exercise& exercise = session_.DrawExercise(format);
     RenderCode();
+    RenderWorking();
 
     verdict_.clear();
+    corrected_.clear();
     ui->Title->setText(phasorama::texts::Heading(exercise.kind));
 
     try {
@@ -302,6 +331,8 @@ void TfKelvane::GenerateExercise(const phasorama::NumberFormat& format) {
     const phasorama::FocusTarget focus = session_.ExerciseShown(format);
     RenderExercise(format, true);
     RenderPhasors();
+    // In view mode the new exercise comes with its solution, and so with its working.
+    RenderWorking();
     RenderStep();
     // Said before the focus moves, so that the student hears the exercise, then the box.
     announcement_->Say(ExerciseSpoken());
@@ -324,27 +355,26 @@ phasorama::CheckOutcome TfKelvane::CheckEntries(const phasorama::NumberFormat& f
     }
     const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
     // Raises for an entry that is not a number before anything is counted or corrected; the
-    // error box then names the box, which the student may not see.
+    // error box then names the box, which the student may not see. The focus waits in that
+    // box, its entry selected, so that the student can retype it as soon as the box is closed.
     try {
         return session_.Check(entries, chosen, format);
-    } catch (const phasorama::InvalidFloat& error) {
-        const std::optional<Quantity> q = BoxHolding(session_.exercise(), entries, error.text());
-        if (!q) {
-            throw;
-        }
-        throw phasorama::InvalidEntryInBox(
-            answerLabels_[*q]->text(),
-            phasorama::HintWithoutUnit(phasorama::HintOf(*answerEdits_[*q])), error);
+    } catch (const phasorama::InvalidEntry& error) {
+        QLineEdit& box = *answerEdits_[error.box()];
+        box.setFocus(Qt::OtherFocusReason);
+        box.selectAll();
+        throw phasorama::InvalidEntryInBox(answerLabels_[error.box()]->text(),
+                                           phasorama::HintWithoutUnit(phasorama::HintOf(box)),
+                                           error);
     }
 }
 
 TfKelvane::MarkedBoxes TfKelvane::RenderExplanations() {
-    int corrected = 0;
-    int carried = 0;
+    MarkedBoxes marked;
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::BoxExplanation& explanation = session_.explanations()[q];
         if (const auto* box = std::get_if<phasorama::CorrectedBox>(&explanation)) {
-            ++corrected;
+            marked.corrected << q;
             const QString right = QString::fromStdString(box->rightValue);
             phasorama::NoteCorrection(*answerEdits_[q], answerEdits_[q]->text(), right,
                                       ExplanationLines(*box));
@@ -352,21 +382,34 @@ TfKelvane::MarkedBoxes TfKelvane::RenderExplanations() {
             phasorama::MarkCorrected(*answerEdits_[q]);
         } else if (const auto* kept = std::get_if<phasorama::CarriedBox>(&explanation)) {
             phasorama::NoteCarriedForward(*answerEdits_[q], CarriedNote(*kept));
-            ++carried;
+            const Quantity from = kept->carried.from;
+            auto group = std::find_if(marked.carried.begin(), marked.carried.end(),
+                                      [from](const auto& g) { return g.from == from; });
+            if (group == marked.carried.end()) {
+                marked.carried.append({from, {}});
+                group = std::prev(marked.carried.end());
+            }
+            group->boxes << q;
             phasorama::MarkCarriedForward(*answerEdits_[q]);
         }
     }
-    return {corrected, carried};
+    return marked;
 }
 
 void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     const phasorama::CheckOutcome outcome = CheckEntries(format);
+    KeepProgress();
     std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
-    const auto [corrected, carried] = RenderExplanations();
+    const MarkedBoxes marked = RenderExplanations();
+    const auto chosen = static_cast<phasorama::PhaseRelation>(ui->cobP->currentIndex());
+    const phasorama::PhaseRelation right = session_.exercise().phase;
     if (!outcome.phaseRight) {
-        ui->cobP->setCurrentIndex(static_cast<int>(session_.exercise().phase));
+        ui->cobP->setCurrentIndex(static_cast<int>(right));
         ui->shP->show();
+        // The red frame says it to the eye; the list itself reads as if nothing had happened.
+        ui->cobP->setAccessibleDescription(phasorama::texts::PhaseMarkedWrong(chosen, right));
     }
+    corrected_ = marked.corrected;
 
     // The question is counted now, so the check must finish even without its picture:
     // otherwise the next press would count it again.
@@ -381,12 +424,14 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
     phasorama::AnnounceResult(*ui->imEval, outcome.allRight);
 
     RenderPhasors();
-    RenderStatistics();
+    RenderStatisticsLater();
+    RenderWorking();
+    RenderProgress();
     RenderScore(format);
     quiet.reset();
     RenderStep();
-    verdict_ =
-        phasorama::texts::VerdictSpoken(outcome.allRight, corrected, carried, outcome.phaseRight);
+    verdict_ = phasorama::texts::VerdictSpoken(outcome.allRight, marked.corrected, marked.carried,
+                                               outcome.phaseRight ? right : chosen, right);
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 
@@ -396,13 +441,16 @@ void TfKelvane::CheckAnswers(const phasorama::NumberFormat& format) {
 }
 
 void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
+    // The View press is only ever an exercise that was not checked: nothing is counted.
     session_.ShowSolution(format);
     const phasorama::Exercise& exercise = session_.exercise();
-    ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), exercise.given,
-               answerEdits_, format);
+    ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     RenderPhasors();
+    RenderWorking();
     RenderStep();
+    verdict_ = phasorama::texts::SolutionNotCounted();
+    announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
     ui->btStart->setFocus();
 }
 
@@ -438,6 +486,9 @@ void TfKelvane::RenderExercise(const phasorama::NumberFormat& format, bool withV
         ui->cobP->setCurrentIndex(phase);
     }
     ui->shP->hide();
+    if (ui->cobP->accessibleDescription() != phaseDescription_) {
+        ui->cobP->setAccessibleDescription(phaseDescription_);
+    }
     if (!ui->imEval->pixmap().isNull()) {
         ui->imEval->clear();
     }
@@ -452,7 +503,8 @@ QString TfKelvane::ExerciseSpoken() const {
                 answerLabels_[q]->text(), answerEdits_[q]->text(), phasorama::texts::UnitWord(q));
         }
     }
-    return phasorama::texts::ExerciseSpoken(ui->Title->text(), givens);
+    return phasorama::texts::SpokenText(
+        phasorama::texts::ExerciseSpoken(ui->Title->text(), givens));
 }
 
 QString TfKelvane::ScoreSpoken() const {
@@ -490,22 +542,94 @@ void TfKelvane::RenderMenuMarks() {
         }
     }
     ui->mOptionsView->setChecked(session_.viewMode());
-    ui->mOptionsPhasors->setChecked(phasors_ != nullptr && phasors_->isVisible());
+    ui->mOptionsPhasors->setChecked(IsOpen(phasors_.get()));
+    ui->mOptionsWeakSpots->setChecked(weakSpots_);
 }
 
 void TfKelvane::RenderCode() {
     if (statistics_ != nullptr) {
         statistics_->ShowCode(phasorama::texts::CodeLine(session_.code(), session_.codeHolds()));
+        const std::optional<phasorama::KindDrawReason>& reason = session_.drawReason();
+        statistics_->ShowDrawReason(reason ? phasorama::texts::DrawReasonLine(*reason) : QString());
     }
 }
 
+void TfKelvane::RenderWorking() {
+    if (working_ == nullptr || !working_->isVisible()) {
+        return;
+    }
+    if (!session_.solutionShown()) {
+        working_->ShowNotYet();
+        return;
+    }
+    const phasorama::NumberFormat format = phasorama::NumberFormatOf();
+    const phasorama::Exercise& exercise = session_.exercise();
+    const auto& checked = session_.checked();
+    const phasorama::Working working =
+        checked && !session_.history().empty()
+            ? phasorama::WorkingOf(exercise, format, &*checked, &session_.history().back().outcome)
+            : phasorama::WorkingOf(exercise, format);
+    working_->ShowWorking(ui->Title->text(), working, format);
+}
+
+void TfKelvane::RenderProgress() {
+    if (progress_ == nullptr || !progress_->isVisible() || progressStore_ == nullptr) {
+        return;
+    }
+    progress_->ShowProgress(progressStore_->Days());
+    ReportProgressProblem();
+}
+
+void TfKelvane::KeepProgress() {
+    if (progressStore_ == nullptr || session_.statistics().Questions().empty()) {
+        return;
+    }
+    if (!progressTest_) {
+        testStarted_ = now_();
+    }
+    const std::optional<qint64> test = progressStore_->RecordCheck(
+        progressTest_, testStarted_, QString::fromStdString(phasorama::CodeText(session_.code())),
+        session_.statistics().Questions().back());
+    if (test) {
+        progressTest_ = test;
+    }
+    ReportProgressProblem();
+}
+
+void TfKelvane::ReportProgressProblem() {
+    const std::optional<QString> problem =
+        progressStore_ != nullptr ? progressStore_->TakeProblem() : std::nullopt;
+    if (!problem) {
+        return;
+    }
+    // Told without stopping the test: the check stands, and the student reads it when ready.
+    auto* box = new QMessageBox(QMessageBox::Warning, phasorama::texts::ProgressProblemTitle(),
+                                *problem, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("progressProblem"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TfKelvane::ChooseKindDraw() {
+    // A test given by its code keeps the code's exercises, whatever the option says.
+    if (!weakSpots_ || givenCode_.has_value()) {
+        session_.SetWeakSpots(std::nullopt);
+        return;
+    }
+    session_.SetWeakSpots(progressStore_ != nullptr
+                              ? progressStore_->History()
+                              : phasorama::KindHistoryOf(session_.statistics()));
+    ReportProgressProblem();
+}
+
 void TfKelvane::RenderTitle() {
-    setWindowTitle(codeGiven_ ? phasorama::texts::TitleWithCode(plainTitle_, session_.code())
+    setWindowTitle(givenCode_ ? phasorama::texts::TitleWithCode(plainTitle_, *givenCode_)
                               : plainTitle_);
 }
 
 void TfKelvane::RenderPhasors() {
-    if (phasors_ == nullptr || !phasors_->isVisible()) {
+    if (!IsOpen(phasors_.get())) {
         return;
     }
     phasors_->ShowScene(session_.Scene());
@@ -522,81 +646,48 @@ void TfKelvane::RenderPhasors() {
 
 void TfKelvane::RenderStatistics() {
     // A hidden window is brought up to date when it is opened again.
-    if (statistics_ == nullptr || !statistics_->isVisible()) {
+    if (!IsOpen(statistics_.get())) {
         return;
     }
     statistics_->ShowStatistics(session_.statistics());
     RenderCode();
 }
 
-void TfKelvane::ClearFields() {
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        answerLabels_[q]->setEnabled(false);
-    }
-    for (QLineEdit* const box : answerEdits_) {
-        box->clear();
-    }
-    ui->cobP->setCurrentIndex(0);
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        answerEdits_[q]->setEnabled(false);
-    }
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        phasorama::SetBackground(*answerEdits_[q], std::nullopt);
-    }
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        answerEdits_[q]->setReadOnly(false);
-    }
-    for (const Quantity q : phasorama::kGivableQuantities) {
-        phasorama::SetTabStop(*answerEdits_[q], true);
-    }
-    for (QLineEdit* const box : answerEdits_) {
-        phasorama::SetTextColour(*box, std::nullopt);
-    }
-    ui->shP->hide();
-    ui->imEval->clear();
-    phasorama::ForgetCheck(answerEdits_, *ui->imEval);
-}
+namespace {
 
-void TfKelvane::EnableFieldsFor(int kind) {
-    CircuitKind circuit{};
-    if (!phasorama::KindFromNumber(kind, circuit)) {
+// Qt posts a window's repaint at low priority; an event of the same priority posted after it
+// comes after the repaint.
+const QEvent::Type kStatisticsDue = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+void TfKelvane::RenderStatisticsLater() {
+    if (!IsOpen(statistics_.get()) || statisticsDue_) {
         return;
     }
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        if (phasorama::KindHasQuantity(circuit, q)) {
-            answerLabels_[q]->setEnabled(true);
-        }
+    statisticsDue_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kStatisticsDue), Qt::LowEventPriority);
+}
+
+bool TfKelvane::event(QEvent* event) {
+    if (event->type() == kStatisticsDue) {
+        statisticsDue_ = false;
+        RenderStatistics();
+        return true;
     }
-    for (const Quantity q : phasorama::kComponentQuantities) {
-        if (phasorama::KindHasQuantity(circuit, q)) {
-            answerEdits_[q]->setEnabled(true);
-        }
-    }
+    return QMainWindow::event(event);
 }
 
 void TfKelvane::ShowValues(const std::string& supplyText,
                            const phasorama::PerQuantity<double>& values,
-                           const phasorama::PerQuantity<bool>& given,
                            const phasorama::PerQuantity<QLineEdit*>& boxes,
                            const phasorama::NumberFormat& format) {
-    const bool viewMode = session_.viewMode();
-    if (viewMode || given[Quantity::VS]) {
-        boxes[Quantity::VS]->setText(QString::fromStdString(supplyText));
-    }
+    boxes[Quantity::VS]->setText(QString::fromStdString(supplyText));
     for (const Quantity q : phasorama::kAllQuantities) {
-        if (q == Quantity::VS) {
-            continue;
-        }
-        if (boxes[q]->isEnabled() && (viewMode || given[q])) {
+        if (q != Quantity::VS && boxes[q]->isEnabled()) {
             boxes[q]->setText(QString::fromStdString(phasorama::FormatResult(values[q], format)));
         }
     }
-}
-
-void TfKelvane::MarkGiven(QLineEdit& box) {
-    box.setReadOnly(true);
-    phasorama::SetBackground(box, phasorama::kCream);
-    phasorama::SetTabStop(box, false);
 }
 
 bool TfKelvane::unsavedWork() const {
@@ -635,6 +726,8 @@ bool TfKelvane::SaveReportNow() {
     savedQuestions_ = session_.history().size();
     reportFolder_ = QFileInfo(*written).absolutePath();
     RememberSettings();
+    // The dialog has closed without a word on what it did.
+    announcement_->Say(phasorama::texts::ReportSaved(QFileInfo(*written).fileName()));
     return true;
 }
 
@@ -685,7 +778,7 @@ void TfKelvane::UseSettingsFile(const QString& path, bool forget) {
 void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
     bool changed = false;
     // A test started from a code keeps the code's circuits.
-    if (!codeGiven_) {
+    if (!givenCode_) {
         for (const CircuitKind kind : phasorama::kAllKinds) {
             if (session_.enabledKinds()[kind] != settings.kinds[kind]) {
                 session_.ToggleKind(kind);
@@ -699,8 +792,8 @@ void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
     }
     // The first exercise was drawn for the first day's settings; nothing of it was answered.
     if (changed) {
-        if (startCode_) {
-            session_.StartWithCode(*startCode_);
+        if (givenCode_) {
+            session_.StartWithCode(*givenCode_);
         }
         RenderMenuMarks();
         ResetScore(phasorama::NumberFormatOf());
@@ -719,7 +812,7 @@ void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
     if (phasors_ != nullptr) {
         phasors_->SetPictureFolder(settings.pictureFolder);
     }
-    if (settings.phasors.open && (phasors_ == nullptr || !phasors_->isVisible())) {
+    if (settings.phasors.open && !IsOpen(phasors_.get())) {
         phasorama::RestorePlace(PhasorWindow(), settings.phasors.geometry);
         mOptionsPhasorsClick();
     }
@@ -729,9 +822,13 @@ phasorama::RememberedSettings TfKelvane::CurrentSettings() const {
     phasorama::RememberedSettings settings = remembered_;
     settings.kinds = session_.enabledKinds();
     settings.viewMode = session_.viewMode();
-    const auto windowOf = [](const QWidget* window, const phasorama::RememberedWindow& before) {
+    const auto windowOf = [this](const QWidget* window, const phasorama::RememberedWindow& before) {
         if (window == nullptr) {
             return phasorama::RememberedWindow{false, before.geometry};
+        }
+        // A tab of the shared window has no place of its own: the one it had on its own stays.
+        if (extras_ != nullptr && extras_->Holds(*window)) {
+            return phasorama::RememberedWindow{IsOpen(window), before.geometry};
         }
         return phasorama::RememberedWindow{window->isVisible(), window->saveGeometry()};
     };
@@ -786,7 +883,7 @@ void TfKelvane::mTestNewClick() {
         return;
     }
     StartedNewTest();
-    codeGiven_ = false;
+    givenCode_.reset();
     ResetScore(phasorama::NumberFormatOf());
     RenderTitle();
 }
@@ -801,7 +898,7 @@ void TfKelvane::mTestNewWithCodeClick() {
     }
     StartedNewTest();
     session_.StartWithCode(*dialog.code());
-    codeGiven_ = true;
+    givenCode_ = dialog.code();
     RenderMenuMarks();
     RenderTitle();
     ResetScore(phasorama::NumberFormatOf());
@@ -830,11 +927,43 @@ void TfKelvane::mTestSaveReportClick() {
 }
 
 void TfKelvane::mTestRepeatClick() {
-    QString spoken = ExerciseSpoken();
-    if (!verdict_.isEmpty()) {
-        spoken += QLatin1Char(' ') + verdict_;
+    QStringList said{ExerciseSpoken()};
+    if (session_.viewMode()) {
+        said << phasorama::texts::ViewModeIsOn();
     }
-    announcement_->Say(spoken + QLatin1Char(' ') + ScoreSpoken());
+    if (!verdict_.isEmpty()) {
+        said << verdict_;
+    }
+    said << ScoreSpoken();
+    announcement_->Say(said.join(QLatin1Char(' ')));
+    // Shown as well as said, below the heading, until the next key or click: a student who
+    // sees the screen learns what the key does, and one who hears badly can read it. The
+    // texts carry what the boxes hold, so they are escaped, never read as markup.
+    QStringList shown;
+    for (const QString& line : said) {
+        shown << line.toHtmlEscaped();
+    }
+    QToolTip::showText(ui->Title->mapToGlobal(QPoint(0, ui->Title->height())),
+                       QStringLiteral("<p>%1</p>").arg(shown.join(QStringLiteral("<br>"))),
+                       ui->Title, {}, kReadAloudShownMs);
+}
+
+void TfKelvane::mTestNextCorrectedClick() {
+    if (corrected_.isEmpty()) {
+        announcement_->Say(phasorama::texts::NoCorrectedBox());
+        return;
+    }
+    // The box after the one with the focus, round to the first again.
+    QWidget* const focus = QApplication::focusWidget();
+    auto next = corrected_.begin();
+    for (auto at = corrected_.begin(); at != corrected_.end(); ++at) {
+        if (answerEdits_[*at] == focus) {
+            next = std::next(at) == corrected_.end() ? corrected_.begin() : std::next(at);
+            break;
+        }
+    }
+    activateWindow();
+    answerEdits_[*next]->setFocus(Qt::TabFocusReason);
 }
 
 void TfKelvane::changeEvent(QEvent* event) {
@@ -847,6 +976,7 @@ void TfKelvane::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         phasorama::KeepDisabledBoxesApart(*centralWidget());
+        phasorama::KeepColouredLabelsReadable(*centralWidget());
     }
 }
 
@@ -854,10 +984,55 @@ void TfKelvane::mTestStatisticsClick() {
     if (statistics_ == nullptr) {
         statistics_ = std::make_unique<TfStatistics>(this);
     }
-    phasorama::OpenBeside(*statistics_, *this);
-    statistics_->show();
-    statistics_->raise();
+    OpenExtra(*statistics_);
     RenderStatistics();
+    // Chosen by key, it is to be read by key: a screen reader then announces it.
+    if (menuInput_->lastChoiceByKey()) {
+        statistics_->TakeFocus();
+    }
+}
+
+void TfKelvane::mTestShowWorkingClick() {
+    if (working_ == nullptr) {
+        working_ = std::make_unique<TfWorking>(this);
+    }
+    phasorama::OpenBeside(*working_, *this);
+    working_->show();
+    working_->raise();
+    working_->activateWindow();
+    RenderWorking();
+}
+
+void TfKelvane::mTestProgressClick() {
+    if (progressStore_ == nullptr) {
+        return;
+    }
+    if (progress_ == nullptr) {
+        progress_ = std::make_unique<TfProgress>(this);
+    }
+    phasorama::OpenBeside(*progress_, *this);
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
+    RenderProgress();
+}
+
+void TfKelvane::mTestForgetProgressClick() {
+    if (progressStore_ == nullptr) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, phasorama::texts::ForgetProgressTitle(),
+                    phasorama::texts::ForgetProgressQuestion(), QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        return;
+    }
+    progressStore_->Forget();
+    // The test on screen goes on; its next check begins a new row.
+    progressTest_.reset();
+    RenderProgress();
+    ReportProgressProblem();
 }
 
 void TfKelvane::mTestExitClick() {
@@ -875,7 +1050,14 @@ void TfKelvane::mOptionsViewClick() {
     RenderMenuMarks();
     RenderScore(phasorama::NumberFormatOf());
     RenderStep();
+    toggleNote_ = phasorama::texts::ButtonNowReads(ui->btStart->text());
     RememberSettings();
+}
+
+void TfKelvane::mOptionsWeakSpotsClick() {
+    // Counts from the next exercise.
+    weakSpots_ = !weakSpots_;
+    RenderMenuMarks();
 }
 
 TfPhasors& TfKelvane::PhasorWindow() {
@@ -891,12 +1073,14 @@ TfPhasors& TfKelvane::PhasorWindow() {
 
 void TfKelvane::mOptionsPhasorsClick() {
     PhasorWindow();
-    if (phasors_->isVisible()) {
-        phasors_->hide();
+    if (IsOpen(phasors_.get())) {
+        HideExtra(*phasors_);
     } else {
-        phasorama::OpenBeside(*phasors_, *this);
-        phasors_->show();
+        OpenExtra(*phasors_);
         RenderPhasors();
+        if (menuInput_->lastChoiceByKey()) {
+            phasors_->TakeFocus();
+        }
     }
     RenderMenuMarks();
 }
@@ -913,12 +1097,62 @@ TfHelp& TfKelvane::HelpWindow() {
 void TfKelvane::ShowHelp(const QString& caption, const QString& fileName) {
     TfHelp& help = HelpWindow();
     help.setWindowTitle(caption);
-    // Placed first, so that the text is wrapped for the size the window opens at.
-    phasorama::OpenBeside(help, *this);
-    help.LoadText(fileName);
-    help.show();
-    help.raise();
-    help.activateWindow();
+    // Placed first, so that the text is wrapped for the size the window opens at; shown only
+    // once the text is read.
+    OpenExtra(help, [&help, &fileName] { help.LoadText(fileName); });
+    help.window()->activateWindow();
+    help.FocusText();
+}
+
+bool TfKelvane::IsOpen(const QWidget* extra) const {
+    return extra != nullptr && (extra->isVisible() || (extras_ != nullptr && extras_->isVisible() &&
+                                                       extras_->Holds(*extra)));
+}
+
+void TfKelvane::OpenExtra(QWidget& extra, const std::function<void()>& fill) {
+    if (extras_ != nullptr && extras_->isVisible()) {
+        if (fill) {
+            fill();
+        }
+        extras_->Adopt(extra);
+        extras_->raise();
+        return;
+    }
+    const bool clear = phasorama::OpenBeside(extra, *this);
+    if (fill) {
+        fill();
+    }
+    if (clear) {
+        extra.show();
+        extra.raise();
+        return;
+    }
+    // No strip holds it clear of the others at a size it can be read at: all of them share
+    // one window, a tab each, placed as one extra window.
+    if (extras_ == nullptr) {
+        extras_ = std::make_unique<TfExtras>(this);
+    }
+    for (QWidget* const other :
+         {static_cast<QWidget*>(phasors_.get()), static_cast<QWidget*>(statistics_.get()),
+          static_cast<QWidget*>(help_)}) {
+        if (other != nullptr && other != &extra && other->isVisible()) {
+            extras_->Adopt(*other);
+        }
+    }
+    extras_->Adopt(extra);
+    extras_->setProperty("phasoramaPreferredSize", extras_->PreferredSize());
+    extras_->setProperty("phasoramaWideWidth", extras_->WideWidth());
+    phasorama::OpenBeside(*extras_, *this);
+    extras_->show();
+    extras_->raise();
+}
+
+void TfKelvane::HideExtra(QWidget& extra) {
+    if (extras_ != nullptr && extras_->Holds(extra)) {
+        extras_->Release(extra);
+    } else {
+        extra.hide();
+    }
 }
 
 void TfKelvane::mHelpElectronicsClick() {

@@ -9,6 +9,10 @@
 
 #include "phasorama/engine.h"
 
+#include "texts.h"
+
+#include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 
 #include <cstddef>
@@ -23,9 +27,15 @@ class QCloseEvent;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class TfExtras;
 class TfHelp;
 class TfPhasors;
 class TfStatistics;
+namespace phasorama {
+class MenuInput;
+}
+class TfWorking;
+class TfProgress;
 
 namespace Ui {
 class TfKelvane;
@@ -33,7 +43,8 @@ class TfKelvane;
 
 namespace phasorama {
 class Announcement;
-}
+class ProgressStore;
+} // namespace phasorama
 
 class TfKelvane : public QMainWindow {
     Q_OBJECT
@@ -49,6 +60,11 @@ public:
     // The window the Help commands fill and show; it must outlive this one's use of it.
     // Without one, the first Help command makes the window's own.
     void SetHelpWindow(TfHelp& help);
+    // Where the student's progress over the weeks is kept; it must outlive this window. Without
+    // one, nothing is kept from run to run and Test > Progress stays unavailable.
+    void SetProgressStore(phasorama::ProgressStore& store);
+    // The clock by which a test is dated in the progress; tests script a week with their own.
+    void SetClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
     const phasorama::TestSession& session() const { return session_; }
     const phasorama::Exercise& exercise() const { return session_.exercise(); }
@@ -56,6 +72,15 @@ public:
     // Null until the student first opens them.
     TfPhasors* phasorWindow() const { return phasors_.get(); }
     TfStatistics* statisticsWindow() const { return statistics_.get(); }
+    // The one window with a tab for each extra window, made where they cannot stand side by
+    // side; null until then.
+    TfExtras* tabbedWindow() const { return extras_.get(); }
+    // Whether an extra window is open, on its own or as a tab.
+    bool IsOpen(const QWidget* extra) const;
+    TfWorking* workingWindow() const { return working_.get(); }
+    TfProgress* progressWindow() const { return progress_.get(); }
+    // Whether Options > Practise my weak spots is on.
+    bool weakSpots() const { return weakSpots_; }
     // What a screen reader was last told wherever the focus was: the exercise, a check's verdict
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
@@ -77,21 +102,16 @@ public:
     // What the file would get now.
     phasorama::RememberedSettings CurrentSettings() const;
 
-    // The field routines through which an exercise reaches the boxes.
-    void ClearFields();
-    void EnableFieldsFor(int kind);
-    void ShowValues(const std::string& supplyText, const phasorama::PerQuantity<double>& values,
-                    const phasorama::PerQuantity<bool>& given,
-                    const phasorama::PerQuantity<QLineEdit*>& boxes,
-                    const phasorama::NumberFormat& format);
-    void MarkGiven(QLineEdit& box);
-
 public slots:
     void btStartClick();
     void mTestNewClick();
     void mTestNewWithCodeClick();
     void mTestRepeatClick();
+    void mTestNextCorrectedClick();
     void mTestStatisticsClick();
+    void mTestShowWorkingClick();
+    void mTestProgressClick();
+    void mTestForgetProgressClick();
     void mTestPrintWorksheetClick();
     void mTestPrintKeyClick();
     void mTestMarkReportsClick();
@@ -100,6 +120,7 @@ public slots:
     void mOptionsViewClick();
     void mOptionsPhasorsClick();
     void mOptionsResetSettingsClick();
+    void mOptionsWeakSpotsClick();
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
@@ -114,10 +135,12 @@ protected:
     // Activation introduces the exercise to a screen reader; a new palette or theme keeps the
     // disabled boxes apart from the asked ones again.
     void changeEvent(QEvent* event) override;
+    // The statistics' refresh after a press, queued behind the main window's repaint.
+    bool event(QEvent* event) override;
 
 private:
-    TfKelvane(std::optional<std::uint32_t> seed, std::optional<phasorama::ExerciseCode> code,
-              QWidget* parent);
+    // The session is made here, once, with the code of the test the window starts with.
+    TfKelvane(const phasorama::ExerciseCode& code, bool codeGiven, QWidget* parent);
 
     // Whether the test on screen may be given up: true when nothing is lost, or the user
     // saved its report or chose to discard it.
@@ -141,6 +164,11 @@ private:
     // The boxes checked by the session; an entry that is not a number is reported by its box.
     phasorama::CheckOutcome CheckEntries(const phasorama::NumberFormat& format);
     void ShowSolution(const phasorama::NumberFormat& format);
+    // The solution's values in the boxes of the circuit: the supply text in VS's box, each
+    // other value written in the format.
+    void ShowValues(const std::string& supplyText, const phasorama::PerQuantity<double>& values,
+                    const phasorama::PerQuantity<QLineEdit*>& boxes,
+                    const phasorama::NumberFormat& format);
 
     // Bring the controls in line with what the session decided.
     void RenderStep();
@@ -148,8 +176,8 @@ private:
     void RenderMenuMarks();
     // Each corrected or carried box marked with what the session says of it.
     struct MarkedBoxes {
-        int corrected = 0;
-        int carried = 0;
+        QList<phasorama::Quantity> corrected;
+        QList<phasorama::texts::CarriedGroup> carried;
     };
     MarkedBoxes RenderExplanations();
     // The statistics window names the test's code.
@@ -166,33 +194,58 @@ private:
     // The windows beside this one, where the student opened them.
     void RenderPhasors();
     void RenderStatistics();
+    // The same once the main window has been repainted: a press shows its verdict first.
+    void RenderStatisticsLater();
+    void RenderWorking();
+    void RenderProgress();
+    // The question just checked kept in the student's progress; a problem with the file is
+    // reported once, and the check stands whatever became of it.
+    void KeepProgress();
+    void ReportProgressProblem();
+    // The history the next kind is drawn by, where weak-spot practice applies.
+    void ChooseKindDraw();
 
     TfHelp& HelpWindow();
     void ShowHelp(const QString& caption, const QString& fileName);
+    // Opens an extra window beside this one, or as a tab where the screen cannot hold it clear
+    // of the others; and closes it again without a word to its owner. `fill`, where given,
+    // fills it once it is placed and before it is shown; where it throws, nothing is shown.
+    void OpenExtra(QWidget& extra, const std::function<void()>& fill = {});
+    void HideExtra(QWidget& extra);
     void ConnectHandlers();
     void ConnectMenuItem(QAction* item, std::function<void()> handler);
 
     std::unique_ptr<Ui::TfKelvane> ui;
-    std::optional<std::uint32_t> seed_;
-    std::optional<phasorama::ExerciseCode> startCode_;
-    // Whether the test on screen was started from a code the user gave.
-    bool codeGiven_ = false;
+    // The code the user gave for the test on screen, which the caption names; nothing for a
+    // test the program drew.
+    std::optional<phasorama::ExerciseCode> givenCode_;
     QString plainTitle_;
     TfHelp* help_ = nullptr;
     // Made on the first Help command rather than at start: its fixed-pitch font lookup would
     // otherwise delay the main window's first frame, for a window most runs never open.
     std::unique_ptr<TfHelp> ownHelp_;
 
-    phasorama::TestSession session_{0};
+    phasorama::TestSession session_;
     // Owned by the window's widget tree; kept here in Quantity order.
     phasorama::PerQuantity<QLineEdit*> answerEdits_{};
     phasorama::PerQuantity<QLabel*> answerLabels_{};
     // Null for a kind the layout has no item for.
     phasorama::PerKind<QAction*> kindItems_{};
     // Made at their first use and owned by this window; closed, they are only hidden.
-    // Made on first use; children of this window, so that they stay with it.
     std::unique_ptr<TfPhasors> phasors_;
     std::unique_ptr<TfStatistics> statistics_;
+    // After the extra windows, so that it gives them back before they go.
+    std::unique_ptr<TfExtras> extras_;
+    // Whether a refresh of the statistics is queued.
+    bool statisticsDue_ = false;
+    std::unique_ptr<TfWorking> working_;
+    std::unique_ptr<TfProgress> progress_;
+    phasorama::ProgressStore* progressStore_ = nullptr;
+    // The test's row in the progress file once its first question is kept, and when it began.
+    std::optional<qint64> progressTest_;
+    QDateTime testStarted_;
+    std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
+    bool weakSpots_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
     phasorama::Student student_;
@@ -208,6 +261,14 @@ private:
     std::size_t savedQuestions_ = 0;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.
     QString verdict_;
+    // The boxes the check corrected, in the window's order, for the key that goes to the next.
+    QList<phasorama::Quantity> corrected_;
+    // Owned by the menu bar.
+    phasorama::MenuInput* menuInput_ = nullptr;
+    // What the phase list's layout says of it, before a check marked its choice wrong.
+    QString phaseDescription_;
+    // Said after a checkable menu item's state: what its toggle changed besides.
+    QString toggleNote_;
     // The exercise on screen when the window first became active is said once then: the one
     // drawn while the window was built was said to nobody.
     bool introduced_ = false;

@@ -6,6 +6,7 @@
 #include "locale_format.h"
 
 #include "error_report.h"
+#include "label_placer.h"
 #include "looks.h"
 #include "picture_file.h"
 #include "qstring_of.h"
@@ -30,8 +31,9 @@ namespace phasorama {
 
 namespace {
 
-// Colours that mean the same in every theme: the resistor's part, the inductor's, the
-// capacitor's and the total, each made lighter or darker until it reads on the Base.
+// Colours that mean the same in every theme and every circuit: the resistor's part, the
+// inductor's, the capacitor's, the voltage (v and V, in the phasors and the waves alike) and
+// the current (i and I), each made lighter or darker until it reads on the Base.
 struct Colours {
     QColor base;
     QColor text;
@@ -39,7 +41,8 @@ struct Colours {
     QColor resistor;
     QColor inductor;
     QColor capacitor;
-    QColor total;
+    QColor voltage;
+    QColor current;
 };
 
 QColor Readable(QColor colour, const QColor& base) {
@@ -58,18 +61,17 @@ Colours ColoursOf(const QPalette& palette) {
     colours.resistor = Readable(QColor(30, 110, 200), colours.base);
     colours.inductor = Readable(QColor(30, 150, 60), colours.base);
     colours.capacitor = Readable(QColor(200, 100, 0), colours.base);
-    colours.total = Readable(QColor(200, 30, 60), colours.base);
+    colours.voltage = Readable(QColor(200, 30, 60), colours.base);
+    colours.current = colours.text;
     return colours;
 }
 
-// A component's voltage or current in its component's colour, a total in the total's.
-QColor ColourOf(Quantity q, Quantity reference, const Colours& colours) {
-    if (q == reference) {
-        return colours.text;
-    }
+// A component's voltage or current in its component's colour; the circuit's voltage in the
+// voltage's and its current in the current's, whichever of them is the reference.
+QColor ColourOf(Quantity q, const Colours& colours) {
     const std::optional<Component> component = ComponentOf(q);
     if (!component) {
-        return colours.total;
+        return q == Quantity::I ? colours.current : colours.voltage;
     }
     switch (*component) {
     case Component::Resistor:
@@ -79,7 +81,7 @@ QColor ColourOf(Quantity q, Quantity reference, const Colours& colours) {
     case Component::Capacitor:
         return colours.capacitor;
     }
-    return colours.total;
+    return colours.voltage;
 }
 
 QString Name(Quantity q) {
@@ -172,121 +174,6 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
     painter.drawPath(arrowHead);
     painter.setBrush(Qt::NoBrush);
 }
-
-// Labels beside their points, each moved off the ones placed before it and kept inside the
-// area, so that no value hides another at any size of the window.
-class LabelPlacer {
-public:
-    LabelPlacer(QPainter& painter, const QRectF& area) : painter_(painter), area_(area) {}
-
-    void Reserve(const QRectF& box) { taken_.push_back(box); }
-
-    // On the side the direction points to; where that is taken, the nearest free place.
-    QRectF Place(QPointF at, QPointF direction, const QString& text, const QColor& colour) {
-        const QFontMetricsF metrics(painter_.font());
-        const QSizeF size(metrics.horizontalAdvance(text) + 2.0, metrics.height());
-        const QPointF wanted = Wanted(at, direction, size);
-        std::optional<QRectF> box = FreeNear(wanted, size);
-        if (!box) {
-            box = FreeAnywhere(wanted, size);
-        }
-        const QRectF placed = box.value_or(Clamped(QRectF(wanted, size)));
-        taken_.push_back(placed);
-        painter_.setPen(colour);
-        painter_.drawText(placed, Qt::AlignCenter, text);
-        return placed;
-    }
-
-    const std::vector<QRectF>& taken() const { return taken_; }
-
-private:
-    // The label's corner beside the point, on the side the direction points to.
-    static QPointF Wanted(QPointF at, QPointF direction, QSizeF size) {
-        QPointF wanted;
-        if (std::abs(direction.x()) < 0.3) {
-            wanted.setX(at.x() - size.width() / 2.0);
-        } else if (direction.x() > 0.0) {
-            wanted.setX(at.x() + 6.0);
-        } else {
-            wanted.setX(at.x() - 6.0 - size.width());
-        }
-        if (std::abs(direction.y()) < 0.3) {
-            wanted.setY(at.y() - size.height() / 2.0);
-        } else if (direction.y() > 0.0) {
-            wanted.setY(at.y() + 4.0);
-        } else {
-            wanted.setY(at.y() - 4.0 - size.height());
-        }
-        return wanted;
-    }
-
-    // The first free place among the steps around the wanted one.
-    std::optional<QRectF> FreeNear(QPointF wanted, QSizeF size) const {
-        for (const QPointF& shift : Shifts()) {
-            const QRectF candidate =
-                Clamped(QRectF(wanted + QPointF(shift.x() * (size.width() / 2.0 + 1.0),
-                                                shift.y() * (size.height() + 1.0)),
-                               size));
-            if (IsFree(candidate)) {
-                return candidate;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Crowded near the point: the free place nearest to it anywhere in the area.
-    std::optional<QRectF> FreeAnywhere(QPointF wanted, QSizeF size) const {
-        std::optional<QRectF> box;
-        double nearest = std::numeric_limits<double>::infinity();
-        for (double y = area_.top(); y + size.height() <= area_.bottom() + 0.5;
-             y += size.height() / 2.0) {
-            for (double x = area_.left(); x + size.width() <= area_.right() + 0.5; x += 4.0) {
-                const QRectF candidate(QPointF(x, y), size);
-                const QPointF away = candidate.topLeft() - wanted;
-                const double distance = away.x() * away.x() + away.y() * away.y();
-                if (distance < nearest && IsFree(candidate)) {
-                    nearest = distance;
-                    box = candidate;
-                }
-            }
-        }
-        return box;
-    }
-
-    // Steps of half a label's width and of a line, nearest first.
-    static const std::vector<QPointF>& Shifts() {
-        static const std::vector<QPointF> shifts = [] {
-            std::vector<QPointF> all;
-            for (int down = -8; down <= 8; ++down) {
-                for (int across = -3; across <= 3; ++across) {
-                    all.emplace_back(across, down);
-                }
-            }
-            std::stable_sort(all.begin(), all.end(), [](const QPointF& a, const QPointF& b) {
-                return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
-            });
-            return all;
-        }();
-        return shifts;
-    }
-
-    QRectF Clamped(QRectF box) const {
-        box.moveLeft(std::clamp(box.left(), area_.left(),
-                                std::max(area_.left(), area_.right() - box.width())));
-        box.moveTop(std::clamp(box.top(), area_.top(),
-                               std::max(area_.top(), area_.bottom() - box.height())));
-        return box;
-    }
-
-    bool IsFree(const QRectF& box) const {
-        return std::none_of(taken_.begin(), taken_.end(),
-                            [&box](const QRectF& other) { return other.intersects(box); });
-    }
-
-    QPainter& painter_;
-    QRectF area_;
-    std::vector<QRectF> taken_;
-};
 
 QPointF Direction(Point tip) {
     const double length = std::hypot(tip.x, tip.y);
@@ -386,10 +273,41 @@ void KeepStudentValues(const PhasorScene& scene, const NumberFormat& format, Dra
     }
 }
 
+bool SamePhasor(const Phasor& a, const Phasor& b) {
+    return !Differs(a.magnitude, b.magnitude) && !Differs(a.angleDegrees, b.angleDegrees);
+}
+
+// A student's value drawn dashed over the right one would show nothing dashed: only the
+// student's phasors that differ from the right ones are drawn.
+void LeaveOutTheRightOnes(Drawable& drawable) {
+    const PhasorDiagram& right = drawable.right;
+    if (drawable.student) {
+        Keep(drawable.student->components, [&right](const Phasor& phasor) {
+            return std::none_of(
+                right.components.begin(), right.components.end(), [&phasor](const Phasor& other) {
+                    return other.quantity == phasor.quantity && SamePhasor(other, phasor);
+                });
+        });
+        if (drawable.student->sum && right.sum && SamePhasor(*drawable.student->sum, *right.sum)) {
+            drawable.student->sum.reset();
+        }
+    }
+    if (drawable.typedTotal && right.sum && SamePhasor(*drawable.typedTotal, *right.sum)) {
+        drawable.typedTotal.reset();
+    }
+}
+
+// Whether anything of the student's is drawn, dashed.
+bool AnyDashed(const Drawable& drawable) {
+    return (drawable.student && (!drawable.student->components.empty() || drawable.student->sum)) ||
+           drawable.typedTotal;
+}
+
 Drawable DrawableOf(const PhasorScene& scene, const NumberFormat& format) {
     Drawable drawable;
     KeepRightValues(scene, drawable);
     KeepStudentValues(scene, format, drawable);
+    LeaveOutTheRightOnes(drawable);
     return drawable;
 }
 
@@ -425,7 +343,7 @@ QRectF PaintThetaCaption(QPainter& painter, const QRectF& whole, const PhasorSce
     const QString caption = ThetaCaption(scene.thetaShown, *right.relation, format);
     const QRectF box(whole.left(), whole.top(), metrics.horizontalAdvance(caption) + 2.0,
                      metrics.height());
-    painter.setPen(colours.total);
+    painter.setPen(colours.text);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, caption);
     texts.push_back(box);
     QRectF area = whole;
@@ -497,14 +415,15 @@ struct DiagramPainter {
 
 void PaintReference(const DiagramPainter& d, const Phasor& reference) {
     const Point tip{d.scale.referenceLength, 0.0};
-    DrawArrow(d.painter, d.Origin(), d.At(tip), d.colours.text, 2.0, false);
-    d.labels.Place(d.At(tip), {0.2, 1.0}, ValueLabel(reference, d.format), d.colours.text);
+    const QColor colour = ColourOf(reference.quantity, d.colours);
+    DrawArrow(d.painter, d.Origin(), d.At(tip), colour, 2.0, false);
+    d.labels.Place(d.At(tip), {0.2, 1.0}, ValueLabel(reference, d.format), colour);
 }
 
 // The right set's components, each with its value.
 void PaintRightComponents(const DiagramPainter& d, const PhasorDiagram& diagram) {
     for (const Phasor& phasor : diagram.components) {
-        const QColor colour = ColourOf(phasor.quantity, diagram.reference, d.colours);
+        const QColor colour = ColourOf(phasor.quantity, d.colours);
         DrawArrow(d.painter, d.Origin(), d.At(phasor.tip), colour, 2.5, false);
         // Along the reference the label goes above the axis, whose own label is below. A part
         // at right angles has its label on the left, leaving the right to the sum and to the
@@ -520,11 +439,12 @@ void PaintRightComponents(const DiagramPainter& d, const PhasorDiagram& diagram)
 void PaintStudentComponents(const DiagramPainter& d, const PhasorDiagram& diagram,
                             const PhasorDiagram& right) {
     for (const Phasor& phasor : diagram.components) {
-        const QColor colour = ColourOf(phasor.quantity, diagram.reference, d.colours);
+        const QColor colour = ColourOf(phasor.quantity, d.colours);
         DrawArrow(d.painter, d.Origin(), d.At(phasor.tip), colour, 1.5, true);
         const auto same =
             std::find_if(right.components.begin(), right.components.end(),
                          [&](const Phasor& other) { return other.quantity == phasor.quantity; });
+        // Named where the value differs; a right value at a wrong angle shows by its line.
         if (same == right.components.end() || Differs(same->magnitude, phasor.magnitude)) {
             // Beside the tip, clear of the right value's label at the end of the phasor.
             const QPointF side =
@@ -539,19 +459,21 @@ void PaintStudentComponents(const DiagramPainter& d, const PhasorDiagram& diagra
 void PaintSum(const DiagramPainter& d, const Phasor& sum, bool dashed) {
     DrawGuide(d.painter, d.At({sum.tip.x, 0.0}), d.At(sum.tip), d.colours.grid);
     DrawGuide(d.painter, d.At({0.0, sum.tip.y}), d.At(sum.tip), d.colours.grid);
-    DrawArrow(d.painter, d.Origin(), d.At(sum.tip), d.colours.total, dashed ? 1.5 : 3.0, dashed);
+    const QColor colour = ColourOf(sum.quantity, d.colours);
+    DrawArrow(d.painter, d.Origin(), d.At(sum.tip), colour, dashed ? 1.5 : 3.0, dashed);
     if (!dashed) {
         const QPointF along = Direction(sum.tip);
         d.labels.Place(d.At(sum.tip), QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y()),
-                       ValueLabel(sum, d.format), d.colours.total);
+                       ValueLabel(sum, d.format), colour);
     }
 }
 
 void PaintGivenTotal(const DiagramPainter& d, const Phasor& total) {
-    DrawArrow(d.painter, d.Origin(), d.At(total.tip), d.colours.total, 3.0, false);
+    const QColor colour = ColourOf(total.quantity, d.colours);
+    DrawArrow(d.painter, d.Origin(), d.At(total.tip), colour, 3.0, false);
     const QPointF along = Direction(total.tip);
     d.labels.Place(d.At(total.tip), QPointF(along.x() < -0.3 ? -1.0 : 1.0, along.y() - 0.5),
-                   ValueLabel(total, d.format), d.colours.total);
+                   ValueLabel(total, d.format), colour);
 }
 
 // The total as the student typed it, where it is not the right one.
@@ -561,9 +483,9 @@ void PaintTypedTotal(const DiagramPainter& d, const Phasor& typed,
         !Differs(typed.angleDegrees, rightSum->angleDegrees)) {
         return;
     }
-    DrawArrow(d.painter, d.Origin(), d.At(typed.tip), d.colours.total, 1.5, true);
-    d.labels.Place(d.At(typed.tip), Direction(typed.tip), StudentLabel(typed, d.format),
-                   d.colours.total);
+    const QColor colour = ColourOf(typed.quantity, d.colours);
+    DrawArrow(d.painter, d.Origin(), d.At(typed.tip), colour, 1.5, true);
+    d.labels.Place(d.At(typed.tip), Direction(typed.tip), StudentLabel(typed, d.format), colour);
 }
 
 // The arc from the reference to the sum, carrying θ's symbol; the value and what it means
@@ -576,18 +498,50 @@ void PaintThetaArc(const DiagramPainter& d, const Phasor& sum) {
     const double scale = d.scale.map.scale;
     const double radius = std::clamp(0.35 * sum.magnitude * scale, 18.0, 70.0);
     const QPointF origin = d.Origin();
-    d.painter.setPen(QPen(d.colours.total, 1.2));
+    d.painter.setPen(QPen(d.colours.text, 1.2));
     d.painter.drawArc(QRectF(origin.x() - radius, origin.y() - radius, 2 * radius, 2 * radius), 0,
                       static_cast<int>(std::lround(sumAngle * 16.0)));
     const double middle = sumAngle / 2.0 / kDegreesPerRadian;
     const Point at{(radius + 4.0) / scale * std::cos(middle),
                    (radius + 4.0) / scale * std::sin(middle)};
-    d.labels.Place(d.At(at), QPointF(1.0, 0.0), QStringLiteral("\u03B8"), d.colours.total);
+    d.labels.Place(d.At(at), QPointF(1.0, 0.0), QStringLiteral("\u03B8"), d.colours.text);
 }
+
+// Every phasor's line as it is drawn, known before any label is placed, so that no label is
+// put across a phasor drawn after it.
+std::vector<QLineF> PhasorLines(const Drawable& drawable, const Scale& scale) {
+    std::vector<QLineF> lines;
+    const QPointF origin = scale.map({0.0, 0.0});
+    const auto add = [&](const Point& tip) { lines.emplace_back(origin, scale.map(tip)); };
+    const auto addDiagram = [&](const PhasorDiagram& diagram) {
+        for (const Phasor& phasor : diagram.components) {
+            add(phasor.tip);
+        }
+        if (diagram.sum) {
+            add(diagram.sum->tip);
+        }
+    };
+    if (drawable.right.referencePhasor) {
+        add({scale.referenceLength, 0.0});
+    }
+    addDiagram(drawable.right);
+    if (drawable.student) {
+        addDiagram(*drawable.student);
+    }
+    for (const auto& total : {drawable.givenTotal, drawable.typedTotal}) {
+        if (total) {
+            add(total->tip);
+        }
+    }
+    return lines;
+}
+
+// The widest pen of a phasor with the arrowhead's half width on either side.
+constexpr double kPhasorLineWidth = 6.0;
 
 void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& scene,
                   const Drawable& drawable, const Colours& colours, const NumberFormat& format,
-                  std::vector<QRectF>& texts) {
+                  std::vector<QRectF>& texts, std::vector<QLineF>& phasorLines) {
     const PhasorDiagram& right = drawable.right;
     const bool showTheta = right.thetaDegrees && right.relation && right.sum;
     const QRectF area =
@@ -598,6 +552,10 @@ void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& sce
               QPointF(area.right(), scale.map.origin.y()), colours.grid);
 
     LabelPlacer labels(painter, area);
+    for (const QLineF& line : PhasorLines(drawable, scale)) {
+        labels.AvoidLine(line, kPhasorLineWidth);
+        phasorLines.push_back(line);
+    }
     const DiagramPainter d{painter, labels, scale, colours, format};
     if (right.referencePhasor) {
         PaintReference(d, *right.referencePhasor);
@@ -696,12 +654,11 @@ void PaintWaves(QPainter& painter, const QRectF& area, const PhasorDiagram& righ
     const WaveFrame waves = WaveFrameIn(area, metrics);
     LabelPlacer labels(painter, area);
     PaintTimeAxis(painter, labels, waves, colours, metrics);
-    const bool parallel = right.reference == Quantity::V;
     // Each wave has its own unit; the voltage fills more of the height, so the two part.
-    PaintWave(painter, labels, waves, right.voltageWave, 0.9,
-              parallel ? colours.text : colours.total, QStringLiteral("v(t)"));
-    PaintWave(painter, labels, waves, right.currentWave, 0.55,
-              parallel ? colours.total : colours.text, QStringLiteral("i(t)"));
+    PaintWave(painter, labels, waves, right.voltageWave, 0.9, colours.voltage,
+              QStringLiteral("v(t)"));
+    PaintWave(painter, labels, waves, right.currentWave, 0.55, colours.current,
+              QStringLiteral("i(t)"));
     texts.insert(texts.end(), labels.taken().begin(), labels.taken().end());
 }
 
@@ -732,13 +689,12 @@ QString GivensNote(const Drawable& drawable) {
         .arg(drawn.join(QStringLiteral(", ")));
 }
 
-// The notes above the drawing, one a line; what is left below them.
-QRectF PaintNotes(QPainter& painter, const QRectF& inner, const PhasorScene& scene,
-                  const Drawable& drawable, const Colours& colours, std::vector<QRectF>& texts) {
+// What the notes above the drawing say, one a line.
+QStringList NotesOf(const PhasorScene& scene, const Drawable& drawable) {
     QStringList notes;
     if (!scene.solutionShown) {
         notes << GivensNote(drawable);
-    } else if (scene.student) {
+    } else if (AnyDashed(drawable)) {
         notes << QCoreApplication::translate("TfPhasors",
                                              "Solid: the right values. Dashed: your values.");
     }
@@ -746,6 +702,13 @@ QRectF PaintNotes(QPainter& painter, const QRectF& inner, const PhasorScene& sce
         notes << QCoreApplication::translate("TfPhasors", "Too large to draw: %1")
                      .arg(drawable.notDrawn.join(QStringLiteral(", ")));
     }
+    return notes;
+}
+
+// The notes above the drawing, one a line; what is left below them.
+QRectF PaintNotes(QPainter& painter, const QRectF& inner, const PhasorScene& scene,
+                  const Drawable& drawable, const Colours& colours, std::vector<QRectF>& texts) {
+    const QStringList notes = NotesOf(scene, drawable);
     const QFontMetricsF metrics(painter.font());
     double top = inner.top();
     painter.setPen(colours.text);
@@ -789,8 +752,17 @@ Areas Split(const QRectF& inner) {
 
 } // namespace
 
+QStringList PhasorNotes(const PhasorScene& scene, const NumberFormat& format) {
+    return NotesOf(scene, DrawableOf(scene, format));
+}
+
+QColor PhasorColour(Quantity q, const QPalette& palette) {
+    return ColourOf(q, ColoursOf(palette));
+}
+
 std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
-                                 const QPalette& palette, const NumberFormat& format) {
+                                 const QPalette& palette, const NumberFormat& format,
+                                 std::vector<QLineF>* phasorLines) {
     const Colours colours = ColoursOf(palette);
     std::vector<QRectF> texts;
     painter.save();
@@ -800,7 +772,11 @@ std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const Pha
     const Drawable drawable = DrawableOf(scene, format);
     const QRectF inner = QRectF(area).adjusted(10, 8, -10, -8);
     const Areas areas = Split(PaintNotes(painter, inner, scene, drawable, colours, texts));
-    PaintDiagram(painter, areas.diagram, scene, drawable, colours, format, texts);
+    std::vector<QLineF> lines;
+    PaintDiagram(painter, areas.diagram, scene, drawable, colours, format, texts, lines);
+    if (phasorLines != nullptr) {
+        *phasorLines = std::move(lines);
+    }
     PaintWaves(painter, areas.waves, drawable.right, colours, texts);
     painter.restore();
     return texts;

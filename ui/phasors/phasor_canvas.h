@@ -8,7 +8,9 @@
 
 #include "phasorama/phasor_scene.h"
 
+#include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPalette>
 #include <QPixmap>
 #include <QRectF>
@@ -23,9 +25,19 @@ namespace phasorama {
 
 // Draws the scene into the rectangle with the palette's colours: its Base behind, its Text
 // for the reference, axes and notes, and a colour per component chosen to read on the Base.
-// Returns the box of every text drawn, none overlapping another.
+// Returns the box of every text drawn, none overlapping another nor crossed by a phasor;
+// phasorLines, where given, receives each phasor's line from the origin to its tip.
 std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
-                                 const QPalette& palette, const NumberFormat& format);
+                                 const QPalette& palette, const NumberFormat& format,
+                                 std::vector<QLineF>* phasorLines = nullptr);
+
+// The notes the drawing shows above the phasors: what the givens fix before a check, what the
+// dashed lines mean where any are drawn, and the values too large to draw.
+QStringList PhasorNotes(const PhasorScene& scene, const NumberFormat& format);
+
+// The colour of a quantity's phasor and wave on the palette's Base: one for each component,
+// one for the voltage and one for the current, the same in every kind of circuit.
+QColor PhasorColour(Quantity q, const QPalette& palette);
 
 // θ as its box asks for it, with the relation it means: "θ = 30° (current lags)".
 QString ThetaCaption(double theta, PhaseRelation relation, const NumberFormat& format);

@@ -10,11 +10,9 @@
 
 namespace phasorama {
 
-// Writes the picture as a PNG file at the path: into a temporary file in the same folder,
-// renamed over the target once it is whole. Only a regular file or a new one is written; the
-// target is looked at, never opened, before that. Raises a ProgramError naming the file and
-// the reason: the folder does not exist, it or the file is read-only, the target is not a
-// regular file, the disk is full.
+// Writes the picture as a PNG file at the path, whole or not at all, as WriteFileWhole does.
+// Raises a ProgramError naming the file and the reason: what the target is where it is not a
+// regular file, the folder does not exist, it or the file is read-only, the disk is full.
 void SavePngFile(const QImage& picture, const QString& path);
 
 // Where the save dialog starts: the user's pictures folder, or the home folder without one.

@@ -10,6 +10,7 @@
 #include "error_report.h"
 #include "locale_format.h"
 #include "phasor_canvas.h"
+#include "phasor_description.h"
 #include "picture_file.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,6 @@ TfPhasors::TfPhasors(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     // A window of its own beside the main one, shown without taking the focus from its boxes.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
     // A low strip of a screen takes it wider than it is laid out for.
     setProperty("phasoramaWideWidth", 1100);
     connect(ui->mSaveAsPng, &QAction::triggered, this,
@@ -51,7 +51,18 @@ TfPhasors::TfPhasors(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 TfPhasors::~TfPhasors() = default;
 
 void TfPhasors::ShowScene(phasorama::PhasorScene scene) {
+    const QString description = phasorama::DescribePhasors(scene, phasorama::NumberFormatOf());
     ui->Canvas->SetScene(std::move(scene));
+    // The drawing in words, read when the diagram gets the focus.
+    if (ui->Canvas->accessibleDescription() != description) {
+        ui->Canvas->setAccessibleDescription(description);
+    }
+}
+
+void TfPhasors::TakeFocus() {
+    raise();
+    activateWindow();
+    ui->Canvas->setFocus(Qt::OtherFocusReason);
 }
 
 void TfPhasors::SetCaption(QStringList lines) {
@@ -101,6 +112,11 @@ void TfPhasors::SetPictureFolder(const QString& folder) {
 }
 
 void TfPhasors::closeEvent(QCloseEvent* event) {
+    const bool active = isActiveWindow();
     QWidget::closeEvent(event);
     emit closed();
+    // Closed by key, the focus goes back to the main window rather than nowhere.
+    if (active && parentWidget() != nullptr) {
+        parentWidget()->activateWindow();
+    }
 }

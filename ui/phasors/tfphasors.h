@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The phasor diagram beside the main window: it follows the exercise on screen and never takes
-// the keyboard focus from the answer boxes.
+// The phasor diagram beside the main window: it follows the exercise on screen and takes the
+// keyboard focus from the answer boxes only when opened by key. The diagram, its description
+// and the buttons are reached by Tab.
 #pragma once
 
 #include "phasorama/phasor_scene.h"
@@ -27,6 +28,8 @@ public:
     ~TfPhasors() override;
 
     void ShowScene(phasorama::PhasorScene scene);
+    // Brings the window forward with the diagram focused, for a student at the keyboard.
+    void TakeFocus();
     // What a saved picture says above the diagram: the exercise's heading and its givens.
     void SetCaption(QStringList lines);
     const PhasorCanvas& canvas() const;

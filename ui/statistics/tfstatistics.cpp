@@ -5,11 +5,15 @@
 
 #include "ui_tfstatistics.h"
 
+#include "accessibility.h"
 #include "texts.h"
 
+#include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -20,29 +24,94 @@ using phasorama::Quantity;
 
 namespace {
 
+// Room beside a cell's text for the grid and the item's own margins.
+constexpr int kCellPadding = 24;
+
 // Sets a cell's text, making the item only the first time: a check changes a few counts, and
-// a table whose items all come anew repaints and measures itself whole.
-void SetCell(QTableWidget& table, int row, int column, const QString& text,
-             Qt::Alignment alignment) {
+// a table whose items all come anew repaints and measures itself whole. spoken is what a
+// screen reader says for the cell: its row, its column and its text.
+void SetCell(QTableWidget& table, int row, int column, const QString& text, Qt::Alignment alignment,
+             const QString& spoken) {
     QTableWidgetItem* item = table.item(row, column);
     if (item == nullptr) {
         auto made = std::make_unique<QTableWidgetItem>(text);
-        made->setFlags(Qt::ItemIsEnabled);
+        // Selectable, so that the arrow keys move a current cell that is read.
+        made->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         made->setTextAlignment(alignment | Qt::AlignVCenter);
+        made->setData(Qt::AccessibleTextRole, spoken);
         table.setItem(row, column, made.release()); // the table owns its items
         return;
     }
     if (item->text() != text) {
         item->setText(text);
     }
+    if (item->data(Qt::AccessibleTextRole).toString() != spoken) {
+        item->setData(Qt::AccessibleTextRole, spoken);
+    }
 }
 
-void SetRow(QTableWidget& table, int row, const QString& name, std::initializer_list<int> counts) {
-    SetCell(table, row, 0, name, Qt::AlignLeft);
+QString Heading(const QTableWidget& table, int column) {
+    return table.horizontalHeaderItem(column)->text();
+}
+
+// A row's name as shown and as spoken; the spoken one has its unit as a word.
+struct RowName {
+    QString shown;
+    QString spoken;
+};
+
+void SetRow(QTableWidget& table, int row, const RowName& name, std::initializer_list<int> counts) {
+    SetCell(table, row, 0, name.shown, Qt::AlignLeft, name.spoken);
     int column = 1;
     for (const int count : counts) {
-        SetCell(table, row, column++, QString::number(count), Qt::AlignRight);
+        const QString text = QString::number(count);
+        SetCell(table, row, column, text, Qt::AlignRight,
+                QStringLiteral("%1, %2, %3").arg(name.spoken, Heading(table, column), text));
+        ++column;
     }
+}
+
+RowName KindRow(phasorama::CircuitKind kind) {
+    const QString name = phasorama::texts::KindRowName(kind);
+    return {name, name};
+}
+
+RowName QuantityRow(Quantity q) {
+    return {phasorama::texts::QuantityRowName(q),
+            QStringLiteral("%1, %2").arg(phasorama::texts::BoxCaption(q),
+                                         phasorama::SpokenHint(phasorama::texts::QuantityHint(q),
+                                                               phasorama::texts::UnitWord(q)))};
+}
+
+// The width a table needs to show every text whole: its first column as wide as the longest
+// name it can hold, each count column as its heading or five digits.
+int FitColumns(QTableWidget& table, const QStringList& names) {
+    QHeaderView& header = *table.horizontalHeader();
+    const QFontMetrics cells = table.fontMetrics();
+    int total = 0;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        int widest = header.fontMetrics().horizontalAdvance(Heading(table, column));
+        if (column == 0) {
+            for (const QString& name : names) {
+                widest = std::max(widest, cells.horizontalAdvance(name));
+            }
+        } else {
+            widest = std::max(widest, cells.horizontalAdvance(QStringLiteral("00000")));
+        }
+        header.setSectionResizeMode(column, QHeaderView::Fixed);
+        header.resizeSection(column, widest + kCellPadding);
+        total += widest + kCellPadding;
+    }
+    header.setStretchLastSection(false);
+    // Room for the scroll bar of a window too low for every row, so that it covers no count.
+    const int scrollBar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+    return total + 2 * table.frameWidth() + scrollBar;
+}
+
+// The height a table needs to show this many rows without scrolling.
+int RowsHeight(const QTableWidget& table, int rows) {
+    return table.horizontalHeader()->sizeHint().height() +
+           rows * table.verticalHeader()->defaultSectionSize() + 2 * table.frameWidth();
 }
 
 } // namespace
@@ -59,27 +128,51 @@ TfStatistics::TfStatistics(QWidget* parent)
          {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     }
-    // The names take the room; the counts keep a fixed width beside them, wide enough for
-    // their heading and for five digits, so that a new count never measures the table anew.
     for (QTableWidget* const table : {ui->Kinds, ui->Quantities}) {
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-        QHeaderView& header = *table->horizontalHeader();
-        header.setSectionResizeMode(0, QHeaderView::Stretch);
-        for (int column = 1; column < table->columnCount(); ++column) {
-            const QString heading = table->horizontalHeaderItem(column)->text();
-            const int width =
-                std::max(header.fontMetrics().horizontalAdvance(heading),
-                         table->fontMetrics().horizontalAdvance(QStringLiteral("00000"))) +
-                24;
-            header.setSectionResizeMode(column, QHeaderView::Fixed);
-            header.resizeSection(column, width);
-        }
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    // Every kind in sight where the window has the height; a low window lets it scroll.
+    // Every column as wide as the longest text it can hold, so that nothing is cut and a new
+    // row or count never measures the table anew.
+    QStringList kindNames{tr("All circuits")};
+    for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
+        kindNames << KindRow(kind).shown;
+    }
+    QStringList quantityNames{tr("Phase relation")};
+    for (const Quantity q : phasorama::kAllQuantities) {
+        quantityNames << QuantityRow(q).shown;
+    }
+    const int kindsWidth = FitColumns(*ui->Kinds, kindNames);
+    const int quantitiesWidth = FitColumns(*ui->Quantities, quantityNames);
     QTableWidget& kinds = *ui->Kinds;
-    kinds.setRowCount(static_cast<int>(phasorama::kKindCount) + 1);
-    kinds.setMaximumHeight(kinds.horizontalHeader()->sizeHint().height() +
-                           kinds.verticalHeader()->length() + 2 * kinds.frameWidth());
+    const int kindRows = static_cast<int>(phasorama::kKindCount) + 1;
+    kinds.setRowCount(kindRows);
+    kinds.setMinimumWidth(kindsWidth);
+    kinds.setMaximumHeight(RowsHeight(kinds, kindRows));
+    ui->Quantities->setMinimumWidth(quantitiesWidth);
+
+    // Laid out for the most rows a test can fill: every quantity and the phase relation, the
+    // two tables side by side. A narrower window puts them one above the other; a lower one
+    // scrolls its tables, which keep a row in view under their headings.
+    const int quantityRows = static_cast<int>(quantityNames.size());
+    kinds.setMinimumHeight(RowsHeight(kinds, 1));
+    ui->Quantities->setMinimumHeight(RowsHeight(*ui->Quantities, 1));
+    const QMargins margins = ui->Layout->contentsMargins();
+    const int spacing = std::max(ui->Tables->spacing(), 0);
+    sideBySideWidth_ = margins.left() + kindsWidth + spacing + quantitiesWidth + margins.right();
+    const int tablesHeight = ui->laQuantities->sizeHint().height() +
+                             ui->QuantitiesColumn->spacing() +
+                             RowsHeight(*ui->Quantities, quantityRows);
+    const int height = margins.top() + ui->laCode->sizeHint().height() + ui->Layout->spacing() +
+                       tablesHeight + ui->Layout->spacing() + ui->btClose->sizeHint().height() +
+                       margins.bottom();
+    setMinimumWidth(margins.left() + std::max(kindsWidth, quantitiesWidth) + margins.right());
+    // At its narrowest the tables stack: no lower window holds both with the labels and the
+    // button whole, and a layout squeezed below its minimum lays its parts over each other.
+    ui->Tables->setDirection(QBoxLayout::TopToBottom);
+    setMinimumHeight(std::max(minimumHeight(), ui->Layout->minimumSize().height()));
+    resize(sideBySideWidth_, height);
+    ui->Tables->setDirection(QBoxLayout::LeftToRight);
 }
 
 TfStatistics::~TfStatistics() = default;
@@ -89,16 +182,16 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics) {
     int row = 0;
     for (const phasorama::CircuitKind kind : phasorama::kAllKinds) {
         const phasorama::KindTally tally = statistics.OfKind(kind);
-        SetRow(kinds, row++, phasorama::texts::KindRowName(kind),
-               {tally.questions, tally.fullyRight});
+        SetRow(kinds, row++, KindRow(kind), {tally.questions, tally.fullyRight});
     }
     const phasorama::KindTally total = statistics.Total();
-    SetRow(kinds, row, tr("All circuits"), {total.questions, total.fullyRight});
+    const QString all = tr("All circuits");
+    SetRow(kinds, row, {all, all}, {total.questions, total.fullyRight});
 
     // Only the quantities a question has asked: the others would be rows of zeros.
     QTableWidget& quantities = *ui->Quantities;
     struct Line {
-        QString name;
+        RowName name;
         int asked;
         int wrong;
         int carried;
@@ -107,13 +200,13 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics) {
     for (const Quantity q : phasorama::kAllQuantities) {
         const phasorama::Tally tally = statistics.OfQuantity(q);
         if (tally.asked != 0) {
-            lines.push_back({phasorama::texts::QuantityRowName(q), tally.asked, tally.wrong,
-                             tally.carriedForward});
+            lines.push_back({QuantityRow(q), tally.asked, tally.wrong, tally.carriedForward});
         }
     }
     if (!statistics.Questions().empty()) {
         const phasorama::Tally phase = statistics.OfPhase();
-        lines.push_back({tr("Phase relation"), phase.asked, phase.wrong, 0});
+        const QString name = tr("Phase relation");
+        lines.push_back({{name, name}, phase.asked, phase.wrong, 0});
     }
     if (quantities.rowCount() != static_cast<int>(lines.size())) {
         quantities.setRowCount(static_cast<int>(lines.size()));
@@ -126,10 +219,40 @@ void TfStatistics::ShowStatistics(const phasorama::TestStatistics& statistics) {
 
 void TfStatistics::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ui->Tables->setDirection(width() >= 2 * height() ? QBoxLayout::LeftToRight
-                                                     : QBoxLayout::TopToBottom);
+    ui->Tables->setDirection(width() >= sideBySideWidth_ ? QBoxLayout::LeftToRight
+                                                         : QBoxLayout::TopToBottom);
+}
+
+void TfStatistics::closeEvent(QCloseEvent* event) {
+    // Closed by key, the focus goes back to the main window rather than nowhere.
+    const bool active = isActiveWindow();
+    QWidget::closeEvent(event);
+    if (active && parentWidget() != nullptr) {
+        parentWidget()->activateWindow();
+    }
+}
+
+void TfStatistics::TakeFocus() {
+    raise();
+    activateWindow();
+    if (ui->Kinds->currentItem() == nullptr) {
+        ui->Kinds->setCurrentCell(0, 0);
+    }
+    ui->Kinds->setFocus(Qt::OtherFocusReason);
 }
 
 void TfStatistics::ShowCode(const QString& line) {
-    ui->laCode->setText(line);
+    // Said again at every new exercise; a label given its own text anew measures itself anew.
+    if (ui->laCode->text() != line) {
+        ui->laCode->setText(line);
+    }
+}
+
+void TfStatistics::ShowDrawReason(const QString& line) {
+    ui->laDrawReason->setText(line);
+    ui->laDrawReason->setVisible(!line.isEmpty());
+}
+
+QString TfStatistics::drawReason() const {
+    return ui->laDrawReason->text();
 }

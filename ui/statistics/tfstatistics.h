@@ -3,7 +3,8 @@
 
 // What the test since Test > New says about where to practise: per circuit kind the questions
 // and the fully right answers, per quantity how often it was asked and how often wrong. A
-// window beside the main one that follows the test and never takes the focus from its boxes.
+// window beside the main one that follows the test; it takes the focus from the main window's
+// boxes only when opened by key, and is read by Tab and the arrow keys, cell by cell.
 #pragma once
 
 #include "phasorama/engine.h"
@@ -30,11 +31,18 @@ public:
     void ShowStatistics(const phasorama::TestStatistics& statistics);
     // The line naming the test's code, so that it can be written on the board.
     void ShowCode(const QString& line);
+    // Brings the window forward with the first table focused, for a student at the keyboard.
+    void TakeFocus();
+    // Why the exercise's kind was drawn, under weak-spot practice; an empty line hides it.
+    void ShowDrawReason(const QString& line);
+    QString drawReason() const;
 
 protected:
-    // A wide, low window holds the two tables side by side.
+    // A window wide enough holds the two tables side by side, a narrower one stacks them.
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TfStatistics> ui;
+    int sideBySideWidth_ = 0;
 };

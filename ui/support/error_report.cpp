@@ -81,45 +81,66 @@ qsizetype Units(char32_t c) {
 
 } // namespace
 
+namespace {
+
+// The entry with each code point as show gives it; one longer than kLongestShownEntry as shown
+// keeps its first and last kShownEnd and says how many code points lie between.
+template <typename Show> QString Shortened(const QString& entry, Show&& show) {
+    QString shown;
+    bool tooLong = false;
+    for (qsizetype at = 0; at < entry.size() && !tooLong;) {
+        const char32_t c = CodePointAt(entry, at);
+        shown += show(c);
+        at += Units(c);
+        tooLong = shown.size() > kLongestShownEntry;
+    }
+    if (!tooLong) {
+        return shown;
+    }
+    // Counted without being shown: a paste of a megabyte is shortened as fast as one line.
+    qsizetype characters = entry.size();
+    for (qsizetype at = 1; at < entry.size(); ++at) {
+        if (entry.at(at).isLowSurrogate() && entry.at(at - 1).isHighSurrogate()) {
+            --characters;
+        }
+    }
+    shown.clear();
+    qsizetype headEnd = 0;
+    qsizetype kept = 0;
+    while (shown.size() < kShownEnd) {
+        const char32_t c = CodePointAt(entry, headEnd);
+        shown += show(c);
+        headEnd += Units(c);
+        ++kept;
+    }
+    QString tail;
+    for (qsizetype tailStart = entry.size(); tail.size() < kShownEnd;) {
+        const char32_t c = CodePointBefore(entry, tailStart);
+        tail.prepend(show(c));
+        tailStart -= Units(c);
+        ++kept;
+    }
+    shown += texts::CharactersLeftOut(characters - kept);
+    shown += tail;
+    return shown;
+}
+
+} // namespace
+
+QString ShownEntry(const QString& entry, const QString& groupSeparator) {
+    return Shortened(entry, [&groupSeparator](char32_t c) { return Shown(c, groupSeparator); });
+}
+
+QString ShortenedEntry(const QString& entry) {
+    return Shortened(entry, [](char32_t c) { return QString::fromUcs4(&c, 1); });
+}
+
 QString InvalidFloatMessage(const std::string& entryUtf8, const QString& groupSeparator,
                             const QString& decimalSeparator) {
     // fromUtf8 would drop a byte order mark at the start, and the entry would look valid.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString entry = decoder(QByteArrayView(entryUtf8.data(), std::ssize(entryUtf8)));
-    qsizetype shownLength = 0;
-    qsizetype characters = 0;
-    for (qsizetype at = 0; at < entry.size(); ++characters) {
-        const char32_t c = CodePointAt(entry, at);
-        shownLength += CannotBeSeen(c, groupSeparator) ? Shown(c, groupSeparator).size() : Units(c);
-        at += Units(c);
-    }
-
-    QString shown;
-    if (shownLength <= kLongestShownEntry) {
-        for (qsizetype at = 0; at < entry.size();) {
-            const char32_t c = CodePointAt(entry, at);
-            shown += Shown(c, groupSeparator);
-            at += Units(c);
-        }
-    } else {
-        qsizetype headEnd = 0;
-        qsizetype kept = 0;
-        while (shown.size() < kShownEnd) {
-            const char32_t c = CodePointAt(entry, headEnd);
-            shown += Shown(c, groupSeparator);
-            headEnd += Units(c);
-            ++kept;
-        }
-        QString tail;
-        for (qsizetype tailStart = entry.size(); tail.size() < kShownEnd;) {
-            const char32_t c = CodePointBefore(entry, tailStart);
-            tail.prepend(Shown(c, groupSeparator));
-            tailStart -= Units(c);
-            ++kept;
-        }
-        shown += texts::CharactersLeftOut(characters - kept);
-        shown += tail;
-    }
+    const QString shown = ShownEntry(entry, groupSeparator);
     // First-strong isolate and its pop: the entry takes its own direction without passing it on.
     QString message =
         texts::InvalidFloat(QStringLiteral("\u2068") + shown + QStringLiteral("\u2069"));

@@ -42,6 +42,14 @@ private:
     InvalidFloat entry_;
 };
 
+// An entry as messages and reports show it: each character that cannot be seen by its code
+// point (<U+200B>; the locale's group separator stays as it is), and an entry longer than 100
+// characters as shown by its first and last 40 with the number of characters left out between.
+QString ShownEntry(const QString& entry, const QString& groupSeparator);
+
+// The entry as it was typed, but one longer than 100 characters shortened as ShownEntry does.
+QString ShortenedEntry(const QString& entry);
+
 // The message for an entry that is not a number, with the entry as the student can read it:
 // characters that cannot be seen stand as codes such as <U+200B> (a space that is the locale's
 // group separator stays as it is), the entry is isolated from the message's direction so that

@@ -85,6 +85,31 @@ QString DiskFull() {
     return QCoreApplication::translate("ErrorReport", "the disk is full");
 }
 
+QString PathIsAFolder() {
+    return QCoreApplication::translate("ErrorReport", "it is a folder, not a regular file");
+}
+
+QString PathIsANamedPipe() {
+    return QCoreApplication::translate("ErrorReport", "it is a named pipe, not a regular file");
+}
+
+QString PathIsADevice() {
+    return QCoreApplication::translate("ErrorReport", "it is a device, not a regular file");
+}
+
+QString PathIsASocket() {
+    return QCoreApplication::translate("ErrorReport", "it is a socket, not a regular file");
+}
+
+QString CannotWriteStandardOutput() {
+    return QCoreApplication::translate("ErrorReport", "The standard output cannot be written");
+}
+
+QString StandardOutputIsATerminal() {
+    return QCoreApplication::translate(
+        "ErrorReport", "it is a terminal; send it to a file or a program with > or |");
+}
+
 QString FailureWithReason(const QString& failure, const QString& reason) {
     return QCoreApplication::translate("ErrorReport", "%1: %2").arg(failure, reason);
 }

@@ -40,6 +40,14 @@ QString FolderMissing();
 QString FolderReadOnly();
 QString FileReadOnly();
 QString DiskFull();
+// What a path to be written is, where it is not a regular file.
+QString PathIsAFolder();
+QString PathIsANamedPipe();
+QString PathIsADevice();
+QString PathIsASocket();
+// The program's standard output, and why it is refused.
+QString CannotWriteStandardOutput();
+QString StandardOutputIsATerminal();
 // The sentence and its reason, as the error box shows them.
 QString FailureWithReason(const QString& failure, const QString& reason);
 

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVariant>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -81,42 +82,45 @@ QColor TextOn(const QColor& background, const QColor& own) {
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
-QColor CarriedBlueOn(const QColor& base) {
-    if (ContrastRatio(kCarriedBlue, base) >= kReadableContrast) {
-        return kCarriedBlue;
+} // namespace
+
+QColor ReadableOn(const QColor& colour, const QColor& background) {
+    if (ContrastRatio(colour, background) >= kReadableContrast) {
+        return colour;
     }
-    // Towards white, keeping the hue, until it reads on a dark base.
-    constexpr int kSteps = 40;
-    for (int step = 0; step <= kSteps; ++step) {
-        const double share = static_cast<double>(step) / kSteps;
-        const auto mix = [share](double channel) {
-            return static_cast<float>(channel + (1.0 - channel) * share);
+    // Towards black on a background lighter than the colour, towards white on a darker one;
+    // the share of black or white is searched to the smallest that reads, so that the colour
+    // keeps as much of itself as the background allows.
+    const bool darken = RelativeLuminance(background) > RelativeLuminance(colour);
+    const auto mixed = [&](double share) {
+        const auto mix = [&](float channel) {
+            const auto from = static_cast<double>(channel);
+            const double toward = darken ? 0.0 : 1.0;
+            return static_cast<float>(from + (toward - from) * share);
         };
-        const QColor lighter = QColor::fromRgbF(
-            mix(kCarriedBlue.redF()), mix(kCarriedBlue.greenF()), mix(kCarriedBlue.blueF()));
-        if (ContrastRatio(lighter, base) >= kReadableContrast) {
-            return lighter;
-        }
+        return QColor::fromRgbF(mix(colour.redF()), mix(colour.greenF()), mix(colour.blueF()));
+    };
+    if (ContrastRatio(mixed(1.0), background) < kReadableContrast) {
+        // Nothing of this hue reads there: the farther of black and white.
+        return mixed(1.0);
     }
-    return {255, 255, 255};
+    double low = 0.0;
+    double high = 1.0;
+    for (int step = 0; step < 20; ++step) {
+        const double middle = (low + high) / 2.0;
+        (ContrastRatio(mixed(middle), background) >= kReadableContrast ? high : low) = middle;
+    }
+    // Rounded to whole channel steps, the colour may fall just short; one more step reads.
+    QColor found = mixed(high);
+    for (double share = high;
+         ContrastRatio(found, background) < kReadableContrast && share < 1.0;) {
+        share = std::min(1.0, share + 1.0 / 255.0);
+        found = mixed(share);
+    }
+    return found;
 }
 
-QColor CorrectionRedOn(const QColor& base) {
-    if (RelativeLuminance(base) >= RelativeLuminance(kRed)) {
-        return kRed;
-    }
-    // Towards white in small steps, so that the red stays as deep as the base allows.
-    constexpr int kSteps = 40;
-    for (int step = 0; step <= kSteps; ++step) {
-        const double share = static_cast<double>(step) / kSteps;
-        const QColor lighter =
-            QColor::fromRgbF(1.0F, static_cast<float>(share), static_cast<float>(share));
-        if (ContrastRatio(lighter, base) >= kReadableContrast) {
-            return lighter;
-        }
-    }
-    return {255, 255, 255};
-}
+namespace {
 
 // The width a box's text may take without scrolling out of sight.
 int TextRoom(const QLineEdit& box) {
@@ -156,15 +160,55 @@ void FitText(QLineEdit& box, const QString& text) {
 }
 
 // Whether the label's text reaches into its buddy standing to its right on the same row.
-bool RunsIntoBuddy(const QLabel& label) {
+// Space left between a label's text and the box it names, so that neither reads as part of
+// the other.
+constexpr int kLabelGap = 4;
+
+// Where the label's text ends in its parent.
+int TextEnd(const QLabel& label) {
+    const QRect contents = label.contentsRect().translated(label.pos());
+    if ((label.alignment() & Qt::AlignRight) != 0) {
+        return contents.right() + 1;
+    }
+    return contents.left() + qCeil(QFontMetricsF(label.font()).horizontalAdvance(label.text()));
+}
+
+// The box the label names, where it stands to the label's right in the same row.
+const QWidget* BuddyToTheRight(const QLabel& label) {
     const QWidget* const buddy = label.buddy();
     if (buddy == nullptr || buddy->parentWidget() != label.parentWidget()) {
-        return false;
+        return nullptr;
     }
     const QRect own = label.geometry();
     const QRect box = buddy->geometry();
     const bool sameRow = own.top() <= box.bottom() && box.top() <= own.bottom();
-    return sameRow && box.left() > own.left() && own.right() >= box.left();
+    return sameRow && box.left() > own.left() ? buddy : nullptr;
+}
+
+// How many pixels the label's text comes too near its box; 0 where it stands clear.
+int Excess(const QLabel& label) {
+    const QWidget* const box = BuddyToTheRight(label);
+    return box == nullptr ? 0 : std::max(0, TextEnd(label) + kLabelGap - box->x());
+}
+
+// Moves the label left by the excess where nothing else stands there.
+bool MovedLeft(QLabel& label, int excess) {
+    const QRect moved = label.geometry().translated(-excess, 0);
+    if (moved.left() < 0) {
+        return false;
+    }
+    for (const QObject* const child : label.parentWidget()->children()) {
+        const auto* const other = qobject_cast<const QWidget*>(child);
+        if (other == nullptr || other == &label || other->isWindow()) {
+            continue;
+        }
+        if (other->geometry().intersects(moved) &&
+            !other->geometry().intersects(label.geometry())) {
+            return false;
+        }
+    }
+    label.move(moved.topLeft());
+    return true;
 }
 
 } // namespace
@@ -241,21 +285,21 @@ void KeepTextWhole(QLineEdit& box) {
 
 void KeepLabelsClearOfTheirBoxes(QWidget& root) {
     for (QLabel* const label : root.findChildren<QLabel*>()) {
-        if (!label->property("autoSize").toBool() || !RunsIntoBuddy(*label)) {
+        const int excess = Excess(*label);
+        if (excess == 0 || MovedLeft(*label, excess) || !label->property("autoSize").toBool()) {
             continue;
         }
-        // Whole-pixel advances first, as the layout was drawn with; then as much less
-        // spacing between the letters as the rest takes.
+        // No room to the left: whole-pixel advances first, as the layout was drawn with; then
+        // as much less spacing between the letters as the rest takes.
         QFont font = label->font();
         font.setHintingPreference(QFont::PreferFullHinting);
         label->setFont(font);
         label->adjustSize();
         const auto letters = static_cast<double>(std::max<qsizetype>(label->text().size(), 1));
         // A few pixels at most; a label that needs more is a fault of the layout.
-        for (int tries = 0; tries < 8 && RunsIntoBuddy(*label); ++tries) {
-            const int excess = label->geometry().right() - label->buddy()->geometry().left() + 1;
+        for (int tries = 0; tries < 8 && Excess(*label) > 0; ++tries) {
             font.setLetterSpacing(QFont::AbsoluteSpacing,
-                                  font.letterSpacing() - std::max(excess, 1) / letters);
+                                  font.letterSpacing() - std::max(Excess(*label), 1) / letters);
             label->setFont(font);
             label->adjustSize();
         }
@@ -280,11 +324,40 @@ void SetTextColour(QLineEdit& box, std::optional<QColor> colour) {
 }
 
 void MarkCarriedForward(QLineEdit& box) {
-    SetTextColour(box, CarriedBlueOn(box.palette().color(QPalette::Active, QPalette::Base)));
+    SetTextColour(box,
+                  ReadableOn(kCarriedBlue, box.palette().color(QPalette::Active, QPalette::Base)));
 }
 
 void MarkCorrected(QLineEdit& box) {
-    SetTextColour(box, CorrectionRedOn(box.palette().color(QPalette::Active, QPalette::Base)));
+    SetTextColour(box, ReadableOn(kRed, box.palette().color(QPalette::Active, QPalette::Base)));
+}
+
+void KeepColouredLabelsReadable(QWidget& root) {
+    // The layout's colour is kept aside the first time, since the label's palette then holds
+    // the one made readable.
+    static constexpr const char* kLayoutColour = "layoutTextColour";
+    const QColor background = root.palette().color(QPalette::Active, QPalette::Window);
+    for (QLabel* const label : root.findChildren<QLabel*>()) {
+        QVariant designed = label->property(kLayoutColour);
+        if (!designed.isValid()) {
+            if (!label->palette().isBrushSet(QPalette::Active, QPalette::WindowText)) {
+                continue;
+            }
+            designed = label->palette().color(QPalette::Active, QPalette::WindowText);
+            label->setProperty(kLayoutColour, designed);
+        }
+        const QColor readable = ReadableOn(designed.value<QColor>(), background);
+        QPalette palette = label->palette();
+        if (palette.color(QPalette::Active, QPalette::WindowText) == readable &&
+            palette.color(QPalette::Inactive, QPalette::WindowText) == readable) {
+            continue;
+        }
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::WindowText, readable);
+        }
+        label->setPalette(palette);
+    }
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {

@@ -36,8 +36,9 @@ void KeepTextsWhole(QWidget& root);
 // size comes back with the next text that fits at it.
 void KeepTextWhole(QLineEdit& box);
 
-// Every sized-to-text label under root whose text runs into its buddy, the box to its right,
-// is set closer, just enough to end before the box.
+// Every label under root whose text comes nearer than 4 px to its buddy, the box to its right,
+// moves left by as much where nothing stands there; a sized-to-text label that cannot is set
+// closer, just enough to end 4 px before the box.
 void KeepLabelsClearOfTheirBoxes(QWidget& root);
 
 // A box's background; nothing gives back the palette's own, so that a change of theme still
@@ -47,13 +48,20 @@ void SetBackground(QLineEdit& box, std::optional<QColor> colour);
 // A box's text colour; nothing gives back the palette's own, or on a fixed background the one
 // SetBackground chose.
 void SetTextColour(QLineEdit& box, std::optional<QColor> colour);
-// Writes the box's text in the corrections' red: kRed on a base lighter than it, as the
-// layout intends; on a darker base a red lightened until it reads.
+// The colour as it is where it reads on the background at kReadableContrast; otherwise the
+// same hue darkened (on a light background) or lightened (on a dark one) just far enough.
+QColor ReadableOn(const QColor& colour, const QColor& background);
+
+// Writes the box's text in the corrections' red, kRed as far as it reads on the box's base.
 void MarkCorrected(QLineEdit& box);
 
+// Every label under root whose layout gives it a text colour of its own (the notes) keeps that
+// colour as far as it reads on root's background; to be called again when the palette changes.
+void KeepColouredLabelsReadable(QWidget& root);
+
 // Writes the box's text in the blue of an entry carried forward from a slip before it: wrong,
-// but worked rightly, and so kept and told apart from the red of a correction. On a base where
-// the blue does not read, it is lightened until it does.
+// but worked rightly, and so kept and told apart from the red of a correction, as far as it
+// reads on the box's base.
 void MarkCarriedForward(QLineEdit& box);
 inline const QColor kCarriedBlue(0, 84, 204);
 

@@ -169,6 +169,36 @@ QRect PlaceClear(const QRect& anchorFrame, const QSize& preferred, const QSize& 
             size};
 }
 
+bool CoversAny(const QRect& frame, const QList<QRect>& others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&frame](const QRect& other) { return other.intersects(frame); });
+}
+
+ExtraPlaces PlaceExtras(const QRect& anchorFrame, const QList<ExtraSizes>& extras,
+                        const QList<QRect>& screens, int tabBar) {
+    ExtraPlaces places;
+    for (const ExtraSizes& extra : extras) {
+        const QRect frame = PlaceClear(anchorFrame, extra.preferred, extra.minimum, screens,
+                                       extra.wideWidth, places.frames);
+        if (CoversAny(frame, places.frames)) {
+            ExtraSizes together{{}, {}, 0};
+            for (const ExtraSizes& one : extras) {
+                together.preferred = together.preferred.expandedTo(one.preferred);
+                together.minimum = together.minimum.expandedTo(one.minimum);
+                together.wideWidth = std::max(together.wideWidth, one.wideWidth);
+            }
+            // The tab bar comes on top of the largest size, but out of the smallest: the
+            // strip that held the smallest window alone holds the tabs too.
+            places.frames.clear();
+            places.shared = PlaceClear(anchorFrame, together.preferred + QSize(0, tabBar),
+                                       together.minimum, screens, together.wideWidth);
+            return places;
+        }
+        places.frames.append(frame);
+    }
+    return places;
+}
+
 QPoint FirstPlaceOfMain(const QPoint& usual, const QSize& frameSize, const QRect& available) {
     return {Within(usual.x(), frameSize.width(), available.left(),
                    End(available.left(), available.width())),
@@ -209,13 +239,13 @@ bool RestorePlace(QWidget& window, const QByteArray& geometry) {
     return true;
 }
 
-void OpenBeside(QWidget& window, const QWidget& anchor) {
+bool OpenBeside(QWidget& window, const QWidget& anchor) {
     if (!window.isHidden() || anchor.screen() == nullptr) {
-        return;
+        return true;
     }
     const QVariant placed = window.property(kPlaced);
     if (placed.isValid() && placed.toRect() != window.geometry()) {
-        return;
+        return true;
     }
     // The size the window is laid out for, even where the last place had to shrink it.
     if (!window.property(kPreferred).isValid()) {
@@ -249,6 +279,7 @@ void OpenBeside(QWidget& window, const QWidget& anchor) {
     window.resize(frame.size() - decorations);
     window.move(frame.topLeft());
     window.setProperty(kPlaced, window.geometry());
+    return !CoversAny(frame, open);
 }
 
 } // namespace phasorama

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 namespace phasorama {
@@ -25,6 +27,28 @@ namespace phasorama {
 QRect PlaceClear(const QRect& anchorFrame, const QSize& preferred, const QSize& minimum,
                  const QList<QRect>& screens, int wideWidth = 0, const QList<QRect>& open = {});
 
+// Whether a frame lies over any of the others.
+bool CoversAny(const QRect& frame, const QList<QRect>& others);
+
+// The sizes of one extra window's frame, as PlaceClear takes them.
+struct ExtraSizes {
+    QSize preferred;
+    QSize minimum;
+    int wideWidth = 0;
+};
+
+// Where extra windows opened one after the other stand: each in a frame of its own while
+// PlaceClear finds it a place clear of the ones before it; from the first one it cannot, all
+// of them together in one window with a tab each, in the frame `shared`, which PlaceClear
+// places for the largest of their sizes with `tabBar` more height, and no smaller than the
+// largest of their smallest sizes: in a tab, a window gives up the tab bar's height of those.
+struct ExtraPlaces {
+    QList<QRect> frames;
+    std::optional<QRect> shared;
+};
+ExtraPlaces PlaceExtras(const QRect& anchorFrame, const QList<ExtraSizes>& extras,
+                        const QList<QRect>& screens, int tabBar);
+
 // The smallest frame height an extra window may shrink to, decorations included.
 inline constexpr int kSmallestExtraFrameHeight = 230;
 
@@ -38,7 +62,8 @@ QPoint FirstPlaceOfMain(const QPoint& usual, const QSize& frameSize, const QRect
 // Places and sizes a hidden window clear of the anchor window; a window with the property
 // "phasoramaWideWidth" may be made that wide in a low strip. A window the student has moved
 // or resized since it was last placed keeps its place and size; one already shown stays.
-void OpenBeside(QWidget& window, const QWidget& anchor);
+// False where the only place found lies over another of the program's windows.
+bool OpenBeside(QWidget& window, const QWidget& anchor);
 
 // Gives a hidden window the place and size it had in an earlier run (QWidget::saveGeometry),
 // kept by OpenBeside as a place the student chose. A place not wholly on one of the screens

@@ -18,14 +18,14 @@ namespace {
 // Written into every file, so that a later version can tell what it reads.
 constexpr int kSettingsVersion = 1;
 
-const QString kVersion = QStringLiteral("version");
-const QString kKindsKey = QStringLiteral("circuits/enabled");
-const QString kView = QStringLiteral("options/viewResults");
-const QString kReportFolder = QStringLiteral("folders/reports");
-const QString kMarkingFolder = QStringLiteral("folders/marking");
-const QString kPictureFolder = QStringLiteral("folders/pictures");
-const QString kName = QStringLiteral("student/name");
-const QString kClass = QStringLiteral("student/class");
+constexpr QLatin1String kVersion("version");
+constexpr QLatin1String kKindsKey("circuits/enabled");
+constexpr QLatin1String kView("options/viewResults");
+constexpr QLatin1String kReportFolder("folders/reports");
+constexpr QLatin1String kMarkingFolder("folders/marking");
+constexpr QLatin1String kPictureFolder("folders/pictures");
+constexpr QLatin1String kName("student/name");
+constexpr QLatin1String kClass("student/class");
 
 QString KindKey(CircuitKind kind) {
     return QString::fromLatin1(KindInfoOf(kind).pictureName.data(),

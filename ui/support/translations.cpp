@@ -16,7 +16,7 @@ namespace phasorama {
 namespace {
 
 // Where the build embeds the compiled catalogues.
-const QString kCatalogueFolder = QStringLiteral(":/i18n");
+constexpr QLatin1String kCatalogueFolder(":/i18n");
 
 // Loads "<prefix>_<language>_<country>.qm", or the language's file without the country, from
 // the folder; gives the application the translator only when one was found.

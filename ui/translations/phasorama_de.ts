@@ -63,10 +63,6 @@
 <context>
     <name>ClassFiles</name>
     <message>
-        <source>The file %1 cannot be written: %2</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Phasorama worksheet %1</source>
         <translation>Phasorama-Arbeitsblatt %1</translation>
     </message>
@@ -130,6 +126,22 @@
         <source>Reports marked: %1.</source>
         <translation>Bewertete Berichte: %1.</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be written</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Printing the worksheet…</source>
+        <translation>Das Arbeitsblatt wird gedruckt…</translation>
+    </message>
+    <message>
+        <source>Saving the report…</source>
+        <translation>Der Bericht wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>File type: %1</source>
+        <translation>Dateityp: %1</translation>
+    </message>
 </context>
 <context>
     <name>ClassTexts</name>
@@ -140,10 +152,6 @@
     <message>
         <source>A code has six characters.</source>
         <translation>Ein Code hat sechs Zeichen.</translation>
-    </message>
-    <message>
-        <source>A code holds only the digits 2 to 9 and the letters other than I and O.</source>
-        <translation>Ein Code enthält nur die Ziffern 2 bis 9 und die Buchstaben außer I und O.</translation>
     </message>
     <message>
         <source>A character is mistyped, or two are swapped.</source>
@@ -179,6 +187,14 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>%1 circuit</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a code: a code holds only the digits 2 to 9 and the letters other than I and O.</source>
+        <translation>„%1“ kommt in keinem Code vor: Ein Code enthält nur die Ziffern 2 bis 9 und die Buchstaben außer I und O.</translation>
+    </message>
+    <message>
+        <source>A code has no sign or hyphen before or after it.</source>
+        <translation>Vor und nach einem Code steht kein Vorzeichen und kein Bindestrich.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -188,7 +204,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>„%1“ ist keine gültige Zahl</translation>
+        <translation>„%1“ ist keine gültige Zahl.</translation>
     </message>
     <message>
         <source>&lt;… %1 characters left out …&gt;</source>
@@ -257,6 +273,30 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The standard output cannot be written</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is a terminal; send it to a file or a program with &gt; or |</source>
+        <translation>sie ist ein Terminal; leiten Sie sie mit &gt; oder | in eine Datei oder ein Programm um</translation>
     </message>
 </context>
 <context>
@@ -731,6 +771,18 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <source>XL and XC are swapped: the capacitive reactance is XC = 1 / (6.28 · f · C · 10⁻⁶).</source>
         <translation>XL und XC sind vertauscht: Der kapazitive Blindwiderstand ist XC = 1 / (6,28 · f · C · 10⁻⁶).</translation>
     </message>
+    <message>
+        <source>f is the frequency, not the angular frequency ω of the sine: f = ω / 6.28.</source>
+        <translation>f ist die Frequenz, nicht die Kreisfrequenz ω des Sinus: f = ω / 6,28.</translation>
+    </message>
+    <message>
+        <source>f is the frequency, not the angular frequency ω = 6.28 / T: f = 1 / T.</source>
+        <translation>f ist die Frequenz, nicht die Kreisfrequenz ω = 6,28 / T: f = 1 / T.</translation>
+    </message>
+    <message>
+        <source>The period is the reciprocal of the frequency f, not of the angular frequency ω: T = 1 / f.</source>
+        <translation>Die Periodendauer ist der Kehrwert der Frequenz f, nicht der Kreisfrequenz ω: T = 1 / f.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>
@@ -984,6 +1036,37 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Your progress could not be read from %1 (%2). The file was kept as %3, and a new record of your progress was started.</source>
+        <translation>Dein Fortschritt konnte nicht aus %1 gelesen werden (%2). Die Datei wurde als %3 aufbewahrt, und eine neue Aufzeichnung deines Fortschritts wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1 (%2). The tests of this run are counted until the program is closed.</source>
+        <translation>Dein Fortschritt kann nicht in %1 gespeichert werden (%2). Die Tests dieses Laufs werden gezählt, bis das Programm geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved in %1 (%2).</source>
+        <translation>Dein Fortschritt konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>Your progress could not be forgotten in %1.</source>
+        <translation>Dein Fortschritt konnte in %1 nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be forgotten in %1 (%2). It is kept as it was.</source>
+        <translation>Dein Fortschritt konnte in %1 nicht gelöscht werden (%2). Er bleibt, wie er war.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>The settings in %1 cannot be used (%2); Phasorama starts with its first settings and replaces them.</source>
@@ -1066,7 +1149,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>All results: 4 decimals</source>
-        <translation>Ergebnis: 4 Nachkommastellen</translation>
+        <translation>Ergebnisse: 4 Nachkommastellen</translation>
     </message>
     <message>
         <source>AC supply:</source>
@@ -1413,12 +1496,6 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
         <translation>Formel: %1</translation>
     </message>
     <message>
-        <source>Phasorama: Electronics exercice generator.
-Version %1</source>
-        <translation>Phasorama: Übungsgenerator für Elektronik.
-Version %1</translation>
-    </message>
-    <message>
         <source>New test with &amp;code...</source>
         <translation>Neuer Test mit &amp;Code...</translation>
     </message>
@@ -1433,10 +1510,6 @@ Version %1</translation>
     <message>
         <source>Phase angle (°)</source>
         <translation>Phasenwinkel (°)</translation>
-    </message>
-    <message>
-        <source>&amp;Repeat exercise</source>
-        <translation>Übung &amp;wiederholen</translation>
     </message>
     <message>
         <source>volts</source>
@@ -1495,16 +1568,8 @@ Version %1</translation>
         <translation>Kein Feld berichtigt.</translation>
     </message>
     <message>
-        <source>Boxes corrected: %1.</source>
-        <translation>Berichtigte Felder: %1.</translation>
-    </message>
-    <message>
         <source>The phase relation is right.</source>
         <translation>Die Phasenlage ist richtig.</translation>
-    </message>
-    <message>
-        <source>The phase relation is wrong.</source>
-        <translation>Die Phasenlage ist falsch.</translation>
     </message>
     <message>
         <source>Wrong. %1 %2</source>
@@ -1523,20 +1588,152 @@ Version %1</translation>
         <translation>Aufgaben: %1, richtig: %2, Erfolg: %3.</translation>
     </message>
     <message>
-        <source>%1 follows rightly from your %2 = %3; with the right %2 it is %4.</source>
-        <translation>%1 folgt richtig aus Ihrer Eingabe %2 = %3; mit dem richtigen Wert für %2 ist es %4.</translation>
-    </message>
-    <message>
         <source>From the unrounded stated values the exact value is %1; the value above follows from the stated values as shown.</source>
         <translation>Aus den ungerundeten Angaben ergibt sich genau %1; der Wert oben folgt aus den Angaben, wie sie angezeigt sind.</translation>
     </message>
     <message>
-        <source>Carried forward from a slip: %1.</source>
-        <translation>Als Folgefehler übernommen: %1.</translation>
+        <source>&amp;Go to next corrected box</source>
+        <translation>&amp;Zum nächsten korrigierten Feld</translation>
+    </message>
+    <message>
+        <source>theta</source>
+        <translation>Theta</translation>
+    </message>
+    <message>
+        <source>times sine of %1 t</source>
+        <translation>mal Sinus von %1 t</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>square root of</source>
+        <translation>Wurzel aus</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Corrected: %1.</source>
+        <translation>Korrigiert: %1.</translation>
+    </message>
+    <message>
+        <source>Carried forward from your %1: %2.</source>
+        <translation>Folgefehler aus Ihrer Eingabe %1: %2.</translation>
+    </message>
+    <message>
+        <source>Phase relation: you chose %1, it %2.</source>
+        <translation>Phasenlage: Sie wählten „%1“, richtig ist „%2“.</translation>
+    </message>
+    <message>
+        <source>Marked wrong: you chose %1, the current %2.</source>
+        <translation>Als falsch markiert: Sie wählten „%1“, richtig ist „%2“.</translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Die Schaltfläche heißt jetzt %1.</translation>
+    </message>
+    <message>
+        <source>Solution shown; this exercise is not counted.</source>
+        <translation>Lösung gezeigt; diese Aufgabe wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>View results is on.</source>
+        <translation>„Ergebnisse zeigen“ ist eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <translation>%1: ein.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <translation>%1: aus.</translation>
+    </message>
+    <message>
+        <source>No corrected box.</source>
+        <translation>Kein korrigiertes Feld.</translation>
+    </message>
+    <message>
+        <source>Carried forward from your %2 = %3: %1 follows rightly from it; with the right %2 it is %4.</source>
+        <translation>Folgefehler aus Ihrer Eingabe %2 = %3: %1 folgt richtig daraus; mit dem richtigen Wert für %2 ist es %4.</translation>
+    </message>
+    <message>
+        <source>Report saved as %1.</source>
+        <translation>Bericht gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>10 to the power of 6</source>
+        <translation>10 hoch 6</translation>
+    </message>
+    <message>
+        <source>10 to the power of minus 6</source>
+        <translation>10 hoch minus 6</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of this catalogue, as a locale name such as de or fr</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Phasorama: Electronics exercice generator.
+Version %1 of %2</source>
+        <extracomment>%1 is the version number, %2 the month and year of its release, as &quot;December 2026&quot;.</extracomment>
+        <translation>Phasorama: Übungsgenerator für Elektronik.
+Version %1 vom %2</translation>
+    </message>
+    <message>
+        <source>Read exercise &amp;aloud</source>
+        <translation>Aufgabe &amp;vorlesen</translation>
+    </message>
+    <message>
+        <source>Show &amp;working</source>
+        <translation>&amp;Lösungsweg zeigen</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress</source>
+        <translation>&amp;Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>Fortschritt ver&amp;gessen...</translation>
+    </message>
+    <message>
+        <source>Practise my &amp;weak spots</source>
+        <translation>Meine &amp;Schwachstellen üben</translation>
+    </message>
+    <message>
+        <source>Drawn for your weak spots: you have not practised the %1 circuit yet, so it comes up with a chance of %2 % instead of %3 %.</source>
+        <translation>Für deine Schwachstellen gezogen: „%1“ hast du noch nicht geübt, darum kommt es mit einer Wahrscheinlichkeit von %2 % statt %3 % dran.</translation>
+    </message>
+    <message>
+        <source>Drawn for your weak spots: %1 % of your boxes in the %2 circuit were wrong, so it comes up with a chance of %3 % instead of %4 %.</source>
+        <translation>Für deine Schwachstellen gezogen: %1 % deiner Felder bei „%2“ waren falsch, darum kommt es mit einer Wahrscheinlichkeit von %3 % statt %4 % dran.</translation>
+    </message>
+    <message>
+        <source>Forget my progress</source>
+        <translation>Fortschritt vergessen</translation>
+    </message>
+    <message>
+        <source>Forget every test kept of your progress? The progress starts again empty; this cannot be undone.</source>
+        <translation>Alle gespeicherten Tests deines Fortschritts vergessen? Der Fortschritt beginnt wieder leer; das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Print answer &amp;key...</source>
-        <translation>&amp;Lösungen drucken...</translation>
+        <translation>Lösungen dr&amp;ucken...</translation>
     </message>
     <message>
         <source>&amp;Mark reports...</source>
@@ -1617,6 +1814,105 @@ Version %1</translation>
         <source>phasor-diagram-%1-%2.png</source>
         <translation>Zeigerdiagramm-%1-%2.png</translation>
     </message>
+    <message>
+        <source>%1 = %2 %3 at %4 degrees</source>
+        <translation>%1 = %2 %3 bei %4 Grad</translation>
+    </message>
+    <message>
+        <source>reference %1</source>
+        <translation>Bezug %1</translation>
+    </message>
+    <message>
+        <source>their sum %1</source>
+        <translation>ihre Summe %1</translation>
+    </message>
+    <message>
+        <source>no phasor.</source>
+        <translation>kein Zeiger.</translation>
+    </message>
+    <message>
+        <source>Theta = %1 degrees, the current %2.</source>
+        <translation>Theta = %1 Grad, der Strom %2.</translation>
+    </message>
+    <message>
+        <source>Right values: %1</source>
+        <translation>Richtige Werte: %1</translation>
+    </message>
+    <message>
+        <source>Given values only: %1</source>
+        <translation>Nur die gegebenen Werte: %1</translation>
+    </message>
+    <message>
+        <source>The givens state %1.</source>
+        <translation>Gegeben ist %1.</translation>
+    </message>
+    <message>
+        <source>The rest is drawn once the solution is shown.</source>
+        <translation>Der Rest wird gezeichnet, sobald die Lösung gezeigt ist.</translation>
+    </message>
+    <message>
+        <source>Your values, dashed: %1</source>
+        <translation>Ihre Werte, gestrichelt: %1</translation>
+    </message>
+    <message>
+        <source>Your total as typed: %1.</source>
+        <translation>Ihre Gesamtgröße wie eingegeben: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfProgress</name>
+    <message>
+        <source>Phasorama - Progress</source>
+        <translation>Phasorama - Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Circuits:</source>
+        <translation>&amp;Schaltungen:</translation>
+    </message>
+    <message>
+        <source>Success per day</source>
+        <translation>Erfolg pro Tag</translation>
+    </message>
+    <message>
+        <source>A line of the success per day; the table beside it holds the same numbers.</source>
+        <translation>Eine Linie des Erfolgs pro Tag; die Tabelle daneben enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Fully right</source>
+        <translation>Ganz richtig</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>All circuits</source>
+        <translation>Alle Schaltungen</translation>
+    </message>
+    <message>
+        <source>No test checked yet.</source>
+        <translation>Noch kein Test geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 days, %2 questions, %3 fully right (%4)</source>
+        <translation>%1 Tage, %2 Aufgaben, %3 ganz richtig (%4)</translation>
+    </message>
 </context>
 <context>
     <name>TfStatistics</name>
@@ -1669,12 +1965,12 @@ Version %1</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Carried</source>
-        <translation>Folgefehler</translation>
-    </message>
-    <message>
         <source>Kept as typed: the entry follows rightly from a wrong box before it</source>
         <translation>Wie eingegeben belassen: der Wert folgt richtig aus einem falschen Feld davor</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>Folgefehler</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1997,120 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>TfWorking</name>
+    <message>
+        <source>Phasorama - Working of the exercise</source>
+        <translation>Phasorama - Lösungsweg der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Lösungsweg der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The working is shown once the exercise is checked, or with View results.</source>
+        <translation>Der Lösungsweg erscheint, sobald die Aufgabe geprüft ist, oder mit „Ergebnisse zeigen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>The current is in phase with the voltage.</source>
+        <translation>Der Strom ist in Phase mit der Spannung.</translation>
+    </message>
+    <message>
+        <source>The current leads the voltage.</source>
+        <translation>Der Strom eilt der Spannung voraus.</translation>
+    </message>
+    <message>
+        <source>The current lags the voltage.</source>
+        <translation>Der Strom eilt der Spannung nach.</translation>
+    </message>
+    <message>
+        <source>10 to the power of minus 6</source>
+        <translation>10 hoch minus 6</translation>
+    </message>
+    <message>
+        <source>10 to the power of 6</source>
+        <translation>10 hoch 6</translation>
+    </message>
+    <message>
+        <source>the square root of (</source>
+        <translation>die Wurzel aus (</translation>
+    </message>
+    <message>
+        <source>the square root of </source>
+        <translation>die Wurzel aus </translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>arc tangent of </source>
+        <translation>Arkustangens von </translation>
+    </message>
+    <message>
+        <source>theta</source>
+        <translation>Theta</translation>
+    </message>
+    <message>
+        <source>omega</source>
+        <translation>Omega</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>(from the numbers as written: %1, which counts as right too)</source>
+        <translation>(aus den Zahlen, wie sie dastehen: %1, was ebenfalls als richtig zählt)</translation>
+    </message>
+    <message>
+        <source>Your box was empty: here the working went astray.</source>
+        <translation>Dein Feld war leer: Hier ist der Weg abgekommen.</translation>
+    </message>
+    <message>
+        <source>Your entry %1 is wrong: here the working went astray.</source>
+        <translation>Deine Eingabe %1 ist falsch: Hier ist der Weg abgekommen.</translation>
+    </message>
+    <message>
+        <source>From your %1: %2, as you entered (carried forward).</source>
+        <translation>Aus deinem %1: %2, wie eingegeben (Folgefehler).</translation>
+    </message>
+    <message>
+        <source>omega equals %1 per second</source>
+        <translation>Omega gleich %1 pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Given: %1</source>
+        <translation>Gegeben: %1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Exercise generator for alternating-current circuits</source>
@@ -1715,8 +2125,8 @@ Version %1</translation>
         <translation>Code</translation>
     </message>
     <message>
-        <source>Write a worksheet of the test, with its answer key, to this PDF file and exit, without opening a window.</source>
-        <translation>Ein Arbeitsblatt des Tests mit seinen Lösungen in diese PDF-Datei schreiben und beenden, ohne ein Fenster zu öffnen.</translation>
+        <source>Write a worksheet of the test, with its answer key, to this PDF file (to the standard output for -) and exit, without opening a window.</source>
+        <translation>Ein Arbeitsblatt des Tests mit seinen Lösungen in diese PDF-Datei (bei - in die Standardausgabe) schreiben und beenden, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
         <source>file</source>
@@ -1785,6 +2195,13 @@ Version %1</translation>
     <message>
         <source>The display %1 cannot be opened to show the window.</source>
         <translation>Die Anzeige %1 lässt sich nicht öffnen, um das Fenster zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>phasorama::ProgressPlot</name>
+    <message>
+        <source>No test checked yet.</source>
+        <translation>Noch kein Test geprüft.</translation>
     </message>
 </context>
 </TS>

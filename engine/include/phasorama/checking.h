@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace phasorama {
 
@@ -42,7 +43,17 @@ struct CheckOutcome {
     bool allRight = true;
 };
 
-// Reads every asked box. A text that is not a number raises InvalidFloat for the first such
+// An asked box whose entry is not a number: the entry, and the box that holds it.
+class InvalidEntry : public InvalidFloat {
+public:
+    InvalidEntry(Quantity box, std::string text) : InvalidFloat(std::move(text)), box_(box) {}
+    Quantity box() const noexcept { return box_; }
+
+private:
+    Quantity box_;
+};
+
+// Reads every asked box. A text that is not a number raises InvalidEntry for the first such
 // box in Quantity order.
 EntryNumbers ReadEntries(const Exercise& exercise, const Entries& entries,
                          const NumberFormat& format);

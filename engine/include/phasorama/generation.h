@@ -10,6 +10,9 @@
 #include "phasorama/numbers.h"
 #include "phasorama/random.h"
 
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 namespace phasorama {
@@ -34,19 +37,46 @@ bool WithinRanges(const PerQuantity<double>& values);
 // shown. Reads the exercise's solution.
 bool WorkableOnACalculator(const Exercise& exercise);
 
-// Draws a kind among the enabled ones and attempts until one passes the range test and can be
-// worked on a calculator; kind and supply are drawn once, so that their shares stay as drawn.
-// Raises std::invalid_argument when no kind is enabled, since no kind could be drawn.
+// How many attempts one exercise may take. Far more than any kind needs (a few dozen at the
+// most): an exercise that still fails is one that cannot pass, such as a kind with a box that no
+// formula reaches, and the program says so rather than drawing for ever.
+inline constexpr int kMaxAttempts = 20000;
+
+// Raised when no attempt of kMaxAttempts passed: names the kind, and the first box of the last
+// attempt that no formula reaches from the stated values, where there is one.
+class GenerationFailed : public std::runtime_error {
+public:
+    GenerationFailed(CircuitKind kind, std::optional<Quantity> unreached);
+    CircuitKind kind() const { return kind_; }
+    const std::optional<Quantity>& unreached() const { return unreached_; }
+
+private:
+    CircuitKind kind_;
+    std::optional<Quantity> unreached_;
+};
+
+// Draws a kind among the enabled ones of drawnAmong, whose order the draw follows, and attempts
+// until one passes the range test and can be worked on a calculator; kind and supply are drawn
+// once, so that their shares stay as drawn. Raises std::invalid_argument when none of them is
+// enabled, since no kind could be drawn, and GenerationFailed after kMaxAttempts attempts.
 // The supply text is written in the given format.
 GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
+                                   const NumberFormat& format,
+                                   std::span<const CircuitKind> drawnAmong);
+
+// The same, drawn among every kind of the table.
+GeneratedExercise GenerateExercise(RandomSource& random, const KindSet& kindEnabled,
                                    const NumberFormat& format);
+
+// The first box of the exercise that is asked and that no formula reaches from what it states.
+std::optional<Quantity> FirstUnreachedBox(const Exercise& exercise);
 
 // The first quantity in order whose box is part of the circuit and not stated: where the
 // student starts typing. Z qualifies for every kind, so there always is one.
 Quantity FirstAskedQuantity(const Exercise& exercise);
 
 // What the supply box shows with the whole solution on view: the stated supply, or the
-// solution's supply voltage where only the current was stated.
+// supply voltage of the displayed solution where only the current was stated.
 std::string SupplyTextForView(const Exercise& exercise, const NumberFormat& format);
 
 } // namespace phasorama

@@ -10,6 +10,7 @@
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
 #include "phasorama/session.h"
+#include "phasorama/working.h"
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,8 @@ struct ReportQuestion {
     PhaseRelation rightPhase = PhaseRelation::InPhase;
     bool phaseRight = true;
     bool allRight = true;
+    // How the question is worked, with the student's slip marked.
+    Working working;
 };
 
 // Every question the session has checked so far, numbered from 1.
@@ -65,6 +68,8 @@ struct SheetExercise {
     std::vector<SheetValue> givens;
     std::vector<SheetValue> asked;
     PhaseRelation phase = PhaseRelation::InPhase;
+    // How the key's values are found, each with its formula and the numbers put in.
+    Working working;
 };
 
 // The first count exercises of the code's test, as a student of that code gets them; the key

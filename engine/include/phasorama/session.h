@@ -15,6 +15,7 @@
 #include "phasorama/model.h"
 #include "phasorama/numbers.h"
 #include "phasorama/phasor_scene.h"
+#include "phasorama/practice.h"
 #include "phasorama/random.h"
 #include "phasorama/score.h"
 #include "phasorama/statistics.h"
@@ -134,7 +135,18 @@ public:
     // Counts from the next press; the exercise on screen keeps its kind.
     void ToggleKind(CircuitKind kind);
 
+    // Practice by weak spots: with the student's history, each next kind is drawn from the
+    // enabled kinds by WeakSpotChances, and the code no longer gives the test; without, every
+    // kind is drawn evenly, from the same draws as ever. The window gives none to a test started
+    // from a code, which keeps the code's exercises.
+    void SetWeakSpots(const std::optional<KindHistory>& history) { weakSpots_ = history; }
+    const std::optional<KindHistory>& weakSpots() const { return weakSpots_; }
+    // Why the exercise's kind was drawn, where it was drawn by chances.
+    const std::optional<KindDrawReason>& drawReason() const { return drawReason_; }
+
 private:
+    Exercise DrawWeightedExercise(const NumberFormat& format);
+
     RandomSource random_;
     ExerciseCode code_;
     bool codeHolds_ = true;
@@ -151,6 +163,8 @@ private:
     bool solutionShown_ = false;
     std::optional<CheckedEntries> checked_;
     PerQuantity<BoxExplanation> explanations_{};
+    std::optional<KindHistory> weakSpots_;
+    std::optional<KindDrawReason> drawReason_;
 };
 
 } // namespace phasorama

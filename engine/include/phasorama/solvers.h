@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The solvers of the seven circuit kinds. Each computes, in place, those of its quantities that
-// hold exactly 0; a Z of -1 afterwards means that no circuit fits the stated values.
+// The solvers of the circuit kinds, one for each row of kKinds. Each computes, in place, those of
+// its quantities that hold exactly 0; a Z of -1 afterwards means that no circuit fits the stated
+// values.
 #pragma once
 
 #include "phasorama/model.h"
