@@ -62,15 +62,14 @@ void CommandLineOptionsTest::nameTakenOut_data() {
     QTest::newRow("--name=value") << QStringList{program, "--name=Jana", "--reset-settings"}
                                   << QStringList{program, "--reset-settings"}
                                   << QStringLiteral("Jana") << true;
-    QTest::newRow("the last of two")
-        << QStringList{program, "--name", "Jana", "--name", "Piotr"} << QStringList{program}
-        << QStringLiteral("Piotr") << true;
+    QTest::newRow("the last of two") << QStringList{program, "--name", "Jana", "--name", "Piotr"}
+                                     << QStringList{program} << QStringLiteral("Piotr") << true;
     QTest::newRow("a name in another script")
         << QStringList{program, "--name", "Ünal Şahin"} << QStringList{program}
         << QStringLiteral("Ünal Şahin") << true;
     // What the parser must still see and refuse, or read as something else.
-    QTest::newRow("--name without a value") << QStringList{program, "--name"}
-                                            << QStringList{program, "--name"} << QString() << false;
+    QTest::newRow("--name without a value")
+        << QStringList{program, "--name"} << QStringList{program, "--name"} << QString() << false;
     QTest::newRow("the value of another option")
         << QStringList{program, "--worksheet", "--name", "Jana"}
         << QStringList{program, "--worksheet", "--name", "Jana"} << QString() << false;
@@ -81,9 +80,9 @@ void CommandLineOptionsTest::nameTakenOut_data() {
     QTest::newRow("a report named like the option")
         << QStringList{program, "--mark", "summary.csv", "name", "Jana"}
         << QStringList{program, "--mark", "summary.csv", "name", "Jana"} << QString() << false;
-    QTest::newRow("--names is another option") << QStringList{program, "--names", "Jana"}
-                                               << QStringList{program, "--names", "Jana"}
-                                               << QString() << false;
+    QTest::newRow("--names is another option")
+        << QStringList{program, "--names", "Jana"} << QStringList{program, "--names", "Jana"}
+        << QString() << false;
 }
 
 void CommandLineOptionsTest::nameTakenOut() {
