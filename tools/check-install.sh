@@ -250,7 +250,9 @@ pass "phasorama --version and --help"
 # options and never quits on its own.
 start_program() {
     local folder=$1 program=$2 log=$3
-    (cd "$folder" && exec env QT_QPA_PLATFORM=offscreen "$program" >"$log" 2>&1) &
+    # Settings in a folder of the check's own: the user's are never read or written.
+    (cd "$folder" && exec env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" \
+        "$program" >"$log" 2>&1) &
     program_pid=$!
     sleep 3
 }

@@ -24,9 +24,14 @@ done
 
 xvfb_pid=
 program_log=$(mktemp)
+# The program remembers its settings; the runs read and write a folder of their own, never the
+# user's, and each starts as on the first day.
+settings_home=$(mktemp -d)
+export XDG_CONFIG_HOME=$settings_home
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -f "$program_log"
+    rm -rf "$settings_home"
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then

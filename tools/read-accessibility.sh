@@ -21,7 +21,10 @@ DISPLAY=$display dbus-run-session -- sh -c '
     /usr/libexec/at-spi2-registryd &
     sleep 1
     cd "$1/data"
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$2/ui/phasorama" &
+    # A settings folder of its own: the program starts as on the first day, the user'"'"'s
+    # settings untouched.
+    XDG_CONFIG_HOME=$(mktemp -d) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
+        "$2/ui/phasorama" &
     program=$!
     sleep 3
     /usr/bin/python3 "$1/tools/read-accessibility.py"

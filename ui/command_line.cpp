@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +34,9 @@ namespace {
 constexpr QLatin1String kCode("code");
 constexpr QLatin1String kWorksheet("worksheet");
 constexpr QLatin1String kCount("count");
+constexpr QLatin1String kMark("mark");
+constexpr QLatin1String kName("name");
+constexpr QLatin1String kResetSettings("reset-settings");
 
 // The program's options, in the order --help lists them. The texts are translated in the
 // context "main" when the parser is described.
@@ -69,6 +74,19 @@ constexpr std::array kOptionRows = {
         "count",
         QT_TRANSLATE_NOOP("main", "The number of exercises on the worksheet, 10 unless given."),
         QT_TRANSLATE_NOOP("main", "number"), false},
+    OptionRow{"mark",
+              QT_TRANSLATE_NOOP("main",
+                                "Mark the students' CSV reports given after the options again "
+                                "and write the class summary to this PDF or CSV file, naming "
+                                "every altered report; then exit."),
+              QT_TRANSLATE_NOOP("main", "file"), true},
+    OptionRow{"name",
+              QT_TRANSLATE_NOOP("main", "The student's name, put on every report of this run."),
+              QT_TRANSLATE_NOOP("main", "name"), false},
+    OptionRow{
+        "reset-settings",
+        QT_TRANSLATE_NOOP("main", "Forget the remembered settings and start as on the first day."),
+        "", false},
 };
 
 // The sentences that say why the window cannot open.
@@ -159,6 +177,48 @@ bool AsksForNoWindow(int argc, char* argv[]) {
         }
     }
     return false;
+}
+
+std::optional<QString> TakeNameOption(std::vector<char*>& arguments) {
+    std::optional<QString> name;
+    // The last element is the null pointer that ends the arguments.
+    std::size_t at = 1;
+    while (at + 1 < arguments.size()) {
+        std::string_view word(arguments[at]);
+        if (word == "--") {
+            break;
+        }
+        if (!word.starts_with('-') || word == "-") {
+            ++at;
+            continue;
+        }
+        word.remove_prefix(word.starts_with("--") ? 2 : 1);
+        const std::size_t equals = word.find('=');
+        const std::string_view option = word.substr(0, equals);
+        if (option == std::string_view("name")) {
+            if (equals != std::string_view::npos) {
+                name = Local(word.substr(equals + 1));
+                arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
+                continue;
+            }
+            if (at + 2 < arguments.size()) {
+                name = Local(arguments[at + 1]);
+                arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at),
+                                arguments.begin() + static_cast<std::ptrdiff_t>(at + 2));
+                continue;
+            }
+            break;
+        }
+        const auto* const row =
+            std::find_if(kOptionRows.begin(), kOptionRows.end(),
+                         [option](const OptionRow& r) { return r.name == option; });
+        // The value that follows is no option of its own.
+        if (row != kOptionRows.end() && TakesValue(*row) && equals == std::string_view::npos) {
+            ++at;
+        }
+        ++at;
+    }
+    return name;
 }
 
 MissingDisplay LookForDisplay(int argc, char* argv[]) {
@@ -322,13 +382,30 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
-// The options once the parser has read them; refuses what makes no sense.
-StartOptions OptionsOf(const QCommandLineParser& parser) {
-    if (!parser.positionalArguments().isEmpty()) {
+// The options once the parser has read them, with the name taken out before; refuses what
+// makes no sense.
+StartOptions OptionsOf(const QCommandLineParser& parser, const std::optional<QString>& takenName) {
+    StartOptions options;
+    if (parser.isSet(kMark)) {
+        options.mark = parser.value(kMark);
+        options.reports = parser.positionalArguments();
+        if (options.mark->isEmpty()) {
+            Refuse(QCoreApplication::translate(
+                "main", "--mark needs the name of the summary file to write."));
+        }
+        if (options.reports.isEmpty()) {
+            Refuse(QCoreApplication::translate("main", "--mark needs the reports to mark."));
+        }
+    } else if (!parser.positionalArguments().isEmpty()) {
         Refuse(QCoreApplication::translate("main", "Unexpected argument '%1'.")
                    .arg(parser.positionalArguments().constFirst()));
     }
-    StartOptions options;
+    options.resetSettings = parser.isSet(kResetSettings);
+    if (parser.isSet(kName)) {
+        options.name = parser.value(kName).simplified();
+    } else if (takenName) {
+        options.name = takenName->simplified();
+    }
     if (parser.isSet(kCode)) {
         const QString typed = parser.value(kCode);
         const CodeReading reading = ReadCode(typed.toStdString());
@@ -364,13 +441,14 @@ StartOptions OptionsOf(const QCommandLineParser& parser) {
 
 } // namespace
 
-StartOptions ReadCommandLine(const QCoreApplication& application) {
+StartOptions ReadCommandLine(const QCoreApplication& application,
+                             const std::optional<QString>& takenName) {
     QCoreApplication::setApplicationName(QStringLiteral("phasorama"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QCommandLineParser parser;
     DescribeOptions(parser);
     parser.process(application);
-    return OptionsOf(parser);
+    return OptionsOf(parser, takenName);
 }
 
 } // namespace phasorama

@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's command line: --help and --version, the code of the test to start with, and
-// a worksheet to write instead of opening the window.
+// The program's command line: --help and --version, the code of the test to start with, a
+// worksheet to write or reports to mark instead of opening the window, the student's name and a
+// clean start.
 #pragma once
+
+#include "class_files.h"
 
 #include "phasorama/exercise_code.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -20,15 +24,19 @@ struct StartOptions {
     std::optional<ExerciseCode> code;
     // The PDF file to write the worksheet to.
     std::optional<QString> worksheet;
-    int count = 10;
+    int count = kWorksheetExercises;
+    // The summary file to write, and the reports to mark for it.
+    std::optional<QString> mark;
+    QStringList reports;
+    // The student's name for every report of the run.
+    std::optional<QString> name;
+    // Start as on the first day, forgetting what was remembered.
+    bool resetSettings = false;
 };
-
-// The most exercises a worksheet takes.
-inline constexpr int kMostWorksheetExercises = 500;
 
 // Looks through the arguments, before any application object exists, for an option that is
 // answered without a window: --help, --help-all, --version and those of the table of options
-// that say so (--worksheet).
+// that say so (--worksheet, --mark).
 bool AsksForNoWindow(int argc, char* argv[]);
 
 // What the platform the window would open on lacks: nothing, or its display where none is set
@@ -41,6 +49,15 @@ MissingDisplay LookForDisplay(int argc, char* argv[]);
 // that opens no window they put it on the offscreen platform, which needs no display, whatever
 // QT_QPA_PLATFORM or -platform say, and leave out the X11 display -display names.
 std::vector<char*> ApplicationArguments(int argc, char* argv[], bool offscreen);
+
+// Takes the student's name (--name NAME, --name=NAME, -name NAME) out of the arguments the
+// application is to be made with, which end in a null pointer, and gives the last one taken.
+// The X11 platform takes -name and --name with their values for itself, as the class of its
+// windows, so that the parser would never see them there; taken out first, the name reaches the
+// program on every platform. The words are read as the parser reads them: "--" ends the
+// options, and the value of another option is no option of its own. A --name without a value
+// is left for the parser to refuse.
+std::optional<QString> TakeNameOption(std::vector<char*>& arguments);
 
 // The sentence that names the missing display, in the interface language.
 QString MissingDisplayText(MissingDisplay missing);
@@ -68,6 +85,8 @@ public:
 // -platform, ...). --help, --help-all and --version print and end the program with 0; an
 // unknown option, a stray argument, a code that is none or a count out of range print why and
 // end it with 1.
-StartOptions ReadCommandLine(const QCoreApplication& application);
+// A name taken out by TakeNameOption is the student's as if the parser had read it.
+StartOptions ReadCommandLine(const QCoreApplication& application,
+                             const std::optional<QString>& takenName = std::nullopt);
 
 } // namespace phasorama

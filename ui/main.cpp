@@ -8,6 +8,7 @@
 #include "error_report.h"
 #include "progress_store.h"
 #include "safe_file.h"
+#include "settings.h"
 #include "start.h"
 #include "start_code.h"
 #include "tfkelvane.h"
@@ -59,6 +60,33 @@ int WriteWorksheet(const QApplication& application, const phasorama::StartOption
     return EXIT_SUCCESS;
 }
 
+// Marks the reports again and writes the class summary, without a window; names on the error
+// stream every report that was altered or could not be read.
+int MarkReports(const QApplication& application, const phasorama::StartOptions& options) {
+    const QString output = QFileInfo(*options.mark).absoluteFilePath();
+    try {
+        const phasorama::ClassMarking marking =
+            phasorama::WriteMarkingFile(output, options.reports, QLocale());
+        std::printf("%s\n", qUtf8Printable(output));
+        for (const phasorama::MarkedReport& report : marking.reports) {
+            if (!report.alterations.isEmpty()) {
+                std::fprintf(stderr, "%s\n",
+                             qUtf8Printable(QCoreApplication::translate("main", "%1: altered: %2")
+                                                .arg(report.file, report.alterations.join(
+                                                                      QStringLiteral("; ")))));
+            }
+        }
+        for (const QString& broken : marking.broken) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(broken));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(application.applicationName()),
+                     error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,15 +99,21 @@ int main(int argc, char* argv[]) {
         withoutWindow ? phasorama::MissingDisplay::kNone : phasorama::LookForDisplay(argc, argv);
     const bool offscreen = withoutWindow || missing != phasorama::MissingDisplay::kNone;
     std::vector<char*> arguments = phasorama::ApplicationArguments(argc, argv, offscreen);
+    // Before the platform can take it for itself.
+    const std::optional<QString> name = phasorama::TakeNameOption(arguments);
+    int argumentCount = static_cast<int>(arguments.size()) - 1;
     std::optional<phasorama::ApplicationStartGuard> starting(std::in_place, argc, argv, offscreen);
-    QApplication application(argc, arguments.data());
+    QApplication application(argumentCount, arguments.data());
     starting.reset();
     // Ties the windows to the installed menu entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.phasorama.Phasorama"));
     // Before any text is shown, so that every one is looked up in the user's language, the
     // summary of --help included.
     phasorama::InstallTranslations(application, QLocale());
-    const phasorama::StartOptions options = phasorama::ReadCommandLine(application);
+    const phasorama::StartOptions options = phasorama::ReadCommandLine(application, name);
+    if (options.mark) {
+        return MarkReports(application, options);
+    }
     if (options.worksheet) {
         return WriteWorksheet(application, options);
     }
@@ -94,6 +128,10 @@ int main(int argc, char* argv[]) {
         phasorama::DataFolderCandidates(QDir::currentPath(), QApplication::applicationDirPath()),
         options.code);
     fKelvane->SetProgressStore(progress);
+    if (options.name && !options.name->isEmpty()) {
+        fKelvane->SetStudent({*options.name, {}}, true);
+    }
+    fKelvane->UseSettingsFile(phasorama::SettingsPath(), options.resetSettings);
     fKelvane->show();
     QApplication::exec();
     return 0;

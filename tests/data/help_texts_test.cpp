@@ -290,7 +290,7 @@ TEST(GermanHelp, UsesTheSchoolsWordsAndGermanQuotes) {
         {"Dezimalen", "Nachkommastellen"},
         {"Gesamtimpedanz", "Scheinwiderstand"},
         {"Impedanz", "Scheinwiderstand"},
-        {"Fragen", "Aufgaben"},
+        {"Frage", "Aufgabe"},
         {"\"", "„…“"},
     };
     for (const char* file : {"help1_de.txt", "help2_de.txt"}) {

@@ -275,9 +275,9 @@ void CheckMnemonics(const QString& menuName, const QList<QAction*>& items, QStri
 
 // The kind names as the German heading writes them, whole names rather than "... circuit".
 QString HeadingKindName(CircuitKind kind) {
-    constexpr PerKind<const char*> kGerman = {
-        {"reiner Widerstand", "reine Spule", "reiner Kondensator", "RL-Reihenschaltung",
-         "RC-Reihenschaltung", "RLC-Reihenschaltung", "RLC-Parallelschaltung"}};
+    constexpr PerKind<const char*> kGerman = {{"R-Schaltung", "L-Schaltung", "C-Schaltung",
+                                               "RL-Reihenschaltung", "RC-Reihenschaltung",
+                                               "RLC-Reihenschaltung", "RLC-Parallelschaltung"}};
     return QString::fromUtf8(kGerman[kind]);
 }
 

@@ -15,6 +15,7 @@
 #include "tfcode.h"
 #include "tfkelvane.h"
 #include "tfstatistics.h"
+#include "tfstudent.h"
 #include "translations.h"
 #include "ui_test_support.h"
 #include "working_text.h"
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,11 +37,13 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -146,13 +150,19 @@ struct DialogScript {
     QStringList typed;
     QStringList boxTexts;
     int dialogsSeen = 0;
+    int unsavedAsked = 0;
 };
 
 void RunWithDialogs(DialogScript& script, const std::function<void()>& action) {
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&script] {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* const box = qobject_cast<QMessageBox*>(modal);
+            box != nullptr && box->button(QMessageBox::Discard) != nullptr) {
+            // The answered questions are given up on purpose.
+            ++script.unsavedAsked;
+            box->button(QMessageBox::Discard)->click();
+        } else if (box != nullptr) {
             script.boxTexts << box->text();
             box->done(QMessageBox::Ok);
         } else if (auto* const dialog = qobject_cast<TfCode*>(modal)) {
@@ -204,12 +214,18 @@ private slots:
     void worksheetHoldsEveryGivenAndTheKey_data();
     void worksheetHoldsEveryGivenAndTheKey();
     void worksheetNeedsItsDiagrams();
+    void tenExercisesFitFourPages_data();
+    void tenExercisesFitFourPages();
+    void packingFillsPagesInOrder();
+    void reportWordsStandWhole_data();
+    void reportWordsStandWhole();
     void printingThroughTheMenu();
     void reportCsvMatchesTheSession_data();
     void reportCsvMatchesTheSession();
     void reportPdfHoldsTheQuestions();
     void keyAndReportShowTheWorking();
     void savingThroughTheMenu();
+    void savingBeforeANewTest();
     void failedWriteLeavesTheOldFile();
 };
 
@@ -282,7 +298,7 @@ void ClassTest::statisticsNameTheCode() {
     KindItem(window, CircuitKind::PureResistor)->trigger();
     CheckExercise(window, true);
     QCOMPARE(line->text(), QStringLiteral("Code: 3J99ZH (circuits changed since)"));
-    Item(window, "mTestNew")->trigger();
+    AnsweringUnsaved(QMessageBox::Discard, [&] { Item(window, "mTestNew")->trigger(); });
     QCOMPARE(line->text(), QStringLiteral("Code: ") + QStringOf(CodeText(window.session().code())));
     QVERIFY(!window.session().code().kinds[CircuitKind::PureResistor]);
 }
@@ -328,7 +344,7 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         const QString heading = QStringLiteral("%1 %2: %3")
                                     .arg(exerciseWord)
                                     .arg(item.number)
-                                    .arg(texts::Heading(item.kind));
+                                    .arg(texts::CircuitHeading(item.kind));
         QVERIFY2(sheet.contains(heading), qPrintable(heading));
         QVERIFY2(key.contains(QString(heading).remove(QLatin1Char(' '))), qPrintable(heading));
         for (const SheetValue& given : item.givens) {
@@ -338,7 +354,9 @@ void ClassTest::worksheetHoldsEveryGivenAndTheKey() {
         }
         for (const SheetValue& asked : item.asked) {
             // The grid names the box, empty; the key gives the value.
-            QVERIFY(sheet.contains(texts::QuantityRowName(asked.quantity)));
+            QVERIFY(QString(sheet)
+                        .remove(QLatin1Char(' '))
+                        .contains(texts::BoxCaption(asked.quantity) + QLatin1Char('=')));
             const QString value = QStringLiteral("%1=%2").arg(texts::BoxCaption(asked.quantity),
                                                               QStringOf(asked.value));
             QVERIFY2(key.contains(value), qPrintable(value));
@@ -370,6 +388,124 @@ void ClassTest::worksheetNeedsItsDiagrams() {
     QVERIFY(!QFile::exists(path));
 }
 
+void ClassTest::tenExercisesFitFourPages_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("german");
+    for (const char* code : {"4711", "3J99ZH", "K7M2QL", "1"}) {
+        QTest::newRow(code) << QString::fromLatin1(code) << false;
+    }
+    QTest::newRow("4711, de_DE") << QStringLiteral("4711") << true;
+}
+
+// Ten mixed exercises on at most four pages, the key on pages of its own; the key printed apart
+// holds no exercise to work.
+void ClassTest::tenExercisesFitFourPages() {
+    QFETCH(QString, code);
+    QFETCH(bool, german);
+    std::unique_ptr<GermanTexts> texts;
+    if (german) {
+        texts = std::make_unique<GermanTexts>();
+    }
+    const ExerciseCode exerciseCode = *ReadCode(code.toStdString()).code;
+    const QString path = data_->path(QStringLiteral("ten.pdf"));
+    // On A4: British English, or German.
+    const QLocale locale = german ? QLocale() : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    WriteWorksheetFile(path, exerciseCode, 10, locale, QDir::currentPath());
+    const QStringList pages = PdfPages(path);
+    const QString keyHeader =
+        german ? QStringLiteral("Lösungen —") : QStringLiteral("answer key —");
+    const auto sheetPages = std::count_if(
+        pages.begin(), pages.end(), [&](const QString& page) { return !page.contains(keyHeader); });
+    QVERIFY2(sheetPages <= 4, qPrintable(QStringLiteral("%1 pages").arg(sheetPages)));
+    // Each exercise once, and no heading names the program.
+    const QString sheet = pages.mid(0, sheetPages).join(QLatin1Char('\n'));
+    for (int n = 1; n <= 10; ++n) {
+        QCOMPARE(
+            sheet.count(QStringLiteral("%1 %2:")
+                            .arg(german ? QStringLiteral("Aufgabe") : QStringLiteral("Exercise"))
+                            .arg(n)),
+            1);
+    }
+    QVERIFY(!sheet.contains(QStringLiteral(": Phasorama")));
+
+    const QString keyPath = data_->path(QStringLiteral("key.pdf"));
+    QFile keyFile(keyPath);
+    QVERIFY(keyFile.open(QIODevice::WriteOnly));
+    WriteWorksheetPdf(keyFile, exerciseCode, 10, locale, QDir::currentPath(),
+                      WorksheetParts::KeyOnly);
+    keyFile.close();
+    const QStringList keyPages = PdfPages(keyPath);
+    QCOMPARE(keyPages.size(), static_cast<qsizetype>(pages.size() - sheetPages));
+    for (const QString& page : keyPages) {
+        QVERIFY(page.contains(keyHeader));
+        QVERIFY(!page.contains(german ? QStringLiteral("Gegeben:") : QStringLiteral("Given:")));
+    }
+}
+
+void ClassTest::packingFillsPagesInOrder() {
+    using Pages = std::vector<std::vector<std::size_t>>;
+    // In order while they fit; a later small one fills the room a large one leaves; one too
+    // large for any page still gets a page of its own.
+    QCOMPARE(PackExercises({40, 40, 40}, 100, 100), (Pages{{0, 1}, {2}}));
+    QCOMPARE(PackExercises({60, 50, 30, 50}, 100, 100), (Pages{{0, 2}, {1, 3}}));
+    QCOMPARE(PackExercises({30, 150, 30}, 80, 100), (Pages{{0, 2}, {1}}));
+    QCOMPARE(PackExercises({}, 100, 100), Pages{});
+}
+
+void ClassTest::reportWordsStandWhole_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("en_US") << false;
+    QTest::newRow("de_DE") << true;
+}
+
+// Every verdict and heading of the report's tables is read back whole from the PDF; an entry
+// too long for its column is shortened with an ellipsis, not run into the next.
+void ClassTest::reportWordsStandWhole() {
+    QFETCH(bool, german);
+    std::unique_ptr<GermanTexts> texts;
+    if (german) {
+        texts = std::make_unique<GermanTexts>();
+    }
+    const std::unique_ptr<TfKelvane> window = WindowWithCurrentCarriedToIR();
+    EnterRightAnswers(*window);
+    const QString slip = german ? QStringLiteral("9,8765") : QStringLiteral("9.8765");
+    Box(*window, Quantity::I)->setText(slip);
+    Box(*window, Quantity::IR)->setText(slip);
+    const Quantity longOne = Quantity::Z;
+    QVERIFY(IsAsked(window->exercise(), longOne));
+    Box(*window, longOne)->setText(QString(120, QLatin1Char('7')));
+    Press(*window);
+    const QString path = data_->path(QStringLiteral("words.pdf"));
+    WriteReportFile(path, window->session(), QDateTime(QDate(2026, 12, 24), QTime(9, 30)),
+                    QLocale(), {QStringLiteral("Jana Nowak"), QStringLiteral("E2b")});
+    const QString all = PdfPages(path).join(QLatin1Char('\n'));
+    const QStringList words =
+        german ? QStringList{QStringLiteral("Folgefehler"),    QStringLiteral("falsch"),
+                             QStringLiteral("richtig"),        QStringLiteral("gegeben"),
+                             QStringLiteral("Richtiger Wert"), QStringLiteral("Urteil"),
+                             QStringLiteral("Eingabe")}
+               : QStringList{QStringLiteral("carried forward"),
+                             QStringLiteral("wrong"),
+                             QStringLiteral("right"),
+                             QStringLiteral("given"),
+                             QStringLiteral("Right value"),
+                             QStringLiteral("Verdict"),
+                             QStringLiteral("Entry")};
+    for (const QString& word : words) {
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(word)))
+                     .match(all)
+                     .hasMatch(),
+                 qPrintable(word));
+    }
+    QVERIFY(all.contains(QStringLiteral("7777\u2026")));
+    QVERIFY(!all.contains(QString(120, QLatin1Char('7'))));
+    // Whose it is, on every page.
+    for (const QString& page : PdfPages(path)) {
+        QVERIFY(page.contains(QStringLiteral("Jana Nowak (E2b)")));
+    }
+}
+
 void ClassTest::printingThroughTheMenu() {
     TfKelvane window(kCode);
     // Qt's print dialog, told to print into a PDF file.
@@ -391,11 +527,35 @@ void ClassTest::printingThroughTheMenu() {
     const QString all = PdfPages(path).join(QLatin1Char('\n'));
     for (const SheetExercise& item :
          WorksheetExercises(kCode, kWorksheetExercises, NumberFormatOf())) {
-        QVERIFY(all.contains(
-            QStringLiteral("Exercise %1: %2").arg(item.number).arg(texts::Heading(item.kind))));
+        QVERIFY(all.contains(QStringLiteral("Exercise %1: %2")
+                                 .arg(item.number)
+                                 .arg(texts::CircuitHeading(item.kind))));
     }
     QVERIFY(!all.contains(QStringLiteral("Exercise 11:")));
     QVERIFY(PdfInfo(path).contains(QStringLiteral("(letter)")));
+
+    // As many as asked for; the key apart, for the teacher, without the exercises.
+    QVERIFY(PrintWorksheetAnswering(
+                window,
+                [&](QPrintDialog& dialog) {
+                    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+                },
+                3)
+                .isEmpty());
+    QString three = PdfPages(path).join(QLatin1Char('\n'));
+    QVERIFY(three.contains(QStringLiteral("Exercise 3:")));
+    QVERIFY(!three.contains(QStringLiteral("Exercise 4:")));
+    QVERIFY(three.contains(QStringLiteral("Given:")));
+    QVERIFY(PrintWorksheetAnswering(
+                window,
+                [&](QPrintDialog& dialog) {
+                    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+                },
+                3, "mTestPrintKey")
+                .isEmpty());
+    three = PdfPages(path).join(QLatin1Char('\n'));
+    QVERIFY(three.contains(QStringLiteral("Exercise 3:")));
+    QVERIFY(!three.contains(QStringLiteral("Given:")));
 
     // A file that is not a regular one is refused before anything is opened: a named pipe
     // without a reader would hold the window for as long as none comes.
@@ -448,26 +608,29 @@ void ClassTest::reportCsvMatchesTheSession() {
     const QList<QStringList> rows = ParseCsv(file.readAll(), separator);
 
     const NumberFormat format = NumberFormatOf();
-    QCOMPARE(rows.at(0).at(1),
+    // Whose it is first; both are empty for a report written without them.
+    QCOMPARE(rows.at(0).at(0), QStringLiteral("Name")); // the same word in German
+    QCOMPARE(rows.at(0).value(1), QString());
+    QCOMPARE(rows.at(2).at(1),
              german ? QStringLiteral("24.12.2026 09:30") : QStringLiteral("12/24/2026 9:30 AM"));
-    QCOMPARE(rows.at(1).at(1), QStringLiteral("3J99ZH"));
-    QCOMPARE(rows.at(2).at(1), QStringLiteral("3"));
-    QCOMPARE(rows.at(3).at(1), QStringLiteral("1"));
-    QCOMPARE(rows.at(4).at(1), QStringOf(window.score().PercentageText(format)));
+    QCOMPARE(rows.at(3).at(1), QStringLiteral("3J99ZH"));
+    QCOMPARE(rows.at(4).at(1), QStringLiteral("3"));
+    QCOMPARE(rows.at(5).at(1), QStringLiteral("1"));
+    QCOMPARE(rows.at(6).at(1), QStringOf(window.score().PercentageText(format)));
     const QString right = german ? QStringLiteral("richtig") : QStringLiteral("right");
     const QString wrong = german ? QStringLiteral("falsch") : QStringLiteral("wrong");
     const QString given = german ? QStringLiteral("gegeben") : QStringLiteral("given");
     const QString carried =
         german ? QStringLiteral("Folgefehler") : QStringLiteral("carried forward");
 
-    qsizetype at = 7; // after the header rows, the empty row and the table's own header
+    qsizetype at = 9; // after the header rows, the empty row and the table's own header
     int boxes = 0;
     for (const ReportQuestion& question : ReportQuestions(window.session(), format)) {
         for (const ReportBox& box : question.boxes) {
             const QStringList& row = rows.at(at++);
             QCOMPARE(row.size(), 7);
             QCOMPARE(row[0], QString::number(question.number));
-            QCOMPARE(row[1], texts::KindName(question.kind));
+            QCOMPARE(row[1], texts::CircuitHeading(question.kind));
             QCOMPARE(row[2], texts::BoxCaption(box.quantity));
             QCOMPARE(row[3], QStringOf(box.entry));
             QCOMPARE(row[4], QStringOf(box.rightValue));
@@ -487,7 +650,7 @@ void ClassTest::reportCsvMatchesTheSession() {
     const Exercise& last = window.session().history().back().exercise;
     const Quantity emptied = AskedQuantities(last).front();
     const QStringList emptiedRow = {QStringLiteral("3"),
-                                    texts::KindName(last.kind),
+                                    texts::CircuitHeading(last.kind),
                                     texts::BoxCaption(emptied),
                                     QString(),
                                     QStringOf(FormatResult(last.solution[emptied], format)),
@@ -517,7 +680,7 @@ void ClassTest::reportPdfHoldsTheQuestions() {
     for (const ReportQuestion& question : ReportQuestions(window.session(), NumberFormatOf())) {
         QVERIFY(all.contains(QStringLiteral("Question %1: %2")
                                  .arg(question.number)
-                                 .arg(texts::Heading(question.kind))));
+                                 .arg(texts::CircuitHeading(question.kind))));
         for (const ReportBox& box : question.boxes) {
             QVERIFY2(all.contains(QStringOf(box.rightValue)), box.rightValue.c_str());
         }
@@ -580,9 +743,17 @@ void ClassTest::savingThroughTheMenu() {
     const QString chosen = data_->path(QStringLiteral("for-the-teacher"));
     QString offered;
     QTimer answerer;
+    bool askedWhose = false;
     QString typeSpoken;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
-        if (auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        if (auto* const whose = qobject_cast<TfStudent*>(QApplication::activeModalWidget())) {
+            askedWhose = true;
+            whose->findChild<QLineEdit*>(QStringLiteral("edName"))
+                ->setText(QStringLiteral("Jana Nowak"));
+            whose->findChild<QLineEdit*>(QStringLiteral("edClass"))->setText(QStringLiteral("E2b"));
+            QMetaObject::invokeMethod(whose, "accept", Qt::QueuedConnection);
+        } else if (auto* const dialog =
+                       qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             offered = dialog->selectedFiles().value(0);
             // The file-type list is named by its item, so that a screen reader hears a new one.
             auto* const types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -599,11 +770,73 @@ void ClassTest::savingThroughTheMenu() {
     answerer.start(5);
     Item(window, "mTestSaveReport")->trigger();
     answerer.stop();
+    QVERIFY(askedWhose);
     QVERIFY(offered.endsWith(QStringLiteral(".pdf")));
-    QVERIFY(QFile::exists(chosen + QStringLiteral(".csv")));
+    QVERIFY2(QFileInfo(offered).fileName().startsWith(QStringLiteral("Jana-Nowak-3J99ZH-")),
+             qPrintable(offered));
+    QFile csv(chosen + QStringLiteral(".csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ParseCsv(csv.readAll(), QLatin1Char(','));
+    QCOMPARE(rows.at(0), (QStringList{QStringLiteral("Name"), QStringLiteral("Jana Nowak")}));
+    QCOMPARE(rows.at(1), (QStringList{QStringLiteral("Class"), QStringLiteral("E2b")}));
     QCOMPARE(typeSpoken, QStringLiteral("File type: Spreadsheet table (*.csv)"));
     // The closed dialog said nothing; the window says what was written.
     QCOMPARE(window.announcement().said(), QStringLiteral("Report saved as for-the-teacher.csv."));
+    // Saved, the test is given up without a question.
+    QVERIFY(!window.unsavedWork());
+}
+
+// "Save report" in the question before a new test saves, then starts it; a file dialog cancelled
+// keeps the test as it was.
+void ClassTest::savingBeforeANewTest() {
+    TfKelvane window(kCode);
+    CheckExercise(window, true);
+    const QString chosen = data_->path(QStringLiteral("before-the-next"));
+    bool cancelDialog = true;
+    int asked = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* const box = qobject_cast<QMessageBox*>(modal);
+            box != nullptr && box->button(QMessageBox::Save) != nullptr) {
+            ++asked;
+            box->button(QMessageBox::Save)->click();
+        } else if (auto* const whose = qobject_cast<TfStudent*>(modal)) {
+            whose->findChild<QLineEdit*>(QStringLiteral("edName"))
+                ->setText(QStringLiteral("Jana Nowak"));
+            QMetaObject::invokeMethod(whose, "accept", Qt::QueuedConnection);
+        } else if (auto* const dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (cancelDialog) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            dialog->selectNameFilter(dialog->nameFilters().at(1));
+            emit dialog->filterSelected(dialog->nameFilters().at(1));
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    answerer.start(5);
+    Item(window, "mTestNew")->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(window.unsavedWork());
+    QCOMPARE(window.score().questionCount, 1);
+    QVERIFY(!QFile::exists(chosen + QStringLiteral(".csv")));
+
+    cancelDialog = false;
+    Item(window, "mTestNew")->trigger();
+    answerer.stop();
+    QCOMPARE(asked, 2);
+    QCOMPARE(window.score().questionCount, 0);
+    QVERIFY(!window.unsavedWork());
+    QFile csv(chosen + QStringLiteral(".csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ParseCsv(csv.readAll(), QLatin1Char(','));
+    QCOMPARE(rows.at(0), (QStringList{QStringLiteral("Name"), QStringLiteral("Jana Nowak")}));
+    const QString code = QString::fromStdString(CodeText(kCode));
+    QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const QStringList& row) {
+        return row.value(0) == QStringLiteral("Code") && row.value(1) == code;
+    }));
 }
 
 void ClassTest::failedWriteLeavesTheOldFile() {

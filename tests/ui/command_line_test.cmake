@@ -47,7 +47,8 @@ expect("-h with a Qt option" "${no_display}" 0 "-h, --help" -style fusion -h)
 expect("unknown option" "${offscreen}" 1 "phasorama: Unknown option 'colour'\\." --colour)
 expect("stray argument" "${offscreen}" 1 "phasorama: Unexpected argument 'help1.txt'\\." help1.txt)
 expect("--code, --worksheet and --count in --help" "${no_display}" 0
-    "--code <code>.*--worksheet <file>.*--count <number>" --help)
+    "--code <code>.*--worksheet <file>.*--count <number>.*--mark <file>.*--name <name>" --help)
+expect("--mark without reports" "${no_display}" 1 "--mark needs the reports to mark" --mark out.csv)
 
 # What needs no window works without a display, whatever platform is chosen; the window itself
 # says which display is missing, once, and ends with 1 instead of Qt's abort.
@@ -98,6 +99,14 @@ foreach(display no_display no_display_xcb offscreen)
         --bogus)
     expect("mistyped code, ${display}" "${${display}}" 1
         "^phasorama: \"3J99ZX\" is not an exercise code\\. A character is mistyped" --code 3J99ZX)
+    # The name is taken out before the platform can take it; a lone --name is still refused, and
+    # only the name's own words go.
+    expect("--name without a value, ${display}" "${${display}}" 1
+        "^phasorama: Missing value after '--name'\\.\n$" --name)
+    expect("-name with a stray argument, ${display}" "${${display}}" 1
+        "^phasorama: Unexpected argument 'stray'\\.\n$" -name "Jana Nowak" stray)
+    expect("--name= with a bad code, ${display}" "${${display}}" 1
+        "^phasorama: \"3J99ZX\" is not an exercise code" --name=Jana --code 3J99ZX)
 endforeach()
 expect("code too long" "${no_display}" 1 "A code has six characters" --code 3J99ZHH)
 # A code is read as it is typed: a sign is no separator, and a long paste is quoted only in part.
@@ -147,6 +156,18 @@ expect("code in fullwidth forms" "${no_display}" 0 "Code: 3J99ZH\n"
     --worksheet ${OUT}/sheets/wide.pdf --code ３Ｊ９９ＺＨ --count 1)
 expect("code in Arabic-Indic digits" "${no_display}" 0 "Code: 4711\n"
     --worksheet ${OUT}/sheets/arabic.pdf --code ٤٧١١ --count 1)
+
+# The marking, without any display: a report that is none is named on the error stream and
+# skipped, and the summary is written all the same.
+file(WRITE ${OUT}/sheets/nonsense.csv "Name,Nobody\r\nnothing else\r\n")
+expect("marking without a display" "${no_display}" 0 "summary\\.csv
+.*nonsense\\.csv: .*no code"
+    --mark ${OUT}/sheets/summary.csv ${OUT}/sheets/nonsense.csv)
+file(READ ${OUT}/sheets/summary.csv summary)
+if(NOT "${summary}" MATCHES "nonsense\\.csv")
+    message(SEND_ERROR "marking: the summary does not name the broken report:\n${summary}")
+endif()
+
 # Without the data the worksheet is not written, and the program says where it looked.
 set(workdir ${OUT}/sheets)
 expect("worksheet without data" "${no_display}" 1 "circuits" --worksheet nodata.pdf)

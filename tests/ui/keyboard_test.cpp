@@ -360,7 +360,9 @@ void KeyboardTest::standardKeysFromABox() {
     QCOMPARE(QApplication::focusWidget(), box);
     box->setText(QStringLiteral("7"));
 
-    KeyIntoFocus(static_cast<Qt::Key>(key), modifiers);
+    // The counted question is dropped on purpose.
+    AnsweringUnsaved(QMessageBox::Discard,
+                     [&] { KeyIntoFocus(static_cast<Qt::Key>(key), modifiers); });
     switch (key) {
     case Qt::Key_F1:
         QVERIFY(help.isVisible());

@@ -594,7 +594,15 @@ void MainWindowTest::testNewStartsAFreshTest() {
     QCOMPARE(ScoreBox(window, "edSuccess")->text(), QStringLiteral("100%"));
     const Exercise checked = window.exercise();
 
-    QVERIFY(AnswerBoxes([&] { Item(window, "mTestNew")->trigger(); }).empty());
+    // The answered question is in no report: New asks first, and Cancel keeps the test.
+    QCOMPARE(
+        AnsweringUnsaved(QMessageBox::Cancel, [&] { Item(window, "mTestNew")->trigger(); }).size(),
+        1);
+    QCOMPARE(window.score().questionCount, 1);
+    QCOMPARE(window.exercise().solution, checked.solution);
+    QCOMPARE(
+        AnsweringUnsaved(QMessageBox::Discard, [&] { Item(window, "mTestNew")->trigger(); }).size(),
+        1);
     QCOMPARE(window.score().questionCount, 0);
     QCOMPARE(window.score().correctCount, 0);
     for (const char* name : {"edQuestions", "edCorrect", "edSuccess"}) {
@@ -750,6 +758,18 @@ void MainWindowTest::exitClosesTheWindow() {
     ShowAndActivate(window);
     QVERIFY(AnswerBoxes([&] { Item(window, "mTestExit")->trigger(); }).empty());
     QVERIFY(!window.isVisible());
+
+    // With an answered question in no report, Exit and closing ask first; Cancel stays.
+    TfKelvane answered(15);
+    ShowAndActivate(answered);
+    EnterRightAnswers(answered);
+    Press(answered);
+    QCOMPARE(AnsweringUnsaved(QMessageBox::Cancel, [&] { Item(answered, "mTestExit")->trigger(); })
+                 .size(),
+             1);
+    QVERIFY(answered.isVisible());
+    QCOMPARE(AnsweringUnsaved(QMessageBox::Discard, [&] { answered.close(); }).size(), 1);
+    QVERIFY(!answered.isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

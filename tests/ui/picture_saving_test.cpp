@@ -4,6 +4,8 @@
 // Saving the phasor diagram as the student does it, through the window's button and its save
 // dialog, into real folders: where the dialog starts, what the picture carries, and that a
 // save that cannot be done never waits on its target, never harms a file and says why.
+#include "class_files.h"
+#include "class_texts.h"
 #include "phasor_canvas.h"
 #include "picture_file.h"
 #include "tfkelvane.h"
@@ -84,6 +86,7 @@ private slots:
     void refusesWhatCannotBeWritten();
     void aFailedWriteLeavesTheOldPicture();
     void closesByKeyAndOpensItsMenuByKey();
+    void theNextRunOpensWhereTheLastPictureWent();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -127,9 +130,11 @@ void PictureSavingTest::startsInThePicturesFolderWithACaption() {
     QVERIFY2(run.proposedName.endsWith(QDate::currentDate().toString(Qt::ISODate) +
                                        QStringLiteral(".png")),
              qPrintable(run.proposedName));
-    const std::string_view kind = KindInfoOf(window_->exercise().kind).pictureName;
-    QVERIFY(run.proposedName.contains(
-        QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()))));
+    // Named by the circuit as the window names it, not by an internal name.
+    QVERIFY2(run.proposedName.startsWith(
+                 QStringLiteral("phasor-diagram-") +
+                 FileNamePart(texts::CircuitHeading(window_->exercise().kind)) + QLatin1Char('-')),
+             qPrintable(run.proposedName));
 
     // Saved with ".png" added, the diagram below a caption band with the heading and givens.
     QImage saved;
@@ -284,6 +289,32 @@ void PictureSavingTest::closesByKeyAndOpensItsMenuByKey() {
         QCOMPARE(items, (QStringList{QStringLiteral("&Save as PNG..."), QStringLiteral("&Close")}));
         menu->close();
     }
+}
+
+void PictureSavingTest::theNextRunOpensWhereTheLastPictureWent() {
+    const QString settings = QDir(home_->path()).filePath(QStringLiteral("phasorama.conf"));
+    QVERIFY(QDir(home_->path()).mkdir(QStringLiteral("physics")));
+    const QString physics = QDir(home_->path()).absoluteFilePath(QStringLiteral("physics"));
+    {
+        TfKelvane first(82);
+        first.UseSettingsFile(settings);
+        first.show();
+        Item(first, "mOptionsPhasors")->trigger();
+        QVERIFY(
+            SaveThroughDialog(*first.phasorWindow(), QDir(physics).filePath(QStringLiteral("rlc")))
+                .errors.empty());
+        // Remembered at once, not only when the window closes.
+    }
+    TfKelvane again(83);
+    again.UseSettingsFile(settings);
+    again.show();
+    if (again.phasorWindow() == nullptr || !again.phasorWindow()->isVisible()) {
+        Item(again, "mOptionsPhasors")->trigger();
+    }
+    const SaveRun run =
+        SaveThroughDialog(*again.phasorWindow(), QDir(physics).filePath(QStringLiteral("rl")));
+    QVERIFY(run.errors.empty());
+    QCOMPARE(run.startFolder, physics);
 }
 
 QTEST_MAIN(PictureSavingTest)

@@ -120,7 +120,9 @@ private slots:
         for (int day = 0; day < 5; ++day) {
             now = QDateTime(QDate(2026, 1, 5).addDays(day), QTime(16, 0));
             for (int test = 0; test < 4; ++test) {
-                Item(window, "mTestNew")->trigger();
+                // The answered test before is given up: its checks are kept all the same.
+                AnsweringUnsaved(QMessageBox::Discard,
+                                 [&] { Item(window, "mTestNew")->trigger(); });
                 for (int question = 0; question < 3; ++question) {
                     if (question < 2) {
                         EnterRightAnswers(window);
@@ -179,7 +181,7 @@ private slots:
         ProgressStore reader(dbPath());
         QCOMPARE(TestsKept(reader), 1);
         QCOMPARE(reader.Days().front().total, (KindTally{2, 1}));
-        Item(window, "mTestNew")->trigger();
+        AnsweringUnsaved(QMessageBox::Discard, [&] { Item(window, "mTestNew")->trigger(); });
         Press(window);
         QCOMPARE(TestsKept(reader), 2);
     }

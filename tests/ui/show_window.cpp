@@ -181,7 +181,7 @@ int main(int argc, char* argv[]) {
         window.SetClock([&now] { return now; });
         for (int day = 0; day < 28; ++day) {
             now = QDateTime(QDate::currentDate().addDays(day - 28), QTime(16, 0));
-            Item(window, "mTestNew")->trigger();
+            AnsweringUnsaved(QMessageBox::Discard, [&] { Item(window, "mTestNew")->trigger(); });
             for (int question = 0; question < 4; ++question) {
                 // Better as the weeks go by, but parallel RLC stays weak.
                 if (window.exercise().kind != CircuitKind::ParallelRLC &&

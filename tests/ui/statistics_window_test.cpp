@@ -155,7 +155,7 @@ void StatisticsWindowTest::countsAScriptedTest() {
     Item(window, "mOptionsView")->trigger();
     ExpectTables(window, expected);
 
-    Item(window, "mTestNew")->trigger();
+    AnsweringUnsaved(QMessageBox::Discard, [&] { Item(window, "mTestNew")->trigger(); });
     ExpectTables(window, Expected{});
 }
 

@@ -19,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -92,6 +93,28 @@ void DataFolder::writeText(const QString& name, const QByteArray& bytes) const {
     }
 }
 
+QStringList AnsweringUnsaved(QMessageBox::StandardButton answer,
+                             const std::function<void()>& action) {
+    QStringList asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&asked, answer] {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (box->button(QMessageBox::Discard) != nullptr) {
+            asked << box->text();
+            box->button(answer)->click();
+        } else {
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answerer.start(5);
+    action();
+    answerer.stop();
+    return asked;
+}
+
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
     std::vector<SeenBox> seen;
     QTimer answerer;
@@ -149,13 +172,17 @@ QAction* Item(const TfKelvane& window, const char* name) {
 }
 
 QStringList PrintWorksheetAnswering(TfKelvane& window,
-                                    const std::function<void(QPrintDialog&)>& answer) {
+                                    const std::function<void(QPrintDialog&)>& answer, int count,
+                                    const char* item) {
     QStringList boxes;
     bool answered = false;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
+        if (auto* const howMany = qobject_cast<QInputDialog*>(modal)) {
+            howMany->setIntValue(count);
+            howMany->accept();
+        } else if (auto* const dialog = qobject_cast<QPrintDialog*>(modal)) {
             if (answered) {
                 QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
                 return;
@@ -179,7 +206,7 @@ QStringList PrintWorksheetAnswering(TfKelvane& window,
         }
     });
     answerer.start(5);
-    Item(window, "mTestPrintWorksheet")->trigger();
+    Item(window, item)->trigger();
     answerer.stop();
     return boxes;
 }

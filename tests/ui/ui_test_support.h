@@ -5,6 +5,7 @@
 // for modal boxes, and short ways to reach the controls by their names.
 #pragma once
 
+#include "class_files.h"
 #include "locale_format.h"
 #include "phasorama/engine.h"
 #include "window_texts.h"
@@ -84,12 +85,20 @@ struct SeenBox {
 // Runs the action and answers every modal box it opens with OK, recording what each showed.
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
 
+// Runs the action answering the question that guards answered work with `answer` (Save,
+// Discard or Cancel) and any other message box with OK; gives the texts of the guarding boxes.
+QStringList AnsweringUnsaved(QMessageBox::StandardButton answer,
+                             const std::function<void()>& action);
+
 // Takes Test > Print worksheet as the student does: picks the dialog's PDF file output, answers
 // the dialog once and presses its Print button, so that the dialog's own checks run. Where the
 // dialog asks whether to replace a file the answer is yes; every other message box is closed and
-// its text returned. A dialog still open after a refusal is cancelled.
+// its text returned. A dialog still open after a refusal is cancelled. The question how many
+// exercises is answered with `count`; `item` is the Test menu's item taken.
 QStringList PrintWorksheetAnswering(TfKelvane& window,
-                                    const std::function<void(QPrintDialog&)>& answer);
+                                    const std::function<void(QPrintDialog&)>& answer,
+                                    int count = kWorksheetExercises,
+                                    const char* item = "mTestPrintWorksheet");
 
 QLineEdit* Box(const TfKelvane& window, Quantity q);
 QLabel* Label(const TfKelvane& window, Quantity q);

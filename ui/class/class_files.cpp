@@ -7,6 +7,7 @@
 #include "file_reading.h"
 #include "paper.h"
 #include "safe_file.h"
+#include "tfstudent.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -16,7 +17,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -79,8 +82,10 @@ QString WhenText(const QDateTime& when, const QLocale& locale) {
     return locale.toString(when, format);
 }
 
-ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const QLocale& locale) {
-    return {WhenText(when, locale), session.code(), session.codeHolds(), session.score()};
+ReportHeader HeaderOf(const TestSession& session, const QDateTime& when, const QLocale& locale,
+                      const Student& student) {
+    return {student.name,   student.group,       WhenText(when, locale),
+            session.code(), session.codeHolds(), session.score()};
 }
 
 // Qt's print dialog tries the file it is to print into by opening it before it closes, and
@@ -135,7 +140,20 @@ void WriteWorksheetToStandardOutput(const ExerciseCode& code, int count, const Q
     WriteStandardOutput(WorksheetPdf(code, count, locale, dataFolder));
 }
 
-void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder) {
+void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder,
+                    WorksheetParts parts) {
+    bool chosen = false;
+    const bool key = parts == WorksheetParts::KeyOnly;
+    const int count = QInputDialog::getInt(
+        parent,
+        key ? QCoreApplication::translate("ClassFiles", "Print answer key")
+            : QCoreApplication::translate("ClassFiles", "Print worksheet"),
+        key ? QCoreApplication::translate("ClassFiles", "Exercises in the key:")
+            : QCoreApplication::translate("ClassFiles", "Exercises on the worksheet:"),
+        kWorksheetExercises, 1, kMostWorksheetExercises, 1, &chosen);
+    if (!chosen) {
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(PaperSizeFor(QLocale()));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -147,18 +165,21 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         printer.setOutputFileName(
             QFileInfo(DefaultReportPath(code, QDateTime::currentDateTime())).absolutePath() +
-            QStringLiteral("/phasorama-%1-worksheet.pdf")
+            QLatin1Char('/') +
+            (key ? QCoreApplication::translate("ClassFiles", "phasorama-%1-answer-key.pdf")
+                 : QCoreApplication::translate("ClassFiles", "phasorama-%1-worksheet.pdf"))
                 .arg(QString::fromStdString(CodeText(code))));
     }
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("ClassFiles", "Print worksheet"));
+    dialog.setWindowTitle(key ? QCoreApplication::translate("ClassFiles", "Print answer key")
+                              : QCoreApplication::translate("ClassFiles", "Print worksheet"));
     LookAtTheFileBeforePrinting(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const QString file = printer.outputFileName();
     if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
-        DrawWorksheet(printer, code, kWorksheetExercises, QLocale(), dataFolder);
+        DrawWorksheet(printer, code, count, QLocale(), dataFolder, parts);
         return;
     }
     // Into a file the printer would write as it draws, waiting on a named pipe and leaving a
@@ -180,10 +201,78 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
                      writer.setPageLayout(layout);
                      writer.setTitle(title);
                      writer.setCreator(QStringLiteral("Phasorama"));
-                     DrawWorksheet(writer, code, kWorksheetExercises, locale, dataFolder);
+                     DrawWorksheet(writer, code, count, locale, dataFolder, parts);
                  }
                  WriteFileWhole(file, pdf, CannotWrite);
              });
+}
+
+ClassMarking WriteMarkingFile(const QString& path, const QStringList& reports,
+                              const QLocale& locale) {
+    // Refused before the reports are read, which takes a while for a class.
+    RefuseUnwritableTarget(path, CannotWrite);
+    ClassMarking marking = MarkReports(reports);
+    if (IsCsvPath(path)) {
+        WriteFileWhole(path, MarkingCsv(marking, locale), CannotWrite);
+        return marking;
+    }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    WriteMarkingPdf(buffer, marking, locale);
+    WriteFileWhole(path, pdf, CannotWrite);
+    return marking;
+}
+
+namespace {
+
+QString MarkingOutcome(const ClassMarking& marking) {
+    QStringList altered;
+    for (const MarkedReport& report : marking.reports) {
+        if (!report.alterations.isEmpty()) {
+            const QString file = QFileInfo(report.file).fileName();
+            altered << (report.name.isEmpty() ? file
+                                              : QStringLiteral("%1 (%2)").arg(report.name, file));
+        }
+    }
+    QString text = QCoreApplication::translate("ClassFiles", "Reports marked: %1.")
+                       .arg(marking.reports.size());
+    if (!altered.isEmpty()) {
+        text += QLatin1Char('\n') + QCoreApplication::translate("ClassFiles", "Altered: %1")
+                                        .arg(altered.join(QStringLiteral(", ")));
+    }
+    if (!marking.broken.isEmpty()) {
+        text += QLatin1Char('\n') + QCoreApplication::translate("ClassFiles", "Not marked: %1")
+                                        .arg(marking.broken.join(QLatin1Char('\n')));
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<QString> MarkReportsInteractively(QWidget* parent, const QString& folder) {
+    const QStringList reports = QFileDialog::getOpenFileNames(
+        parent, QCoreApplication::translate("ClassFiles", "Mark reports"), folder,
+        QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (reports.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString chosenFolder = QFileInfo(reports.constFirst()).absolutePath();
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("ClassFiles", "Save class summary"),
+        chosenFolder + QLatin1Char('/') +
+            QCoreApplication::translate("ClassFiles", "class-summary.pdf"),
+        QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)") + QStringLiteral(";;") +
+            QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)"),
+        nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) {
+        return chosenFolder;
+    }
+    const ClassMarking marking = WriteMarkingFile(path, reports, QLocale());
+    QMessageBox::information(parent, QCoreApplication::translate("ClassFiles", "Mark reports"),
+                             MarkingOutcome(marking));
+    return chosenFolder;
 }
 
 bool IsCsvPath(const QString& path) {
@@ -191,8 +280,8 @@ bool IsCsvPath(const QString& path) {
 }
 
 void WriteReportFile(const QString& path, const TestSession& session, const QDateTime& when,
-                     const QLocale& locale) {
-    const ReportHeader header = HeaderOf(session, when, locale);
+                     const QLocale& locale, const Student& student) {
+    const ReportHeader header = HeaderOf(session, when, locale, student);
     RefuseUnwritableTarget(path, CannotWrite);
     if (IsCsvPath(path)) {
         WriteFileWhole(path, ReportCsv(session, header, locale), CannotWrite);
@@ -205,23 +294,55 @@ void WriteReportFile(const QString& path, const TestSession& session, const QDat
     WriteFileWhole(path, pdf, CannotWrite);
 }
 
-QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // Where the desktop made no Documents folder, the dialog would open wherever it was last.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QDir::homePath();
+QString FileNamePart(const QString& text) {
+    QString part;
+    const QString simplified = text.simplified();
+    for (const QChar c : simplified) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+            c == QLatin1Char('.')) {
+            part += c;
+        } else if (c.isSpace()) {
+            part += QLatin1Char('-');
+        }
     }
-    return QDir(folder).filePath(QStringLiteral("phasorama-%1-%2.pdf")
-                                     .arg(QString::fromStdString(CodeText(code)),
-                                          when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
+    // A leading dot would hide the file, a leading hyphen read as an option.
+    while (part.startsWith(QLatin1Char('.')) || part.startsWith(QLatin1Char('-'))) {
+        part.remove(0, 1);
+    }
+    return part.left(60);
 }
 
-QString SaveReport(QWidget* parent, const TestSession& session) {
+QString DefaultReportPath(const ExerciseCode& code, const QDateTime& when, const QString& name,
+                          const QString& folder) {
+    QString where = folder;
+    if (where.isEmpty() || !QFileInfo(where).isDir()) {
+        where = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    // Where the desktop made no Documents folder, the dialog would open wherever it was last.
+    if (where.isEmpty() || !QFileInfo(where).isDir()) {
+        where = QDir::homePath();
+    }
+    const QString who = FileNamePart(name);
+    return QDir(where).filePath(QStringLiteral("%1-%2-%3.pdf")
+                                    .arg(who.isEmpty() ? QStringLiteral("phasorama") : who,
+                                         QString::fromStdString(CodeText(code)),
+                                         when.toString(QStringLiteral("yyyyMMdd-HHmm"))));
+}
+
+std::optional<QString> SaveReport(QWidget* parent, const TestSession& session, Student& student,
+                                  bool askWhose, const QString& folder) {
+    if (askWhose || student.name.isEmpty()) {
+        TfStudent whose(student.name, student.group, parent);
+        if (whose.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        student = {whose.name(), whose.group()};
+    }
     const QDateTime now = QDateTime::currentDateTime();
     const QString pdf = QCoreApplication::translate("ClassFiles", "PDF document (*.pdf)");
     const QString csv = QCoreApplication::translate("ClassFiles", "Spreadsheet table (*.csv)");
     QFileDialog dialog(parent, QCoreApplication::translate("ClassFiles", "Save report"),
-                       DefaultReportPath(session.code(), now));
+                       DefaultReportPath(session.code(), now, student.name, folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({pdf, csv});
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -241,7 +362,7 @@ QString SaveReport(QWidget* parent, const TestSession& session) {
         QObject::connect(types, &QComboBox::currentIndexChanged, types, name);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
+        return std::nullopt;
     }
     QString path = dialog.selectedFiles().constFirst();
     // A name typed with neither suffix gets the one of the filter chosen.
@@ -249,15 +370,15 @@ QString SaveReport(QWidget* parent, const TestSession& session) {
         path +=
             dialog.selectedNameFilter() == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     }
-    SaveReportAs(parent, path, session, now);
+    SaveReportAs(parent, path, session, now, student);
     return path;
 }
 
 void SaveReportAs(QWidget* parent, const QString& path, const TestSession& session,
-                  const QDateTime& when) {
+                  const QDateTime& when, const Student& student) {
     const QLocale locale;
     RunAside(parent, QCoreApplication::translate("ClassFiles", "Saving the report\u2026"),
-             [&] { WriteReportFile(path, session, when, locale); });
+             [&] { WriteReportFile(path, session, when, locale, student); });
 }
 
 } // namespace phasorama

@@ -3,6 +3,8 @@
 
 #include "class_texts.h"
 
+#include "texts.h"
+
 #include <QCoreApplication>
 
 namespace phasorama::texts {
@@ -53,6 +55,31 @@ QString CodeLine(const ExerciseCode& code, bool holds) {
 QString TitleWithCode(const QString& title, const ExerciseCode& code) {
     return QCoreApplication::translate("ClassTexts", "%1 - code %2")
         .arg(title, QString::fromStdString(CodeText(code)));
+}
+
+QString CircuitHeading(CircuitKind kind) {
+    return QCoreApplication::translate("ClassTexts", "%1 circuit").arg(texts::KindName(kind));
+}
+
+// The report's words are read back by the marking in every language, so they keep the
+// report's context.
+QString VerdictName(BoxVerdict verdict) {
+    switch (verdict) {
+    case BoxVerdict::Given:
+        return QCoreApplication::translate("Paper", "given");
+    case BoxVerdict::Right:
+        return QCoreApplication::translate("Paper", "right");
+    case BoxVerdict::Wrong:
+        return QCoreApplication::translate("Paper", "wrong");
+    case BoxVerdict::CarriedForward:
+        return QCoreApplication::translate("Paper", "carried forward");
+    }
+    return {};
+}
+
+QString RightOrWrongName(bool right) {
+    return right ? QCoreApplication::translate("Paper", "right")
+                 : QCoreApplication::translate("Paper", "wrong");
 }
 
 } // namespace phasorama::texts

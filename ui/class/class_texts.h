@@ -7,6 +7,7 @@
 
 #include "phasorama/exercise_code.h"
 #include "phasorama/model.h"
+#include "phasorama/report.h"
 
 #include <QString>
 
@@ -21,5 +22,12 @@ QString CodeLine(const ExerciseCode& code, bool holds);
 
 // The main window's caption for a test that was started with a code.
 QString TitleWithCode(const QString& title, const ExerciseCode& code);
+
+// The circuit of an exercise as the worksheet and the report name it: "pure inductor circuit".
+QString CircuitHeading(CircuitKind kind);
+
+// What became of a box, as the report writes it: "right", "carried forward", ...
+QString VerdictName(BoxVerdict verdict);
+QString RightOrWrongName(bool right);
 
 } // namespace phasorama::texts

@@ -8,6 +8,7 @@
 #include "error_texts.h"
 #include "file_reading.h"
 #include "locale_format.h"
+#include "marking.h"
 #include "qstring_of.h"
 #include "texts.h"
 #include "working_text.h"
@@ -15,15 +16,18 @@
 #include "phasorama/data_files.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace phasorama {
@@ -63,9 +67,13 @@ public:
     double mm(double millimetres) const { return millimetres * mm_; }
     double width() const { return area_.width(); }
     double y() const { return y_; }
+    // The height left on this page, and on a page of its own below its header.
+    double room() const { return area_.bottom() - y_; }
+    double pageRoom() const { return area_.bottom() - top_; }
     void Down(double millimetres) { y_ += mm(millimetres); }
     void DownBy(double pixels) { y_ += pixels; }
     QPainter& painter() { return painter_; }
+    QPaintDevice* device() const { return &device_; }
 
     // A new page unless the height still fits on this one.
     void Ensure(double height) {
@@ -88,7 +96,7 @@ public:
     }
 
     // The height the text takes when wrapped to the width.
-    double HeightOf(const QString& text, const QFont& font, double width) {
+    double HeightOf(const QString& text, const QFont& font, double width) const {
         const QFontMetricsF metrics(font, &device_);
         return metrics
             .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text)
@@ -142,72 +150,152 @@ QString PageHeader(const QString& what, const ExerciseCode& code, bool holds, in
         .arg(page);
 }
 
-void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram) {
-    const QFont heading = pages.Font(12, true);
-    const QFont body = pages.Font(10);
-    const double rowHeight = pages.mm(8);
-    const int gridRows = static_cast<int>((item.asked.size() + 1) / 2);
+// The measures of one exercise on the worksheet, in millimetres. The boxes are large enough for
+// "1133,3333" in an ordinary hand, and every line is thick enough to survive a photocopier.
+constexpr double kHeadingHeight = 6;
+constexpr double kDiagramWidth = 46;
+constexpr double kDiagramHeight = 28;
+constexpr double kGivensAt = 50;
+constexpr double kPhaseColumn = 44;
+constexpr double kGivenGap = 0.6;
+constexpr std::size_t kGridColumns = 3;
+constexpr double kAnswerRow = 9.4;
+constexpr double kAnswerBoxWidth = 36;
+constexpr double kAnswerBoxHeight = 8.4;
+constexpr double kCaptionWidth = 11;
+constexpr double kTickBox = 4.5;
+constexpr double kTickRow = 6.5;
+constexpr double kExerciseGap = 4;
+constexpr double kLineWidth = 0.3;
 
-    const double imageWidth = pages.mm(55);
-    const double imageHeight =
-        std::min(pages.mm(45), imageWidth * diagram.height() / std::max(1, diagram.width()));
-    const double givensHeight = static_cast<double>(item.givens.size() + 1) * pages.mm(6);
-    const double top = std::max(imageHeight, givensHeight);
-    const double block = pages.mm(10) + top + pages.mm(4) + (gridRows + 1) * rowHeight;
-    pages.Ensure(block);
+int GridRows(const SheetExercise& item) {
+    return static_cast<int>((item.asked.size() + kGridColumns - 1) / kGridColumns);
+}
 
-    pages.Line(QCoreApplication::translate("Paper", "Exercise %1: %2")
-                   .arg(item.number)
-                   .arg(texts::Heading(item.kind)),
-               heading);
-    pages.Down(2);
-    QPainter& painter = pages.painter();
-    const double y0 = pages.y();
-    painter.drawImage(QRectF(0, y0, imageHeight * diagram.width() / diagram.height(), imageHeight),
-                      diagram);
-    const double x = imageWidth + pages.mm(8);
-    const double textWidth = pages.width() - x;
-    pages.Draw(QCoreApplication::translate("Paper", "Given:"), pages.Font(10, true), x, textWidth);
-    pages.Down(6);
+QString GivenLine(const SheetValue& given) {
+    return QCoreApplication::translate("Paper", "%1 = %2")
+        .arg(texts::QuantityRowName(given.quantity), QStringOf(given.value));
+}
+
+// A value and its unit as the window writes them: "0,5 A", but "90°" with the degree sign
+// close to its number.
+QString ValueWithUnit(Quantity q, const QString& value) {
+    const QString unit = texts::UnitSymbol(q);
+    return unit == QStringLiteral("\u00B0") ? value + unit : value + QLatin1Char(' ') + unit;
+}
+
+// The givens beside the diagram, with the phase relation's boxes to tick on their right.
+double GivensWidth(const Pages& pages) {
+    return pages.width() - pages.mm(kGivensAt + kPhaseColumn + 2);
+}
+
+double GivensHeight(Pages& pages, const SheetExercise& item, const QFont& body, const QFont& bold) {
+    double height =
+        pages.HeightOf(QCoreApplication::translate("Paper", "Given:"), bold, GivensWidth(pages)) +
+        pages.mm(kGivenGap);
     for (const SheetValue& given : item.givens) {
-        pages.Draw(QCoreApplication::translate("Paper", "%1 = %2")
-                       .arg(texts::QuantityRowName(given.quantity), QStringOf(given.value)),
-                   body, x, textWidth);
-        pages.Down(6);
+        height += pages.HeightOf(GivenLine(given), body, GivensWidth(pages)) + pages.mm(kGivenGap);
     }
-    pages.DownBy(y0 + top + pages.mm(4) - pages.y());
+    return height;
+}
 
-    // The answer grid: a labelled empty box for every asked quantity, two to a row.
-    const double column = pages.width() / 2;
-    const double boxWidth = pages.mm(24);
-    const QFont labelFont = pages.Font(9);
-    for (std::size_t i = 0; i < item.asked.size(); ++i) {
-        const double cx = (i % 2 == 0) ? 0 : column;
-        const std::size_t row = i / 2; // two to a row
-        const double cy = pages.y() + static_cast<double>(row) * rowHeight;
-        const QString label = texts::QuantityRowName(item.asked[i].quantity);
-        painter.setFont(labelFont);
-        painter.drawText(QRectF(cx, cy, column - boxWidth - pages.mm(4), rowHeight - pages.mm(1)),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
-        painter.drawRect(QRectF(cx + column - boxWidth - pages.mm(3), cy + pages.mm(0.5), boxWidth,
-                                rowHeight - pages.mm(2)));
+double PhaseHeight(Pages& pages, const QFont& body) {
+    return pages.HeightOf(QCoreApplication::translate("Paper", "Phase relation of the current:"),
+                          body, pages.mm(kPhaseColumn)) +
+           3 * pages.mm(kTickRow);
+}
+
+struct SheetFonts {
+    QFont heading;
+    QFont body;
+    QFont bold;
+};
+
+SheetFonts FontsOf(const Pages& pages) {
+    return {pages.Font(12, true), pages.Font(9.5), pages.Font(9.5, true)};
+}
+
+// The height of the upper part: the diagram, the givens and the phase relation side by side.
+double UpperHeight(Pages& pages, const SheetExercise& item, const SheetFonts& fonts) {
+    return std::max({pages.mm(kDiagramHeight), GivensHeight(pages, item, fonts.body, fonts.bold),
+                     PhaseHeight(pages, fonts.body)});
+}
+
+// The height of the exercise on paper, in pixels, gap below included.
+double ExerciseHeight(Pages& pages, const SheetExercise& item) {
+    return pages.mm(kHeadingHeight) + UpperHeight(pages, item, FontsOf(pages)) + pages.mm(2) +
+           GridRows(item) * pages.mm(kAnswerRow) + pages.mm(kExerciseGap);
+}
+
+QString SheetHeading(const SheetExercise& item) {
+    return QCoreApplication::translate("Paper", "Exercise %1: %2")
+        .arg(item.number)
+        .arg(texts::CircuitHeading(item.kind));
+}
+
+void DrawExercise(Pages& pages, const SheetExercise& item, const QImage& diagram) {
+    const SheetFonts fonts = FontsOf(pages);
+    QPainter& painter = pages.painter();
+    painter.setPen(QPen(Qt::black, pages.mm(kLineWidth)));
+
+    const double top = pages.y();
+    pages.Draw(SheetHeading(item), fonts.heading, 0, pages.width());
+    const double y0 = top + pages.mm(kHeadingHeight);
+    const double imageHeight =
+        std::min(pages.mm(kDiagramHeight),
+                 pages.mm(kDiagramWidth) * diagram.height() / std::max(1, diagram.width()));
+    painter.drawImage(
+        QRectF(0, y0, imageHeight * diagram.width() / std::max(1, diagram.height()), imageHeight),
+        diagram);
+
+    const double x = pages.mm(kGivensAt);
+    pages.DownBy(y0 - pages.y());
+    pages.DownBy(pages.Draw(QCoreApplication::translate("Paper", "Given:"), fonts.bold, x,
+                            GivensWidth(pages)) +
+                 pages.mm(kGivenGap));
+    for (const SheetValue& given : item.givens) {
+        pages.DownBy(pages.Draw(GivenLine(given), fonts.body, x, GivensWidth(pages)) +
+                     pages.mm(kGivenGap));
     }
-    pages.DownBy(gridRows * rowHeight);
-    // The phase relation, to be ticked.
-    painter.setFont(body);
-    const double cy = pages.y();
-    painter.drawText(QRectF(0, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("Paper", "Phase relation of the current:"));
-    double px = column;
+
+    // The phase relation, to be ticked, at the right of the givens.
+    const double px = pages.width() - pages.mm(kPhaseColumn);
+    pages.DownBy(y0 - pages.y());
+    pages.DownBy(pages.Draw(QCoreApplication::translate("Paper", "Phase relation of the current:"),
+                            fonts.body, px, pages.mm(kPhaseColumn)));
     for (const PhaseRelation phase :
          {PhaseRelation::InPhase, PhaseRelation::Leads, PhaseRelation::Lags}) {
-        painter.drawRect(QRectF(px, cy + pages.mm(2), pages.mm(4), pages.mm(4)));
-        painter.drawText(QRectF(px + pages.mm(6), cy, pages.mm(25), rowHeight),
+        const double cy = pages.y();
+        painter.drawRect(QRectF(px, cy + (pages.mm(kTickRow) - pages.mm(kTickBox)) / 2,
+                                pages.mm(kTickBox), pages.mm(kTickBox)));
+        painter.setFont(fonts.body);
+        painter.drawText(QRectF(px + pages.mm(kTickBox + 2), cy,
+                                pages.mm(kPhaseColumn - kTickBox - 2), pages.mm(kTickRow)),
                          Qt::AlignLeft | Qt::AlignVCenter, texts::PhaseName(phase));
-        px += pages.mm(30);
+        pages.Down(kTickRow);
     }
-    pages.DownBy(rowHeight);
-    pages.Down(8);
+    pages.DownBy(y0 + UpperHeight(pages, item, fonts) + pages.mm(2) - pages.y());
+
+    // The answer grid: every asked quantity's symbol, an empty box and its unit, three to a row.
+    const double column = pages.width() / static_cast<double>(kGridColumns);
+    for (std::size_t i = 0; i < item.asked.size(); ++i) {
+        const Quantity q = item.asked[i].quantity;
+        const double cx = static_cast<double>(i % kGridColumns) * column;
+        const std::size_t row = i / kGridColumns;
+        const double cy = pages.y() + static_cast<double>(row) * pages.mm(kAnswerRow);
+        const QRectF box(cx + pages.mm(kCaptionWidth), cy, pages.mm(kAnswerBoxWidth),
+                         pages.mm(kAnswerBoxHeight));
+        painter.setFont(fonts.bold);
+        painter.drawText(QRectF(cx, box.top(), pages.mm(kCaptionWidth - 1.5), box.height()),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QCoreApplication::translate("Paper", "%1 =").arg(texts::BoxCaption(q)));
+        painter.drawRect(box);
+        painter.setFont(fonts.body);
+        painter.drawText(QRectF(box.right() + pages.mm(1.5), box.top(),
+                                cx + column - box.right() - pages.mm(1.5), box.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, texts::UnitSymbol(q));
+    }
+    pages.DownBy(top + ExerciseHeight(pages, item) - pages.y());
 }
 
 // The working line by line, below what it explains; the stated values and the phase relation
@@ -227,10 +315,7 @@ void DrawKey(Pages& pages, const SheetExercise& item, const NumberFormat& format
     const double rowHeight = pages.mm(5.5);
     const int rows = static_cast<int>((item.asked.size() + columns - 1) / columns);
     pages.Ensure(pages.mm(8) + (rows + 1) * rowHeight);
-    pages.Line(QCoreApplication::translate("Paper", "Exercise %1: %2")
-                   .arg(item.number)
-                   .arg(texts::Heading(item.kind)),
-               heading);
+    pages.Line(SheetHeading(item), heading);
     pages.Down(1);
     const double column = pages.width() / columns;
     for (std::size_t i = 0; i < item.asked.size(); ++i) {
@@ -241,7 +326,8 @@ void DrawKey(Pages& pages, const SheetExercise& item, const NumberFormat& format
         pages.painter().drawText(
             QRectF(cx, cy, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
             QCoreApplication::translate("Paper", "%1 = %2")
-                .arg(texts::BoxCaption(item.asked[i].quantity), QStringOf(item.asked[i].value)));
+                .arg(texts::BoxCaption(item.asked[i].quantity),
+                     ValueWithUnit(item.asked[i].quantity, QStringOf(item.asked[i].value))));
     }
     pages.DownBy(rows * rowHeight);
     pages.Line(QCoreApplication::translate("Paper", "Phase relation of the current: %1")
@@ -270,31 +356,75 @@ QPageSize PaperSizeFor(const QLocale& locale) {
     return {QPageSize::A4};
 }
 
+std::vector<std::vector<std::size_t>> PackExercises(const std::vector<double>& heights,
+                                                    double firstPage, double page) {
+    std::vector<std::vector<std::size_t>> pages;
+    std::vector<bool> placed(heights.size(), false);
+    std::size_t left = heights.size();
+    double room = firstPage;
+    while (left > 0) {
+        std::vector<std::size_t>& current = pages.emplace_back();
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            // The first exercise on a page goes there even when nothing is small enough.
+            if (!placed[i] && (heights[i] <= room || current.empty())) {
+                placed[i] = true;
+                current.push_back(i);
+                room -= heights[i];
+                --left;
+            }
+        }
+        room = page;
+    }
+    return pages;
+}
+
 void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int count,
-                   const QLocale& locale, const QString& dataFolder) {
+                   const QLocale& locale, const QString& dataFolder, WorksheetParts parts) {
     const std::vector<SheetExercise> sheet =
         WorksheetExercises(code, count, NumberFormatOf(locale));
+    const bool exercises = parts != WorksheetParts::KeyOnly;
+    const bool key = parts != WorksheetParts::ExercisesOnly;
     PerKind<QImage> diagrams;
     for (const SheetExercise& item : sheet) {
-        if (diagrams[item.kind].isNull()) {
+        if (exercises && diagrams[item.kind].isNull()) {
             diagrams[item.kind] = ReadDiagram(dataFolder, item.kind);
         }
     }
-    bool key = false;
-    Pages pages(device, [&code, &key](int page) {
-        return PageHeader(key ? QCoreApplication::translate("Paper", "answer key")
-                              : QCoreApplication::translate("Paper", "worksheet"),
+    bool inKey = !exercises;
+    Pages pages(device, [&code, &inKey](int page) {
+        return PageHeader(inKey ? QCoreApplication::translate("Paper", "answer key")
+                                : QCoreApplication::translate("Paper", "worksheet"),
                           code, true, page);
     });
-    pages.Line(
-        QCoreApplication::translate("Paper", "Name: ______________________   Date: ______________"),
-        pages.Font(10));
-    pages.Down(4);
-    for (const SheetExercise& item : sheet) {
-        DrawExercise(pages, item, diagrams[item.kind]);
+    if (exercises) {
+        pages.Line(QCoreApplication::translate(
+                       "Paper", "Name: ______________________   Date: ______________"),
+                   pages.Font(10));
+        pages.Down(4);
+        std::vector<double> heights;
+        heights.reserve(sheet.size());
+        for (const SheetExercise& item : sheet) {
+            heights.push_back(ExerciseHeight(pages, item));
+        }
+        // In their order where they fit; a smaller one later on fills what a larger one leaves.
+        const std::vector<std::vector<std::size_t>> onPages =
+            PackExercises(heights, pages.room(), pages.pageRoom());
+        for (std::size_t page = 0; page < onPages.size(); ++page) {
+            if (page > 0) {
+                pages.NewPage();
+            }
+            for (const std::size_t i : onPages[page]) {
+                DrawExercise(pages, sheet[i], diagrams[sheet[i].kind]);
+            }
+        }
     }
-    key = true;
-    pages.NewPage();
+    if (!key) {
+        return;
+    }
+    if (exercises) {
+        inKey = true;
+        pages.NewPage();
+    }
     pages.Line(QCoreApplication::translate("Paper", "Answer key"), pages.Font(14, true));
     pages.Down(3);
     const NumberFormat format = NumberFormatOf(locale);
@@ -304,33 +434,22 @@ void DrawWorksheet(QPagedPaintDevice& device, const ExerciseCode& code, int coun
 }
 
 void WriteWorksheetPdf(QIODevice& output, const ExerciseCode& code, int count,
-                       const QLocale& locale, const QString& dataFolder) {
+                       const QLocale& locale, const QString& dataFolder, WorksheetParts parts) {
     QPdfWriter writer(&output);
     SetUpPdf(writer, locale,
              QCoreApplication::translate("Paper", "Phasorama worksheet %1")
                  .arg(QStringOf(CodeText(code))));
-    DrawWorksheet(writer, code, count, locale, dataFolder);
+    DrawWorksheet(writer, code, count, locale, dataFolder, parts);
 }
 
 namespace {
 
 QString VerdictText(BoxVerdict verdict) {
-    switch (verdict) {
-    case BoxVerdict::Given:
-        return QCoreApplication::translate("Paper", "given");
-    case BoxVerdict::Right:
-        return QCoreApplication::translate("Paper", "right");
-    case BoxVerdict::Wrong:
-        return QCoreApplication::translate("Paper", "wrong");
-    case BoxVerdict::CarriedForward:
-        return QCoreApplication::translate("Paper", "carried forward");
-    }
-    return {};
+    return texts::VerdictName(verdict);
 }
 
 QString RightOrWrong(bool right) {
-    return right ? QCoreApplication::translate("Paper", "right")
-                 : QCoreApplication::translate("Paper", "wrong");
+    return texts::RightOrWrongName(right);
 }
 
 QString MistakeText(const ReportBox& box) {
@@ -346,28 +465,161 @@ QString ScoreText(const Score& score, const NumberFormat& format) {
         .arg(success);
 }
 
-// One row of a table: cells at the given fractions of the width, each wrapped in its column.
-void TableRow(Pages& pages, const QStringList& cells, const std::vector<double>& widths,
-              const QFont& font) {
-    double height = 0;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        height =
-            std::max(height, pages.HeightOf(cells[i], font,
-                                            widths.at(static_cast<std::size_t>(i)) * pages.width() -
-                                                pages.mm(2)));
+// The columns of a table, sized to the words they hold: a column that may wrap gets at least
+// the width of its longest word, one that may not gets the width of its longest cell, up to
+// a cap beyond which its cells are shortened with an ellipsis.
+struct Columns {
+    std::vector<double> widths;
+    std::vector<bool> wraps;
+};
+
+constexpr double kCellGap = 2; // millimetres between columns
+
+double LongestWord(const QFontMetricsF& metrics, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    double longest = 0;
+    for (const QString& word : text.split(blanks)) {
+        longest = std::max(longest, metrics.horizontalAdvance(word));
     }
-    pages.Ensure(height + pages.mm(1.5));
-    double x = 0;
+    return longest;
+}
+
+Columns SizeColumns(const Pages& pages, const QList<QStringList>& rows, const QFont& font,
+                    const QFont& headingFont, const std::vector<bool>& wraps) {
+    const QFontMetricsF metrics(font, pages.device());
+    const QFontMetricsF headingMetrics(headingFont, pages.device());
+    const std::size_t count = wraps.size();
+    std::vector<double> natural(count, 0);
+    std::vector<double> least(count, 0);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QFontMetricsF& m = r == 0 ? headingMetrics : metrics;
+        for (std::size_t c = 0; c < count && std::cmp_less(c, rows[r].size()); ++c) {
+            const QString& cell = rows[r][static_cast<qsizetype>(c)];
+            natural[c] = std::max(natural[c], m.horizontalAdvance(cell) + pages.mm(kCellGap) + 1);
+            least[c] = std::max(least[c], LongestWord(m, cell) + pages.mm(kCellGap) + 1);
+        }
+    }
+    const double width = pages.width();
+    const double cap = width * 0.3;
+    Columns columns{std::vector<double>(count, 0), wraps};
+    double fixed = 0;
+    double wrapNatural = 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        if (!wraps[c]) {
+            columns.widths[c] = std::min(natural[c], cap);
+            fixed += columns.widths[c];
+        } else {
+            wrapNatural += natural[c];
+        }
+    }
+    const double rest = std::max(0.0, width - fixed);
+    double given = 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        if (wraps[c]) {
+            const double share = wrapNatural > 0 ? rest * natural[c] / wrapNatural : 0;
+            columns.widths[c] = std::max({least[c], std::min(share, natural[c]), 0.0});
+            given += columns.widths[c];
+        }
+    }
+    // What is left over widens the last column, so the rule under a row spans the page.
+    const double total = fixed + given;
+    if (total < width && count > 0) {
+        columns.widths[count - 1] += width - total;
+    }
+    return columns;
+}
+
+// One row of a table as it is drawn: each cell wrapped in its column or shortened with an
+// ellipsis, and the height the tallest takes.
+struct ShownRow {
+    QStringList cells;
+    double height = 0;
+};
+
+ShownRow Shown(const Pages& pages, const QStringList& cells, const Columns& columns,
+               const QFont& font) {
+    const QFontMetricsF metrics(font, pages.device());
+    ShownRow row;
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        const double w = widths.at(static_cast<std::size_t>(i)) * pages.width();
-        pages.Draw(cells[i], font, x, w - pages.mm(2));
+        const auto c = static_cast<std::size_t>(i);
+        const double w = columns.widths.at(c) - pages.mm(kCellGap);
+        const QString cell =
+            columns.wraps.at(c) ? cells[i] : metrics.elidedText(cells[i], Qt::ElideRight, w);
+        row.cells << cell;
+        row.height = std::max(row.height, pages.HeightOf(cell, font, w));
+    }
+    return row;
+}
+
+// The height a row takes with the rule under it.
+double RowSpace(const Pages& pages, const ShownRow& row) {
+    return row.height + pages.mm(1.5);
+}
+
+// Draws the row at the current line, with a rule under it.
+void DrawRow(Pages& pages, const ShownRow& row, const Columns& columns, const QFont& font) {
+    double x = 0;
+    for (qsizetype i = 0; i < row.cells.size(); ++i) {
+        const double w = columns.widths.at(static_cast<std::size_t>(i));
+        pages.Draw(row.cells[i], font, x, w - pages.mm(kCellGap));
         x += w;
     }
-    pages.DownBy(height + pages.mm(0.5));
-    pages.painter().setPen(QPen(Qt::lightGray, 0));
+    pages.DownBy(row.height + pages.mm(0.5));
+    pages.painter().setPen(QPen(Qt::black, pages.mm(0.15)));
     pages.painter().drawLine(QPointF(0, pages.y()), QPointF(pages.width(), pages.y()));
     pages.painter().setPen(Qt::black);
     pages.Down(1);
+}
+
+// The first row is the table's heading: it stays with the row below it, and a table that runs
+// onto the next page repeats it there, so every column keeps its name.
+void Table(Pages& pages, const QList<QStringList>& rows, const Columns& columns,
+           const QFont& heading, const QFont& body) {
+    if (rows.isEmpty()) {
+        return;
+    }
+    const ShownRow head = Shown(pages, rows.constFirst(), columns, heading);
+    if (rows.size() == 1) {
+        pages.Ensure(RowSpace(pages, head));
+        DrawRow(pages, head, columns, heading);
+        return;
+    }
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const ShownRow row = Shown(pages, rows[r], columns, body);
+        if (r == 1) {
+            pages.Ensure(RowSpace(pages, head) + RowSpace(pages, row));
+            DrawRow(pages, head, columns, heading);
+        } else if (RowSpace(pages, row) > pages.room()) {
+            pages.NewPage();
+            DrawRow(pages, head, columns, heading);
+        }
+        DrawRow(pages, row, columns, body);
+    }
+}
+
+QList<QStringList> QuestionRows(const ReportQuestion& question, const QString& groupSeparator) {
+    QList<QStringList> rows{{QCoreApplication::translate("Paper", "Quantity"),
+                             QCoreApplication::translate("Paper", "Entry"),
+                             QCoreApplication::translate("Paper", "Right value"),
+                             QCoreApplication::translate("Paper", "Verdict"),
+                             QCoreApplication::translate("Paper", "Mistake")}};
+    for (const ReportBox& box : question.boxes) {
+        rows.append({texts::QuantityRowName(box.quantity),
+                     ShownEntry(QStringOf(box.entry), groupSeparator), QStringOf(box.rightValue),
+                     VerdictText(box.verdict), MistakeText(box)});
+    }
+    rows.append({QCoreApplication::translate("Paper", "Phase relation"),
+                 texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
+                 RightOrWrong(question.phaseRight), QString()});
+    return rows;
+}
+
+// "Name (class)", or the name alone.
+QString StudentText(const ReportHeader& header) {
+    if (header.group.isEmpty()) {
+        return header.student;
+    }
+    return QCoreApplication::translate("Paper", "%1 (%2)").arg(header.student, header.group);
 }
 
 } // namespace
@@ -379,50 +631,48 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     SetUpPdf(writer, locale,
              QCoreApplication::translate("Paper", "Phasorama report %1")
                  .arg(QStringOf(CodeText(header.code))));
-    Pages pages(writer, [&header](int page) {
-        return PageHeader(QCoreApplication::translate("Paper", "report"), header.code,
-                          header.codeHolds, page);
+    const QString student = StudentText(header);
+    Pages pages(writer, [&header, &student](int page) {
+        const QString what =
+            student.isEmpty() ? QCoreApplication::translate("Paper", "report")
+                              : QCoreApplication::translate("Paper", "report of %1").arg(student);
+        return PageHeader(what, header.code, header.codeHolds, page);
     });
     const QFont title = pages.Font(14, true);
     const QFont heading = pages.Font(10, true);
     const QFont body = pages.Font(9);
     pages.Line(QCoreApplication::translate("Paper", "Report of a test"), title);
     pages.Down(2);
+    if (!header.student.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "Name: %1").arg(header.student), body);
+    }
+    if (!header.group.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "Class: %1").arg(header.group), body);
+    }
     pages.Line(QCoreApplication::translate("Paper", "Date and time: %1").arg(header.dateTime),
                body);
     pages.Line(texts::CodeLine(header.code, header.codeHolds), body);
     pages.Line(ScoreText(header.score, format), body);
     pages.Down(4);
 
-    const std::vector<double> widths = {0.34, 0.13, 0.13, 0.1, 0.3};
-    for (const ReportQuestion& question : ReportQuestions(session, format)) {
+    const std::vector<ReportQuestion> questions = ReportQuestions(session, format);
+    // One set of columns for every question, sized to the words of all of them.
+    QList<QStringList> allRows;
+    for (const ReportQuestion& question : questions) {
+        allRows.append(QuestionRows(question, locale.groupSeparator()));
+    }
+    const Columns columns =
+        SizeColumns(pages, allRows, body, heading, {true, false, false, false, true});
+    for (const ReportQuestion& question : questions) {
         pages.Ensure(pages.mm(20));
         pages.Line(QCoreApplication::translate("Paper", "Question %1: %2 \u2014 %3")
                        .arg(question.number)
-                       .arg(texts::Heading(question.kind),
+                       .arg(texts::CircuitHeading(question.kind),
                             question.allRight
                                 ? QCoreApplication::translate("Paper", "fully right")
                                 : QCoreApplication::translate("Paper", "not fully right")),
                    heading);
-        TableRow(pages,
-                 {QCoreApplication::translate("Paper", "Quantity"),
-                  QCoreApplication::translate("Paper", "Entry"),
-                  QCoreApplication::translate("Paper", "Right value"),
-                  QCoreApplication::translate("Paper", "Verdict"),
-                  QCoreApplication::translate("Paper", "Mistake")},
-                 widths, heading);
-        for (const ReportBox& box : question.boxes) {
-            TableRow(pages,
-                     {texts::QuantityRowName(box.quantity),
-                      ShownEntry(QStringOf(box.entry), locale.groupSeparator()),
-                      QStringOf(box.rightValue), VerdictText(box.verdict), MistakeText(box)},
-                     widths, body);
-        }
-        TableRow(pages,
-                 {QCoreApplication::translate("Paper", "Phase relation"),
-                  texts::PhaseName(question.chosen), texts::PhaseName(question.rightPhase),
-                  RightOrWrong(question.phaseRight), QString()},
-                 widths, body);
+        Table(pages, QuestionRows(question, locale.groupSeparator()), columns, heading, body);
         pages.Down(1);
         DrawWorking(pages, question.working, format);
         pages.Down(4);
@@ -432,48 +682,40 @@ void WriteReportPdf(QIODevice& output, const TestSession& session, const ReportH
     pages.Line(QCoreApplication::translate("Paper", "Statistics"), title);
     pages.Down(2);
     const TestStatistics& statistics = session.statistics();
-    const std::vector<double> three = {0.6, 0.2, 0.2};
-    TableRow(pages,
-             {QCoreApplication::translate("Paper", "Circuit"),
-              QCoreApplication::translate("Paper", "Questions"),
-              QCoreApplication::translate("Paper", "Fully right")},
-             three, heading);
+    QList<QStringList> kinds{{QCoreApplication::translate("Paper", "Circuit"),
+                              QCoreApplication::translate("Paper", "Questions"),
+                              QCoreApplication::translate("Paper", "Fully right")}};
     for (const CircuitKind kind : kAllKinds) {
         const KindTally tally = statistics.OfKind(kind);
-        TableRow(pages,
-                 {texts::KindName(kind), QString::number(tally.questions),
-                  QString::number(tally.fullyRight)},
-                 three, body);
+        kinds.append({texts::KindRowName(kind), QString::number(tally.questions),
+                      QString::number(tally.fullyRight)});
     }
     const KindTally total = statistics.Total();
-    TableRow(pages,
-             {QCoreApplication::translate("Paper", "All circuits"),
-              QString::number(total.questions), QString::number(total.fullyRight)},
-             three, body);
+    kinds.append({QCoreApplication::translate("Paper", "All circuits"),
+                  QString::number(total.questions), QString::number(total.fullyRight)});
+    Table(pages, kinds, SizeColumns(pages, kinds, body, heading, {true, false, false}), heading,
+          body);
     pages.Down(4);
-    const std::vector<double> four = {0.52, 0.16, 0.16, 0.16};
-    TableRow(pages,
-             {QCoreApplication::translate("Paper", "Quantity"),
-              QCoreApplication::translate("Paper", "Asked"),
-              QCoreApplication::translate("Paper", "Wrong"),
-              QCoreApplication::translate("Paper", "Carried forward")},
-             four, heading);
+    QList<QStringList> quantities{{QCoreApplication::translate("Paper", "Quantity"),
+                                   QCoreApplication::translate("Paper", "Asked"),
+                                   QCoreApplication::translate("Paper", "Wrong"),
+                                   QCoreApplication::translate("Paper", "Carried forward")}};
     for (const Quantity q : kAllQuantities) {
         const Tally tally = statistics.OfQuantity(q);
         if (tally.asked > 0) {
-            TableRow(pages,
-                     {texts::QuantityRowName(q), QString::number(tally.asked),
-                      QString::number(tally.wrong), QString::number(tally.carriedForward)},
-                     four, body);
+            quantities.append({texts::QuantityRowName(q), QString::number(tally.asked),
+                               QString::number(tally.wrong),
+                               QString::number(tally.carriedForward)});
         }
     }
     if (!statistics.Questions().empty()) {
         const Tally phase = statistics.OfPhase();
-        TableRow(pages,
-                 {QCoreApplication::translate("Paper", "Phase relation"),
-                  QString::number(phase.asked), QString::number(phase.wrong)},
-                 four, body);
+        quantities.append({QCoreApplication::translate("Paper", "Phase relation"),
+                           QString::number(phase.asked), QString::number(phase.wrong), QString()});
     }
+    Table(pages, quantities,
+          SizeColumns(pages, quantities, body, heading, {true, false, false, false}), heading,
+          body);
 }
 
 namespace {
@@ -495,6 +737,7 @@ public:
 
 private:
     QString Field(QString cell) const {
+        cell = CsvSafeCell(cell);
         if (cell.contains(separator_) || cell.contains(QLatin1Char('"')) ||
             cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r')) ||
             cell.trimmed() != cell) {
@@ -510,10 +753,41 @@ private:
 
 } // namespace
 
+namespace {
+
+// Text a spreadsheet would read as a formula: it starts with one of the signs that begin one
+// and is no plain number, or it is such a text with the apostrophe that guards it already.
+bool TakenForFormula(QStringView cell) {
+    // A loop, not a call per apostrophe: the cell may come from a file of any length.
+    while (cell.startsWith(QLatin1Char('\''))) {
+        cell = cell.mid(1);
+    }
+    if (cell.isEmpty() || !QStringLiteral("=+-@\t\r").contains(cell.front())) {
+        return false;
+    }
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)*([eE][+-]?[0-9]+)?$"));
+    return !plainNumber.match(cell).hasMatch();
+}
+
+} // namespace
+
+QString CsvSafeCell(const QString& cell) {
+    return TakenForFormula(cell) ? QLatin1Char('\'') + cell : cell;
+}
+
+QString CsvCellText(const QString& field) {
+    return field.startsWith(QLatin1Char('\'')) && TakenForFormula(QStringView(field).mid(1))
+               ? field.mid(1)
+               : field;
+}
+
 QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
                      const QLocale& locale) {
     const NumberFormat format = NumberFormatOf(locale);
     CsvWriter csv(locale);
+    csv.Row({QCoreApplication::translate("Paper", "Name"), header.student});
+    csv.Row({QCoreApplication::translate("Paper", "Class"), header.group});
     csv.Row({QCoreApplication::translate("Paper", "Date and time"), header.dateTime});
     csv.Row({QCoreApplication::translate("Paper", "Code"), QStringOf(CodeText(header.code)),
              header.codeHolds ? QString()
@@ -535,7 +809,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
              QCoreApplication::translate("Paper", "Mistake")});
     for (const ReportQuestion& question : ReportQuestions(session, format)) {
         const QString number = QString::number(question.number);
-        const QString kind = texts::KindName(question.kind);
+        const QString kind = texts::CircuitHeading(question.kind);
         for (const ReportBox& box : question.boxes) {
             csv.Row({number, kind, texts::BoxCaption(box.quantity),
                      ShortenedEntry(QStringOf(box.entry)), QStringOf(box.rightValue),
@@ -552,7 +826,7 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
              QCoreApplication::translate("Paper", "Fully right")});
     for (const CircuitKind kind : kAllKinds) {
         const KindTally tally = statistics.OfKind(kind);
-        csv.Row({texts::KindName(kind), QString::number(tally.questions),
+        csv.Row({texts::KindRowName(kind), QString::number(tally.questions),
                  QString::number(tally.fullyRight)});
     }
     const KindTally total = statistics.Total();
@@ -576,6 +850,189 @@ QByteArray ReportCsv(const TestSession& session, const ReportHeader& header,
                  QString::number(phase.asked), QString::number(phase.wrong)});
     }
     return csv.bytes();
+}
+
+} // namespace phasorama
+
+namespace phasorama {
+
+namespace {
+
+QString Share(int part, int whole, const NumberFormat& format) {
+    if (whole == 0) {
+        return QStringLiteral("\u2014");
+    }
+    Score share;
+    share.questionCount = whole;
+    share.correctCount = part;
+    return QStringOf(share.PercentageText(format));
+}
+
+QString Altered() {
+    return QCoreApplication::translate("Paper", "altered");
+}
+
+struct ClassTables {
+    QList<QStringList> students;
+    QList<QStringList> kinds;
+    QList<QStringList> quantities;
+    QList<QStringList> mistakes;
+};
+
+// The student's name, or for a report without one (written before reports named their
+// student) its file's name, so that every row tells whose it is.
+QString WhoseReport(const MarkedReport& report) {
+    if (!report.name.isEmpty()) {
+        return report.name;
+    }
+    return QStringLiteral("(%1)").arg(QFileInfo(report.file).fileName());
+}
+
+ClassTables TablesOf(const ClassMarking& marking, const NumberFormat& format) {
+    ClassTables tables;
+    tables.students.append({QCoreApplication::translate("Paper", "Name"),
+                            QCoreApplication::translate("Paper", "Class"),
+                            QCoreApplication::translate("Paper", "Code"),
+                            QCoreApplication::translate("Paper", "Questions"),
+                            QCoreApplication::translate("Paper", "Fully right"),
+                            QCoreApplication::translate("Paper", "Success"),
+                            QCoreApplication::translate("Paper", "Marking")});
+    PerKind<KindTally> kinds{};
+    PerQuantity<QuantityTally> quantities{};
+    std::map<QString, int> mistakes;
+    for (const MarkedReport& report : marking.reports) {
+        tables.students.append(
+            {WhoseReport(report), report.group, report.code,
+             QString::number(report.score.questionCount),
+             QString::number(report.score.correctCount),
+             Share(report.score.correctCount, report.score.questionCount, format),
+             report.alterations.isEmpty() ? QString() : Altered()});
+        for (const CircuitKind kind : kAllKinds) {
+            kinds[kind].questions += report.kinds[kind].questions;
+            kinds[kind].fullyRight += report.kinds[kind].fullyRight;
+        }
+        for (const Quantity q : kAllQuantities) {
+            quantities[q].asked += report.quantities[q].asked;
+            quantities[q].right += report.quantities[q].right;
+        }
+        for (const auto& [mistake, times] : report.mistakes) {
+            mistakes[mistake] += times;
+        }
+    }
+    tables.kinds.append({QCoreApplication::translate("Paper", "Circuit"),
+                         QCoreApplication::translate("Paper", "Questions"),
+                         QCoreApplication::translate("Paper", "Fully right"),
+                         QCoreApplication::translate("Paper", "Share right")});
+    for (const CircuitKind kind : kAllKinds) {
+        tables.kinds.append({texts::KindRowName(kind), QString::number(kinds[kind].questions),
+                             QString::number(kinds[kind].fullyRight),
+                             Share(kinds[kind].fullyRight, kinds[kind].questions, format)});
+    }
+    tables.quantities.append({QCoreApplication::translate("Paper", "Quantity"),
+                              QCoreApplication::translate("Paper", "Asked"),
+                              QCoreApplication::translate("Paper", "Right"),
+                              QCoreApplication::translate("Paper", "Share right")});
+    for (const Quantity q : kAllQuantities) {
+        if (quantities[q].asked > 0) {
+            tables.quantities.append({texts::QuantityRowName(q),
+                                      QString::number(quantities[q].asked),
+                                      QString::number(quantities[q].right),
+                                      Share(quantities[q].right, quantities[q].asked, format)});
+        }
+    }
+    std::vector<std::pair<QString, int>> sorted(mistakes.begin(), mistakes.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    tables.mistakes.append({QCoreApplication::translate("Paper", "Mistake"),
+                            QCoreApplication::translate("Paper", "Times")});
+    for (const auto& [mistake, times] : sorted) {
+        tables.mistakes.append({mistake, QString::number(times)});
+    }
+    return tables;
+}
+
+QStringList AlteredLines(const ClassMarking& marking) {
+    QStringList lines;
+    for (const MarkedReport& report : marking.reports) {
+        if (!report.alterations.isEmpty()) {
+            lines << QCoreApplication::translate("Paper", "%1 (%2): %3")
+                         .arg(report.name, report.file,
+                              report.alterations.join(QStringLiteral("; ")));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+QByteArray MarkingCsv(const ClassMarking& marking, const QLocale& locale) {
+    const ClassTables tables = TablesOf(marking, NumberFormatOf(locale));
+    CsvWriter csv(locale);
+    for (const QList<QStringList>* table :
+         {&tables.students, &tables.kinds, &tables.quantities, &tables.mistakes}) {
+        for (const QStringList& row : *table) {
+            csv.Row(row);
+        }
+        csv.Row({});
+    }
+    csv.Row({QCoreApplication::translate("Paper", "Altered reports")});
+    for (const QString& line : AlteredLines(marking)) {
+        csv.Row({line});
+    }
+    csv.Row({});
+    csv.Row({QCoreApplication::translate("Paper", "Reports not marked")});
+    for (const QString& line : marking.broken) {
+        csv.Row({line});
+    }
+    return csv.bytes();
+}
+
+void WriteMarkingPdf(QIODevice& output, const ClassMarking& marking, const QLocale& locale) {
+    const ClassTables tables = TablesOf(marking, NumberFormatOf(locale));
+    QPdfWriter writer(&output);
+    SetUpPdf(writer, locale, QCoreApplication::translate("Paper", "Phasorama class summary"));
+    Pages pages(writer, [](int page) {
+        return QCoreApplication::translate("Paper", "Phasorama \u2014 class summary \u2014 page %1")
+            .arg(page);
+    });
+    const QFont title = pages.Font(14, true);
+    const QFont heading = pages.Font(10, true);
+    const QFont body = pages.Font(9);
+    pages.Line(QCoreApplication::translate("Paper", "Class summary"), title);
+    pages.Down(3);
+    Table(pages, tables.students,
+          SizeColumns(pages, tables.students, body, heading,
+                      {true, true, false, false, false, false, false}),
+          heading, body);
+    pages.Down(5);
+    Table(pages, tables.kinds,
+          SizeColumns(pages, tables.kinds, body, heading, {true, false, false, false}), heading,
+          body);
+    pages.Down(5);
+    Table(pages, tables.quantities,
+          SizeColumns(pages, tables.quantities, body, heading, {true, false, false, false}),
+          heading, body);
+    pages.Down(5);
+    if (tables.mistakes.size() > 1) {
+        Table(pages, tables.mistakes,
+              SizeColumns(pages, tables.mistakes, body, heading, {true, false}), heading, body);
+        pages.Down(5);
+    }
+    const QStringList altered = AlteredLines(marking);
+    pages.Line(QCoreApplication::translate("Paper", "Altered reports"), heading);
+    if (altered.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "None."), body);
+    }
+    for (const QString& line : altered) {
+        pages.Line(line, body);
+    }
+    pages.Down(4);
+    if (!marking.broken.isEmpty()) {
+        pages.Line(QCoreApplication::translate("Paper", "Reports not marked"), heading);
+        for (const QString& line : marking.broken) {
+            pages.Line(line, body);
+        }
+    }
 }
 
 } // namespace phasorama

@@ -58,6 +58,10 @@ QString UnitWord(Quantity q) {
     return TranslateTableText(kWindow, QuantityInfoOf(q).unit.words);
 }
 
+QString UnitSymbol(Quantity q) {
+    return QStringOf(QuantityInfoOf(q).unit.symbol);
+}
+
 QString BoxCaption(Quantity q) {
     return QStringOf(QuantityInfoOf(q).caption);
 }
@@ -354,6 +358,21 @@ QString ElectronicsHelpCaption() {
 
 QString ProgramHelpCaption() {
     return QCoreApplication::translate("TfKelvane", "Phasorama - Program Help.");
+}
+
+QString UnsavedTitle() {
+    return QCoreApplication::translate("TfKelvane", "Unsaved answers");
+}
+
+QString UnsavedQuestion(int questions) {
+    return QCoreApplication::translate("TfKelvane",
+                                       "Answered questions not yet in a saved report: %1. Save a "
+                                       "report before the test ends?")
+        .arg(questions);
+}
+
+QString SaveReportButton() {
+    return QCoreApplication::translate("TfKelvane", "Save report...");
 }
 
 QString DrawReasonLine(const KindDrawReason& reason) {

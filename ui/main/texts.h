@@ -54,6 +54,8 @@ QString CarriedNote(const QString& entry, const QString& fromCaption, const QStr
 
 // The unit of a quantity as a word, for what a screen reader speaks: "ohms", "degrees".
 QString UnitWord(Quantity q);
+// "Ω", "µF": the unit as written after a value.
+QString UnitSymbol(Quantity q);
 // A box's quantity as its caption names it: "VS", "f", "θ".
 QString BoxCaption(Quantity q);
 // The hint of a quantity's box, with its unit symbol: "Resistance (Ω)".
@@ -107,6 +109,10 @@ QString ScoreSpoken(const QString& questions, const QString& correct, const QStr
 QString ElectronicsHelpCaption();
 QString ProgramHelpCaption();
 
+// The question before a test with answered questions is given up, and its button that saves.
+QString UnsavedTitle();
+QString UnsavedQuestion(int questions);
+QString SaveReportButton();
 // Why the exercise's kind was drawn under weak-spot practice.
 QString DrawReasonLine(const KindDrawReason& reason);
 QString ForgetProgressTitle();

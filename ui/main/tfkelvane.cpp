@@ -27,12 +27,14 @@
 #include "tfworking.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -194,6 +196,8 @@ void TfKelvane::ConnectHandlers() {
     ConnectMenuItem(ui->mTestProgress, [this] { mTestProgressClick(); });
     ConnectMenuItem(ui->mTestForgetProgress, [this] { mTestForgetProgressClick(); });
     ConnectMenuItem(ui->mTestPrintWorksheet, [this] { mTestPrintWorksheetClick(); });
+    ConnectMenuItem(ui->mTestPrintKey, [this] { mTestPrintKeyClick(); });
+    ConnectMenuItem(ui->mTestMarkReports, [this] { mTestMarkReportsClick(); });
     ConnectMenuItem(ui->mTestSaveReport, [this] { mTestSaveReportClick(); });
     ConnectMenuItem(ui->mTestExit, [this] { mTestExitClick(); });
     for (const phasorama::KindInfo& row : phasorama::kKinds) {
@@ -208,6 +212,7 @@ void TfKelvane::ConnectHandlers() {
     }
     ConnectMenuItem(ui->mOptionsView, [this] { mOptionsViewClick(); });
     ConnectMenuItem(ui->mOptionsPhasors, [this] { mOptionsPhasorsClick(); });
+    ConnectMenuItem(ui->mOptionsResetSettings, [this] { mOptionsResetSettingsClick(); });
     ConnectMenuItem(ui->mOptionsWeakSpots, [this] { mOptionsWeakSpotsClick(); });
     // Kept from run to run only where the program was given a place for it.
     ui->mTestProgress->setEnabled(false);
@@ -685,17 +690,213 @@ void TfKelvane::ShowValues(const std::string& supplyText,
     }
 }
 
+bool TfKelvane::unsavedWork() const {
+    return session_.history().size() > savedQuestions_;
+}
+
+bool TfKelvane::MayLoseTest() {
+    if (!unsavedWork()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, phasorama::texts::UnsavedTitle(),
+                    phasorama::texts::UnsavedQuestion(
+                        static_cast<int>(session_.history().size() - savedQuestions_)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(phasorama::texts::SaveReportButton());
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        // Cancelled in the file dialog, the test stays.
+        return SaveReportNow();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfKelvane::SaveReportNow() {
+    const std::optional<QString> written =
+        phasorama::SaveReport(this, session_, student_, !studentKnown_, reportFolder_);
+    if (!written) {
+        return false;
+    }
+    studentKnown_ = true;
+    savedQuestions_ = session_.history().size();
+    reportFolder_ = QFileInfo(*written).absolutePath();
+    RememberSettings();
+    // The dialog has closed without a word on what it did.
+    announcement_->Say(phasorama::texts::ReportSaved(QFileInfo(*written).fileName()));
+    return true;
+}
+
+void TfKelvane::SetStudent(const phasorama::Student& student, bool known) {
+    student_ = student;
+    studentKnown_ = known && !student.name.isEmpty();
+    studentFixed_ = studentKnown_;
+}
+
+void TfKelvane::SetReportFolder(const QString& folder) {
+    reportFolder_ = folder;
+}
+
+void TfKelvane::StartedNewTest() {
+    savedQuestions_ = 0;
+    // A name given on the command line holds for the whole run; one typed is asked again, with
+    // what was typed offered, as the next test may be another student's.
+    studentKnown_ = studentFixed_;
+}
+
+void TfKelvane::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    phasorama::RunReported(this, [this, &mayClose] { mayClose = MayLoseTest(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    // While the windows beside this one are still where the student left them.
+    RememberSettings();
+    emit closing();
+    QMainWindow::closeEvent(event);
+}
+
+void TfKelvane::UseSettingsFile(const QString& path, bool forget) {
+    settingsPath_ = path;
+    if (forget) {
+        phasorama::ForgetSettings(path);
+    }
+    const phasorama::SettingsReading reading = phasorama::ReadSettings(path);
+    if (reading.problem) {
+        phasorama::ReportError(this, *reading.problem);
+        phasorama::WriteSettings(path, reading.settings);
+    }
+    remembered_ = reading.settings;
+    ApplySettings(reading.settings);
+}
+
+void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
+    bool changed = false;
+    // A test started from a code keeps the code's circuits.
+    if (!givenCode_) {
+        for (const CircuitKind kind : phasorama::kAllKinds) {
+            if (session_.enabledKinds()[kind] != settings.kinds[kind]) {
+                session_.ToggleKind(kind);
+                changed = true;
+            }
+        }
+    }
+    if (session_.viewMode() != settings.viewMode) {
+        session_.ToggleViewMode();
+        changed = true;
+    }
+    // The first exercise was drawn for the first day's settings; nothing of it was answered.
+    if (changed) {
+        if (givenCode_) {
+            session_.StartWithCode(*givenCode_);
+        }
+        RenderMenuMarks();
+        ResetScore(phasorama::NumberFormatOf());
+        RenderTitle();
+    }
+    if (!studentFixed_) {
+        student_ = {settings.studentName, settings.studentClass};
+    }
+    reportFolder_ = settings.reportFolder;
+    markingFolder_ = settings.markingFolder;
+    if (settings.statistics.open) {
+        statistics_ = std::make_unique<TfStatistics>(this);
+        phasorama::RestorePlace(*statistics_, settings.statistics.geometry);
+        mTestStatisticsClick();
+    }
+    if (phasors_ != nullptr) {
+        phasors_->SetPictureFolder(settings.pictureFolder);
+    }
+    if (settings.phasors.open && !IsOpen(phasors_.get())) {
+        phasorama::RestorePlace(PhasorWindow(), settings.phasors.geometry);
+        mOptionsPhasorsClick();
+    }
+}
+
+phasorama::RememberedSettings TfKelvane::CurrentSettings() const {
+    phasorama::RememberedSettings settings = remembered_;
+    settings.kinds = session_.enabledKinds();
+    settings.viewMode = session_.viewMode();
+    const auto windowOf = [this](const QWidget* window, const phasorama::RememberedWindow& before) {
+        if (window == nullptr) {
+            return phasorama::RememberedWindow{false, before.geometry};
+        }
+        // A tab of the shared window has no place of its own: the one it had on its own stays.
+        if (extras_ != nullptr && extras_->Holds(*window)) {
+            return phasorama::RememberedWindow{IsOpen(window), before.geometry};
+        }
+        return phasorama::RememberedWindow{window->isVisible(), window->saveGeometry()};
+    };
+    settings.phasors = windowOf(phasors_.get(), remembered_.phasors);
+    settings.statistics = windowOf(statistics_.get(), remembered_.statistics);
+    settings.help = windowOf(help_, remembered_.help);
+    settings.reportFolder = reportFolder_;
+    settings.markingFolder = markingFolder_;
+    if (phasors_ != nullptr) {
+        settings.pictureFolder = phasors_->pictureFolder();
+    }
+    // A name given on the command line is for that run only.
+    if (!studentFixed_) {
+        settings.studentName = student_.name;
+        settings.studentClass = student_.group;
+    }
+    return settings;
+}
+
+void TfKelvane::RememberSettings() {
+    if (!settingsPath_.isEmpty()) {
+        phasorama::WriteSettings(settingsPath_, CurrentSettings());
+    }
+}
+
+void TfKelvane::mOptionsResetSettingsClick() {
+    phasorama::ForgetSettings(settingsPath_);
+    remembered_ = {};
+    if (!studentFixed_) {
+        student_ = {};
+    }
+    reportFolder_.clear();
+    markingFolder_.clear();
+    if (phasors_ != nullptr) {
+        phasors_->SetPictureFolder({});
+    }
+    // The circuits and View results as on the first day, counting from the next exercise.
+    for (const CircuitKind kind : phasorama::kAllKinds) {
+        if (!session_.enabledKinds()[kind]) {
+            session_.ToggleKind(kind);
+        }
+    }
+    if (session_.viewMode()) {
+        mOptionsViewClick();
+    }
+    RenderMenuMarks();
+    RememberSettings();
+}
+
 void TfKelvane::mTestNewClick() {
+    if (!MayLoseTest()) {
+        return;
+    }
+    StartedNewTest();
     givenCode_.reset();
     ResetScore(phasorama::NumberFormatOf());
     RenderTitle();
 }
 
 void TfKelvane::mTestNewWithCodeClick() {
+    if (!MayLoseTest()) {
+        return;
+    }
     TfCode dialog(this);
     if (dialog.exec() != QDialog::Accepted || !dialog.code()) {
         return;
     }
+    StartedNewTest();
     session_.StartWithCode(*dialog.code());
     givenCode_ = dialog.code();
     RenderMenuMarks();
@@ -707,12 +908,22 @@ void TfKelvane::mTestPrintWorksheetClick() {
     phasorama::PrintWorksheet(this, session_.code(), QDir::currentPath());
 }
 
-void TfKelvane::mTestSaveReportClick() {
-    const QString path = phasorama::SaveReport(this, session_);
-    // The dialog has closed without a word on what it did.
-    if (!path.isEmpty()) {
-        announcement_->Say(phasorama::texts::ReportSaved(QFileInfo(path).fileName()));
+void TfKelvane::mTestPrintKeyClick() {
+    phasorama::PrintWorksheet(this, session_.code(), QDir::currentPath(),
+                              phasorama::WorksheetParts::KeyOnly);
+}
+
+void TfKelvane::mTestMarkReportsClick() {
+    const std::optional<QString> folder = phasorama::MarkReportsInteractively(
+        this, markingFolder_.isEmpty() ? reportFolder_ : markingFolder_);
+    if (folder) {
+        markingFolder_ = *folder;
+        RememberSettings();
     }
+}
+
+void TfKelvane::mTestSaveReportClick() {
+    SaveReportNow();
 }
 
 void TfKelvane::mTestRepeatClick() {
@@ -831,6 +1042,7 @@ void TfKelvane::mTestExitClick() {
 void TfKelvane::mCircuitsClick(CircuitKind kind) {
     session_.ToggleKind(kind);
     RenderMenuMarks();
+    RememberSettings();
 }
 
 void TfKelvane::mOptionsViewClick() {
@@ -839,6 +1051,7 @@ void TfKelvane::mOptionsViewClick() {
     RenderScore(phasorama::NumberFormatOf());
     RenderStep();
     toggleNote_ = phasorama::texts::ButtonNowReads(ui->btStart->text());
+    RememberSettings();
 }
 
 void TfKelvane::mOptionsWeakSpotsClick() {
@@ -847,12 +1060,19 @@ void TfKelvane::mOptionsWeakSpotsClick() {
     RenderMenuMarks();
 }
 
-void TfKelvane::mOptionsPhasorsClick() {
+TfPhasors& TfKelvane::PhasorWindow() {
     if (phasors_ == nullptr) {
         phasors_ = std::make_unique<TfPhasors>(this);
+        phasors_->SetPictureFolder(remembered_.pictureFolder);
         connect(phasors_.get(), &TfPhasors::closed, this,
                 [this] { ui->mOptionsPhasors->setChecked(false); });
+        connect(phasors_.get(), &TfPhasors::pictureSaved, this, [this] { RememberSettings(); });
     }
+    return *phasors_;
+}
+
+void TfKelvane::mOptionsPhasorsClick() {
+    PhasorWindow();
     if (IsOpen(phasors_.get())) {
         HideExtra(*phasors_);
     } else {
@@ -869,6 +1089,7 @@ TfHelp& TfKelvane::HelpWindow() {
     if (help_ == nullptr) {
         ownHelp_ = std::make_unique<TfHelp>();
         help_ = ownHelp_.get();
+        phasorama::RestorePlace(*help_, remembered_.help.geometry);
     }
     return *help_;
 }

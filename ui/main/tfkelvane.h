@@ -4,6 +4,9 @@
 // The main window: the exercise on screen, the student's entries, the score and the menu.
 #pragma once
 
+#include "class_files.h"
+#include "settings.h"
+
 #include "phasorama/engine.h"
 
 #include "texts.h"
@@ -12,6 +15,7 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +23,7 @@
 #include <string>
 
 class QAction;
+class QCloseEvent;
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -80,6 +85,23 @@ public:
     // with the score, or a phase list item.
     const phasorama::Announcement& announcement() const { return *announcement_; }
 
+    // Whose the reports are: a name known for the whole run (given on the command line) is not
+    // asked for; otherwise the first report of each test asks, offering this one.
+    void SetStudent(const phasorama::Student& student, bool known);
+    const phasorama::Student& student() const { return student_; }
+    // Where the save dialog opens; the folder of the last report saved from then on.
+    void SetReportFolder(const QString& folder);
+    const QString& reportFolder() const { return reportFolder_; }
+    // Whether questions have been checked since the test began or its last report was saved.
+    bool unsavedWork() const;
+
+    // Takes the settings remembered in the file (after forgetting them, with forget) and
+    // remembers every change there from now on. A file that cannot be used is reported once and
+    // replaced by the first day's settings. Without this call nothing is read or written.
+    void UseSettingsFile(const QString& path, bool forget = false);
+    // What the file would get now.
+    phasorama::RememberedSettings CurrentSettings() const;
+
 public slots:
     void btStartClick();
     void mTestNewClick();
@@ -91,16 +113,25 @@ public slots:
     void mTestProgressClick();
     void mTestForgetProgressClick();
     void mTestPrintWorksheetClick();
+    void mTestPrintKeyClick();
+    void mTestMarkReportsClick();
     void mTestSaveReportClick();
     void mTestExitClick();
     void mOptionsViewClick();
     void mOptionsPhasorsClick();
+    void mOptionsResetSettingsClick();
     void mOptionsWeakSpotsClick();
     void mHelpElectronicsClick();
     void mHelpProgramClick();
     void mHelpAboutClick();
 
+signals:
+    // The window is about to close for good: the places of the windows beside it are still set.
+    void closing();
+
 protected:
+    // Asks first when answered questions would be lost.
+    void closeEvent(QCloseEvent* event) override;
     // Activation introduces the exercise to a screen reader; a new palette or theme keeps the
     // disabled boxes apart from the asked ones again.
     void changeEvent(QEvent* event) override;
@@ -110,6 +141,17 @@ protected:
 private:
     // The session is made here, once, with the code of the test the window starts with.
     TfKelvane(const phasorama::ExerciseCode& code, bool codeGiven, QWidget* parent);
+
+    // Whether the test on screen may be given up: true when nothing is lost, or the user
+    // saved its report or chose to discard it.
+    bool MayLoseTest();
+    void ApplySettings(const phasorama::RememberedSettings& settings);
+    // Writes the settings file, where one is used.
+    void RememberSettings();
+    // The phasor diagram's window, made on first use.
+    TfPhasors& PhasorWindow();
+    bool SaveReportNow();
+    void StartedNewTest();
 
     // The one handler of the Circuits menu's items.
     void mCircuitsClick(phasorama::CircuitKind kind);
@@ -206,6 +248,17 @@ private:
     bool weakSpots_ = false;
     // Owned by the window's widget tree.
     phasorama::Announcement* announcement_ = nullptr;
+    phasorama::Student student_;
+    bool studentKnown_ = false;
+    bool studentFixed_ = false;
+    QString reportFolder_;
+    // Where Mark reports opens: where the reports were last marked from, else the report folder.
+    QString markingFolder_;
+    QString settingsPath_;
+    // As read, for the places of windows not opened in this run.
+    phasorama::RememberedSettings remembered_;
+    // How many of the test's questions the last saved report held.
+    std::size_t savedQuestions_ = 0;
     // The verdict of the exercise's check, said again by the repeat key; empty before it.
     QString verdict_;
     // The boxes the check corrected, in the window's order, for the key that goes to the next.

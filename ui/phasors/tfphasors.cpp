@@ -5,6 +5,8 @@
 
 #include "ui_tfphasors.h"
 
+#include "class_files.h"
+#include "class_texts.h"
 #include "error_report.h"
 #include "locale_format.h"
 #include "phasor_canvas.h"
@@ -76,10 +78,10 @@ QMenu* TfPhasors::PopUpMenu() {
 }
 
 QString TfPhasors::ProposedFileName() const {
-    const std::string_view kind =
-        phasorama::KindInfoOf(ui->Canvas->scene().exercise.kind).pictureName;
-    return tr("phasors-%1-%2.png")
-        .arg(QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())),
+    // The circuit in the words the window names it with, in the user's language.
+    return tr("phasor-diagram-%1-%2.png")
+        .arg(phasorama::FileNamePart(
+                 phasorama::texts::CircuitHeading(ui->Canvas->scene().exercise.kind)),
              QDate::currentDate().toString(Qt::ISODate));
 }
 
@@ -89,7 +91,9 @@ void TfPhasors::SaveTo(const QString& path) const {
 
 void TfPhasors::mSaveAsPngClick() {
     // Never the working folder: for the installed program that is its read-only data.
-    const QString start = QDir(phasorama::PictureFolder()).filePath(ProposedFileName());
+    const QString start =
+        QDir(pictureFolder_.isEmpty() ? phasorama::PictureFolder() : pictureFolder_)
+            .filePath(ProposedFileName());
     QString path =
         QFileDialog::getSaveFileName(this, tr("Save as PNG"), start, tr("PNG pictures (*.png)"));
     if (path.isEmpty()) {
@@ -99,6 +103,12 @@ void TfPhasors::mSaveAsPngClick() {
         path += QStringLiteral(".png");
     }
     SaveTo(path);
+    pictureFolder_ = QFileInfo(path).absolutePath();
+    emit pictureSaved();
+}
+
+void TfPhasors::SetPictureFolder(const QString& folder) {
+    pictureFolder_ = folder;
 }
 
 void TfPhasors::closeEvent(QCloseEvent* event) {

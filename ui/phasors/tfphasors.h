@@ -40,10 +40,16 @@ public:
     void SaveTo(const QString& path) const;
     // The menu the Menu key, Shift+F10 and a right click open.
     QMenu* PopUpMenu();
+    // Where the save dialog opens: the folder of the last picture saved, or the pictures folder
+    // while there is none.
+    void SetPictureFolder(const QString& folder);
+    const QString& pictureFolder() const { return pictureFolder_; }
 
 signals:
     // The window was closed by the student, so the menu's check mark can follow.
     void closed();
+    // A picture was saved, so its folder can be remembered.
+    void pictureSaved();
 
 public slots:
     void mSaveAsPngClick();
@@ -55,4 +61,5 @@ private:
     std::unique_ptr<Ui::TfPhasors> ui;
     QMenu* menu_ = nullptr;
     QStringList caption_;
+    QString pictureFolder_;
 };

@@ -211,13 +211,43 @@ QPoint FirstPlaceOfMain(const QPoint& usual, const QSize& frameSize, const QRect
                    End(available.top(), available.height()))};
 }
 
+namespace {
+
+// The place given last time, kept while the student leaves the window there.
+constexpr char kPlaced[] = "phasoramaPlacedGeometry";
+constexpr char kPreferred[] = "phasoramaPreferredSize";
+
+} // namespace
+
+bool RestorePlace(QWidget& window, const QByteArray& geometry) {
+    if (geometry.isEmpty() || !window.isHidden()) {
+        return false;
+    }
+    const QRect before = window.geometry();
+    if (!window.restoreGeometry(geometry)) {
+        window.setGeometry(before);
+        return false;
+    }
+    // Screens change between runs: the place is taken only where it still lies wholly on one.
+    const QRect restored = window.geometry();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool onAScreen =
+        std::any_of(screens.begin(), screens.end(), [&restored](const QScreen* screen) {
+            return screen->availableGeometry().contains(restored);
+        });
+    if (!onAScreen) {
+        window.setGeometry(before);
+        return false;
+    }
+    // Not the place OpenBeside gave: so it is the student's, and kept.
+    window.setProperty(kPlaced, QRect());
+    return true;
+}
+
 bool OpenBeside(QWidget& window, const QWidget& anchor) {
     if (!window.isHidden() || anchor.screen() == nullptr) {
         return true;
     }
-    // The place given last time, kept while the student leaves the window there.
-    static constexpr char kPlaced[] = "phasoramaPlacedGeometry";
-    static constexpr char kPreferred[] = "phasoramaPreferredSize";
     const QVariant placed = window.property(kPlaced);
     if (placed.isValid() && placed.toRect() != window.geometry()) {
         return true;

@@ -5,6 +5,7 @@
 // window whole in sight: its menus, its heading, its boxes, its button and its score.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -63,5 +64,10 @@ QPoint FirstPlaceOfMain(const QPoint& usual, const QSize& frameSize, const QRect
 // or resized since it was last placed keeps its place and size; one already shown stays.
 // False where the only place found lies over another of the program's windows.
 bool OpenBeside(QWidget& window, const QWidget& anchor);
+
+// Gives a hidden window the place and size it had in an earlier run (QWidget::saveGeometry),
+// kept by OpenBeside as a place the student chose. A place not wholly on one of the screens
+// there are now is not taken; gives whether it was.
+bool RestorePlace(QWidget& window, const QByteArray& geometry);
 
 } // namespace phasorama

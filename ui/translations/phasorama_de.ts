@@ -5,15 +5,15 @@
     <name>CircuitKind</name>
     <message>
         <source>pure resistor</source>
-        <translation>reiner Widerstand</translation>
+        <translation>R-Schaltung</translation>
     </message>
     <message>
         <source>pure inductor</source>
-        <translation>reine Spule</translation>
+        <translation>L-Schaltung</translation>
     </message>
     <message>
         <source>pure capacitor</source>
-        <translation>reiner Kondensator</translation>
+        <translation>C-Schaltung</translation>
     </message>
     <message>
         <source>resistor-inductor</source>
@@ -83,6 +83,50 @@
         <translation>Bericht speichern</translation>
     </message>
     <message>
+        <source>Print answer key</source>
+        <translation>Lösungen drucken</translation>
+    </message>
+    <message>
+        <source>Exercises in the key:</source>
+        <translation>Aufgaben in den Lösungen:</translation>
+    </message>
+    <message>
+        <source>Exercises on the worksheet:</source>
+        <translation>Aufgaben auf dem Arbeitsblatt:</translation>
+    </message>
+    <message>
+        <source>phasorama-%1-answer-key.pdf</source>
+        <translation>phasorama-%1-loesungen.pdf</translation>
+    </message>
+    <message>
+        <source>phasorama-%1-worksheet.pdf</source>
+        <translation>phasorama-%1-arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <source>Altered: %1</source>
+        <translation>Verändert: %1</translation>
+    </message>
+    <message>
+        <source>Not marked: %1</source>
+        <translation>Nicht bewertet: %1</translation>
+    </message>
+    <message>
+        <source>Mark reports</source>
+        <translation>Berichte bewerten</translation>
+    </message>
+    <message>
+        <source>Save class summary</source>
+        <translation>Klassenübersicht speichern</translation>
+    </message>
+    <message>
+        <source>class-summary.pdf</source>
+        <translation>klassenuebersicht.pdf</translation>
+    </message>
+    <message>
+        <source>Reports marked: %1.</source>
+        <translation>Bewertete Berichte: %1.</translation>
+    </message>
+    <message>
         <source>The file %1 cannot be written</source>
         <translation>Die Datei %1 kann nicht geschrieben werden</translation>
     </message>
@@ -138,6 +182,10 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>%1 - code %2</source>
         <translation>%1 - Code %2</translation>
+    </message>
+    <message>
+        <source>%1 circuit</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not part of a code: a code holds only the digits 2 to 9 and the letters other than I and O.</source>
@@ -515,6 +563,69 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
 </context>
 <context>
+    <name>Marking</name>
+    <message>
+        <source>The report %1 cannot be read.</source>
+        <translation>Der Bericht %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Its questions are not numbered in order.</source>
+        <translation>Seine Aufgaben sind nicht der Reihe nach nummeriert.</translation>
+    </message>
+    <message>
+        <source>It names a quantity the program does not know: &quot;%1&quot;.</source>
+        <translation>Er nennt eine Größe, die das Programm nicht kennt: „%1“.</translation>
+    </message>
+    <message>
+        <source>Its code &quot;%1&quot; is none.</source>
+        <translation>Sein Code „%1“ ist keiner.</translation>
+    </message>
+    <message>
+        <source>It is no report of Phasorama: it has no code.</source>
+        <translation>Er ist kein Phasorama-Bericht: Er hat keinen Code.</translation>
+    </message>
+    <message>
+        <source>Its score is missing.</source>
+        <translation>Sein Ergebnis fehlt.</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>The givens of %1 are not those of its code&apos;s exercises; the report was altered, or its circuits were changed during the test.</source>
+        <translation>Die Angaben von %1 sind nicht die der Aufgaben seines Codes; der Bericht wurde verändert, oder seine Schaltungen wurden während des Tests geändert.</translation>
+    </message>
+    <message>
+        <source>%1: the phase relation chosen is missing or none</source>
+        <translation>%1: die gewählte Phasenlage fehlt oder ist keine</translation>
+    </message>
+    <message>
+        <source>%1: its boxes are not those the exercise asks</source>
+        <translation>%1: die Felder sind nicht die, nach denen die Aufgabe fragt</translation>
+    </message>
+    <message>
+        <source>%1: an entry is no number</source>
+        <translation>%1: eine Eingabe ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1, %2: stated &quot;%3&quot;, marked %4</source>
+        <translation>%1, %2: angegeben „%3“, bewertet %4</translation>
+    </message>
+    <message>
+        <source>%1, phase relation: stated &quot;%2&quot;, marked %3</source>
+        <translation>%1, Phasenlage: angegeben „%2“, bewertet %3</translation>
+    </message>
+    <message>
+        <source>score: stated %1 of %2 questions fully right (%3), marked %4 of %5</source>
+        <translation>Ergebnis: angegeben %1 von %2 Aufgaben ganz richtig (%3), bewertet %4 von %5</translation>
+    </message>
+</context>
+<context>
     <name>Mistake</name>
     <message>
         <source>The voltages add as phasors, not as numbers: V = √(VR² + VL²).</source>
@@ -753,7 +864,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Question %1: %2 — %3</source>
-        <translation>Frage %1: %2 — %3</translation>
+        <translation>Aufgabe %1: %2 — %3</translation>
     </message>
     <message>
         <source>fully right</source>
@@ -833,7 +944,7 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation>Frage</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>carried forward</source>
@@ -846,6 +957,82 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>The pages cannot be printed or written.</source>
         <translation>Die Seiten können nicht gedruckt oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>report of %1</source>
+        <translation>Bericht von %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Klasse: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>altered</source>
+        <translation>verändert</translation>
+    </message>
+    <message>
+        <source>Marking</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Anteil richtig</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Altered reports</source>
+        <translation>Veränderte Berichte</translation>
+    </message>
+    <message>
+        <source>Reports not marked</source>
+        <translation>Nicht bewertete Berichte</translation>
+    </message>
+    <message>
+        <source>Phasorama class summary</source>
+        <translation>Phasorama-Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Phasorama — class summary — page %1</source>
+        <translation>Phasorama — Klassenübersicht — Seite %1</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1064,25 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
     <message>
         <source>Your progress could not be forgotten in %1 (%2). It is kept as it was.</source>
         <translation>Dein Fortschritt konnte in %1 nicht gelöscht werden (%2). Er bleibt, wie er war.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings in %1 cannot be used (%2); Phasorama starts with its first settings and replaces them.</source>
+        <translation>Die Einstellungen in %1 sind nicht verwendbar (%2); Phasorama beginnt mit den ersten Einstellungen und ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>the value of %1 is none the program writes</source>
+        <translation>der Wert von %1 ist keiner, den das Programm schreibt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is no settings file</source>
+        <translation>sie ist keine Einstellungsdatei</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1577,7 @@ Alle mit demselben Code bekommen dieselben Aufgaben.</translation>
     </message>
     <message>
         <source>No question answered yet.</source>
-        <translation>Noch keine Frage beantwortet.</translation>
+        <translation>Noch keine Aufgabe beantwortet.</translation>
     </message>
     <message>
         <source>Questions: %1.</source>
@@ -1525,6 +1731,30 @@ Version %1 vom %2</translation>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>Print answer &amp;key...</source>
+        <translation>Lösungen dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Mark reports...</source>
+        <translation>Berichte bew&amp;erten...</translation>
+    </message>
+    <message>
+        <source>Unsaved answers</source>
+        <translation>Ungespeicherte Antworten</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>Answered questions not yet in a saved report: %1. Save a report before the test ends?</source>
+        <translation>Anzahl beantworteter Aufgaben, die noch in keinem gespeicherten Bericht stehen: %1. Vor dem Ende des Tests einen Bericht speichern?</translation>
+    </message>
+    <message>
+        <source>Reset &amp;settings</source>
+        <translation>Einstellungen zu&amp;rücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>TfPhasors</name>
@@ -1581,8 +1811,8 @@ Version %1 vom %2</translation>
         <translation>Zu groß zum Zeichnen: %1</translation>
     </message>
     <message>
-        <source>phasors-%1-%2.png</source>
-        <translation>zeiger-%1-%2.png</translation>
+        <source>phasor-diagram-%1-%2.png</source>
+        <translation>Zeigerdiagramm-%1-%2.png</translation>
     </message>
     <message>
         <source>%1 = %2 %3 at %4 degrees</source>
@@ -1744,6 +1974,29 @@ Version %1 vom %2</translation>
     </message>
 </context>
 <context>
+    <name>TfStudent</name>
+    <message>
+        <source>Phasorama - Name on the report</source>
+        <translation>Phasorama - Name auf dem Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Name of the student</source>
+        <translation>Name des Schülers</translation>
+    </message>
+    <message>
+        <source>&amp;Class (optional):</source>
+        <translation>&amp;Klasse (freiwillig):</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+</context>
+<context>
     <name>TfWorking</name>
     <message>
         <source>Phasorama - Working of the exercise</source>
@@ -1902,6 +2155,34 @@ Version %1 vom %2</translation>
     <message>
         <source>--count takes a number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count nimmt eine Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Mark the students&apos; CSV reports given after the options again and write the class summary to this PDF or CSV file, naming every altered report; then exit.</source>
+        <translation>Die nach den Optionen genannten CSV-Berichte der Schüler neu bewerten, die Klassenübersicht in diese PDF- oder CSV-Datei schreiben, jeden veränderten Bericht nennen und beenden.</translation>
+    </message>
+    <message>
+        <source>The student&apos;s name, put on every report of this run.</source>
+        <translation>Der Name des Schülers, auf jedem Bericht dieses Laufs.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>--mark needs the name of the summary file to write.</source>
+        <translation>--mark braucht den Namen der Übersichtsdatei, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>--mark needs the reports to mark.</source>
+        <translation>--mark braucht die zu bewertenden Berichte.</translation>
+    </message>
+    <message>
+        <source>%1: altered: %2</source>
+        <translation>%1: verändert: %2</translation>
+    </message>
+    <message>
+        <source>Forget the remembered settings and start as on the first day.</source>
+        <translation>Die gemerkten Einstellungen vergessen und wie am ersten Tag beginnen.</translation>
     </message>
     <message>
         <source>There is no display to open the window on: DISPLAY is not set.</source>

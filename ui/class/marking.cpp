@@ -1,0 +1,415 @@
+// SPDX-FileCopyrightText: 2026 The Phasorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "marking.h"
+
+#include "class_texts.h"
+#include "error_report.h"
+#include "file_reading.h"
+#include "paper.h"
+#include "qstring_of.h"
+#include "texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace phasorama {
+
+namespace {
+
+// Reports are small; anything larger is no report of ours.
+constexpr qint64 kReportLimit = qint64{4} * 1024 * 1024;
+// Exercises shown with View results are drawn but not reported: this many may lie between
+// two reported questions.
+constexpr int kMostSkippedDraws = 2000;
+
+[[noreturn]] void NotAReport(const QString& why) {
+    throw ProgramError(why.toStdString());
+}
+
+// A text of the report in English and in every language the program has a catalogue for.
+class Spellings {
+public:
+    Spellings() {
+        const QDir folder(QStringLiteral(":/i18n"));
+        for (const QString& file :
+             folder.entryList({QStringLiteral("phasorama_*.qm")}, QDir::Files)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(folder.filePath(file))) {
+                translators_.push_back(std::move(translator));
+            }
+        }
+    }
+
+    bool Is(const QString& text, const char* context, const char* source) const {
+        const QString trimmed = text.trimmed();
+        if (trimmed.compare(QLatin1String(source), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+        return std::any_of(translators_.begin(), translators_.end(), [&](const auto& translator) {
+            const QString spelled = translator->translate(context, source);
+            return !spelled.isEmpty() && trimmed.compare(spelled, Qt::CaseInsensitive) == 0;
+        });
+    }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+};
+
+const Spellings& KnownSpellings() {
+    static const Spellings spellings;
+    return spellings;
+}
+
+bool IsPaper(const QString& text, const char* source) {
+    return KnownSpellings().Is(text, "Paper", source);
+}
+
+std::optional<PhaseRelation> PhaseOf(const QString& text) {
+    static constexpr std::array<std::pair<const char*, PhaseRelation>, 3> kPhases = {{
+        {"in phase", PhaseRelation::InPhase},
+        {"leads", PhaseRelation::Leads},
+        {"lags", PhaseRelation::Lags},
+    }};
+    for (const auto& [source, phase] : kPhases) {
+        if (KnownSpellings().Is(text, "TfKelvane", source)) {
+            return phase;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Quantity> QuantityOfCaption(const QString& text) {
+    for (const Quantity q : kAllQuantities) {
+        if (texts::BoxCaption(q) == text.trimmed()) {
+            return q;
+        }
+    }
+    return std::nullopt;
+}
+
+QList<QStringList> ParseCsv(const QString& text, QChar separator) {
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            row << CsvCellText(field);
+            field.clear();
+        } else if (c == QLatin1Char('\r')) {
+            continue;
+        } else if (c == QLatin1Char('\n')) {
+            row << CsvCellText(field);
+            rows << row;
+            row.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) {
+        row << CsvCellText(field);
+        rows << row;
+    }
+    return rows;
+}
+
+struct ReportedBox {
+    Quantity quantity = Quantity::Z;
+    QString entry;
+    QString verdict;
+};
+
+struct ReportedQuestion {
+    int number = 0;
+    std::vector<ReportedBox> givens;
+    std::vector<ReportedBox> asked;
+    QString chosen;
+    QString phaseVerdict;
+    bool phaseSeen = false;
+};
+
+QString Field(const QStringList& row, qsizetype i) {
+    return i < row.size() ? row[i] : QString();
+}
+
+std::optional<int> Count(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Whether the stated verdict is the one the marking gives.
+bool VerdictIs(const QString& stated, BoxVerdict verdict) {
+    switch (verdict) {
+    case BoxVerdict::Given:
+        return IsPaper(stated, "given");
+    case BoxVerdict::Right:
+        return IsPaper(stated, "right");
+    case BoxVerdict::Wrong:
+        return IsPaper(stated, "wrong");
+    case BoxVerdict::CarriedForward:
+        return IsPaper(stated, "carried forward");
+    }
+    return false;
+}
+
+} // namespace
+
+MarkedReport MarkReport(const QByteArray& csv, const QString& file) {
+    QString text = QString::fromUtf8(csv);
+    if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    // Where the decimal comma is written, fields are parted by semicolons. The first line's
+    // label holds neither sign, so the first of them after it parts the fields; the name
+    // beside it may hold either.
+    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+    const qsizetype comma = firstLine.indexOf(QLatin1Char(','));
+    const qsizetype semicolon = firstLine.indexOf(QLatin1Char(';'));
+    const bool semicolons = semicolon >= 0 && (comma < 0 || semicolon < comma);
+    const QChar separator = semicolons ? QLatin1Char(';') : QLatin1Char(',');
+    const NumberFormat format = semicolons ? NumberFormat{",", "."} : NumberFormat{".", ","};
+    const QList<QStringList> rows = ParseCsv(text, separator);
+
+    MarkedReport marked;
+    marked.file = file;
+    std::optional<ExerciseCode> code;
+    std::optional<int> statedQuestions;
+    std::optional<int> statedRight;
+    QString statedSuccess;
+    bool successSeen = false;
+    bool inQuestions = false;
+    bool pastQuestions = false;
+    std::vector<ReportedQuestion> questions;
+    for (const QStringList& row : rows) {
+        const QString key = Field(row, 0);
+        if (inQuestions) {
+            if (row.size() < 6 || !Count(key)) {
+                inQuestions = false;
+                pastQuestions = true;
+                continue;
+            }
+            const int number = *Count(key);
+            if (questions.empty() || questions.back().number != number) {
+                if (!questions.empty() && number != questions.back().number + 1) {
+                    NotAReport(QCoreApplication::translate(
+                        "Marking", "Its questions are not numbered in order."));
+                }
+                questions.push_back({number, {}, {}, {}, {}, false});
+            }
+            ReportedQuestion& question = questions.back();
+            const QString what = Field(row, 2);
+            if (IsPaper(what, "Phase relation")) {
+                question.chosen = Field(row, 3);
+                question.phaseVerdict = Field(row, 5);
+                question.phaseSeen = true;
+                continue;
+            }
+            const std::optional<Quantity> q = QuantityOfCaption(what);
+            if (!q) {
+                NotAReport(QCoreApplication::translate(
+                               "Marking", "It names a quantity the program does not know: \"%1\".")
+                               .arg(what));
+            }
+            ReportedBox box{*q, Field(row, 3), Field(row, 5)};
+            if (IsPaper(box.verdict, "given")) {
+                question.givens.push_back(box);
+            } else {
+                question.asked.push_back(box);
+            }
+            continue;
+        }
+        if (pastQuestions) {
+            break;
+        }
+        if (IsPaper(key, "Name")) {
+            marked.name = Field(row, 1).trimmed();
+        } else if (IsPaper(key, "Class")) {
+            marked.group = Field(row, 1).trimmed();
+        } else if (IsPaper(key, "Code")) {
+            const CodeReading reading = ReadCode(Field(row, 1).toStdString());
+            if (!reading.code) {
+                NotAReport(QCoreApplication::translate("Marking", "Its code \"%1\" is none.")
+                               .arg(Field(row, 1)));
+            }
+            code = reading.code;
+        } else if (IsPaper(key, "Questions")) {
+            statedQuestions = Count(Field(row, 1));
+        } else if (IsPaper(key, "Fully right")) {
+            statedRight = Count(Field(row, 1));
+        } else if (IsPaper(key, "Success")) {
+            statedSuccess = Field(row, 1).trimmed();
+            successSeen = true;
+        } else if (IsPaper(key, "Question")) {
+            inQuestions = true;
+        }
+    }
+    if (!code) {
+        NotAReport(QCoreApplication::translate("Marking",
+                                               "It is no report of Phasorama: it has no code."));
+    }
+    if (!statedQuestions || !statedRight || !successSeen) {
+        NotAReport(QCoreApplication::translate("Marking", "Its score is missing."));
+    }
+    marked.code = QStringOf(CodeText(*code));
+
+    TestSession session(*code);
+    for (const ReportedQuestion& question : questions) {
+        const QString where =
+            QCoreApplication::translate("Marking", "question %1").arg(question.number);
+        // The next exercise of the code with the stated givens: those shown with View results
+        // in between are passed over.
+        std::optional<Exercise> found;
+        for (int draw = 0; draw < kMostSkippedDraws && !found; ++draw) {
+            const Exercise& exercise = session.DrawExercise(format);
+            bool same = true;
+            int givenCount = 0;
+            for (const Quantity q : kGivableQuantities) {
+                givenCount += exercise.given[q] ? 1 : 0;
+            }
+            same = givenCount == static_cast<int>(question.givens.size());
+            for (const ReportedBox& given : question.givens) {
+                if (!same) {
+                    break;
+                }
+                same = exercise.given[given.quantity] &&
+                       (given.quantity == Quantity::VS
+                            ? QStringOf(SupplyTextForView(exercise, format)) == given.entry
+                            : QStringOf(FormatResult(exercise.solution[given.quantity], format)) ==
+                                  given.entry);
+            }
+            if (same) {
+                found = exercise;
+            }
+        }
+        if (!found) {
+            NotAReport(QCoreApplication::translate(
+                           "Marking", "The givens of %1 are not those of its code's exercises; the "
+                                      "report was altered, or its circuits were changed during the "
+                                      "test.")
+                           .arg(where));
+        }
+        const Exercise& exercise = *found;
+        Entries entries{};
+        PerQuantity<QString> statedVerdicts{};
+        PerQuantity<bool> reported{};
+        for (const ReportedBox& box : question.asked) {
+            entries[box.quantity] = box.entry.toStdString();
+            statedVerdicts[box.quantity] = box.verdict;
+            reported[box.quantity] = true;
+        }
+        const std::optional<PhaseRelation> chosen = PhaseOf(question.chosen);
+        if (!question.phaseSeen || !chosen) {
+            marked.alterations << QCoreApplication::translate(
+                                      "Marking", "%1: the phase relation chosen is missing or none")
+                                      .arg(where);
+        }
+        bool asksDiffer = false;
+        for (const Quantity q : kAllQuantities) {
+            if (IsAsked(exercise, q) != reported[q]) {
+                asksDiffer = true;
+            }
+        }
+        if (asksDiffer) {
+            marked.alterations << QCoreApplication::translate(
+                                      "Marking", "%1: its boxes are not those the exercise asks")
+                                      .arg(where);
+        }
+        CheckOutcome outcome;
+        try {
+            outcome =
+                CheckAnswers(exercise, entries, chosen.value_or(PhaseRelation::InPhase), format);
+        } catch (const InvalidFloat&) {
+            // The program never checks such an entry, so none of its reports holds one.
+            marked.alterations
+                << QCoreApplication::translate("Marking", "%1: an entry is no number").arg(where);
+            continue;
+        }
+        for (const Quantity q : kAllQuantities) {
+            if (!IsAsked(exercise, q)) {
+                continue;
+            }
+            BoxVerdict verdict = BoxVerdict::Right;
+            if (outcome.carried[q]) {
+                verdict = BoxVerdict::CarriedForward;
+            } else if (outcome.corrections[q]) {
+                verdict = BoxVerdict::Wrong;
+                if (const std::optional<double> typed = ParseEntry(entries[q], format)) {
+                    if (const Mistake* mistake = NameMistake(exercise, q, *typed)) {
+                        ++marked.mistakes[texts::MistakeSentence(*mistake)];
+                    }
+                }
+            }
+            ++marked.quantities[q].asked;
+            marked.quantities[q].right += verdict == BoxVerdict::Right ? 1 : 0;
+            if (reported[q] && !VerdictIs(statedVerdicts[q], verdict)) {
+                marked.alterations
+                    << QCoreApplication::translate("Marking", "%1, %2: stated \"%3\", marked %4")
+                           .arg(where, texts::BoxCaption(q), statedVerdicts[q].trimmed(),
+                                texts::VerdictName(verdict));
+            }
+        }
+        if (chosen && !IsPaper(question.phaseVerdict, outcome.phaseRight ? "right" : "wrong")) {
+            marked.alterations << QCoreApplication::translate(
+                                      "Marking", "%1, phase relation: stated \"%2\", marked %3")
+                                      .arg(where, question.phaseVerdict.trimmed(),
+                                           texts::RightOrWrongName(outcome.phaseRight));
+        }
+        const bool allRight = outcome.allRight && !asksDiffer && chosen.has_value();
+        marked.score.Count(allRight);
+        ++marked.kinds[exercise.kind].questions;
+        marked.kinds[exercise.kind].fullyRight += allRight ? 1 : 0;
+    }
+    if (*statedQuestions != marked.score.questionCount ||
+        *statedRight != marked.score.correctCount ||
+        (marked.score.questionCount > 0 &&
+         statedSuccess != QStringOf(marked.score.PercentageText(format)))) {
+        marked.alterations << QCoreApplication::translate(
+                                  "Marking", "score: stated %1 of %2 questions fully right (%3), "
+                                             "marked %4 of %5")
+                                  .arg(*statedRight)
+                                  .arg(*statedQuestions)
+                                  .arg(statedSuccess)
+                                  .arg(marked.score.correctCount)
+                                  .arg(marked.score.questionCount);
+    }
+    return marked;
+}
+
+ClassMarking MarkReports(const QStringList& files) {
+    ClassMarking marking;
+    for (const QString& file : files) {
+        try {
+            const QByteArray bytes = ReadRegularFile(file, kReportLimit, [](const QString& path) {
+                return QCoreApplication::translate("Marking", "The report %1 cannot be read.")
+                    .arg(path);
+            });
+            marking.reports.push_back(MarkReport(bytes, file));
+        } catch (const std::exception& error) {
+            marking.broken << QCoreApplication::translate("Marking", "%1: %2")
+                                  .arg(file, QString::fromUtf8(error.what()));
+        }
+    }
+    return marking;
+}
+
+} // namespace phasorama
