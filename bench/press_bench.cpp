@@ -5,12 +5,12 @@
 // click to the end of the repaint it causes, with the shipped diagrams and pictures, under the
 // offscreen platform. A student notices the slow presses, not the average, so every benchmark
 // reports the 99th percentile of its presses besides the mean.
-#include "locale_format.h"
-#include "phasor_canvas.h"
-#include "tfhelp.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
-#include "tfstatistics.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
+#include "phasors/phasor_canvas.h"
+#include "phasors/tfphasors.h"
+#include "statistics/tfstatistics.h"
+#include "support/locale_format.h"
 
 #include "phasorama/engine.h"
 

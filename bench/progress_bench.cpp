@@ -6,10 +6,10 @@
 // to the plot drawn, how long one check takes to be kept, and how large the file grows. The
 // window must open in under 100 ms. Also the working of an exercise as the window shows it, in
 // text and words.
-#include "progress_store.h"
-#include "tfprogress.h"
-#include "tfworking.h"
-#include "working_text.h"
+#include "progress/progress_store.h"
+#include "progress/tfprogress.h"
+#include "working/tfworking.h"
+#include "working/working_text.h"
 
 #include "phasorama/engine.h"
 

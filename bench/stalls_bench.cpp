@@ -8,9 +8,9 @@
 // every entry is 100,000 characters long, as PDF and CSV. The counter window_ms is the longest
 // the window thread was held in any one run: it must stay under 100 ms, the longest a window
 // may stand still without the student noticing.
-#include "class_files.h"
-#include "paper.h"
-#include "tfhelp.h"
+#include "class/class_files.h"
+#include "class/paper.h"
+#include "help/tfhelp.h"
 
 #include "phasorama/engine.h"
 

@@ -4,8 +4,8 @@
 // How long a teacher waits for a worksheet: ten exercises with their diagrams and the answer
 // key, drawn into a PDF in memory and, as --worksheet does, written whole into a file, with
 // the shipped diagrams, under the offscreen platform. It must stay well under a second.
-#include "class_files.h"
-#include "paper.h"
+#include "class/class_files.h"
+#include "class/paper.h"
 
 #include "phasorama/engine.h"
 

@@ -388,7 +388,7 @@ TEST(ExerciseCodeTest, EachVersionKeepsItsKindsAndTheNewestCarriesEveryKind) {
 TEST(ExerciseCodeTest, TheTextsThatCountACodesCharactersFitTheNewestVersion) {
     EXPECT_EQ(CodeLength(kNewestCodeVersion), 6U)
         << "codes of the newest version have " << CodeLength(kNewestCodeVersion)
-        << " characters: say so in ui/class/class_texts.cpp, ui/command_line.cpp, "
+        << " characters: say so in ui/class/class_texts.cpp, ui/app/command_line.cpp, "
         << "ui/class/tfcode.ui, data/help2.txt and data/help2_de.txt";
 }
 

@@ -4,7 +4,7 @@
 // Whatever a student types or pastes into an answer box: it either checks as a number, or it
 // brings the error box that shows the text exactly as it stands, and then nothing is counted and
 // nothing is corrected.
-#include "tfkelvane.h"
+#include "main/tfkelvane.h"
 #include "ui_test_support.h"
 
 #include <QApplication>

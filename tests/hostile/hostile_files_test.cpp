@@ -5,10 +5,10 @@
 // short, not pictures at all, folders or absurdly large, and help files that are not UTF-8.
 // Each unreadable picture brings one plain error box naming it, and the program goes on from the
 // state the failed step left.
-#include "phasor_canvas.h"
-#include "tfhelp.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
+#include "phasors/phasor_canvas.h"
+#include "phasors/tfphasors.h"
 #include "ui_test_support.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 // behind the program's back, pastes longer than a line edit keeps, invisible characters and
 // numbers at the ends of a double. Each case is timed on the window thread, where a stall
 // freezes the whole program.
-#include "tfhelp.h"
-#include "tfkelvane.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
 #include "ui_test_support.h"
 
 #include <QAction>

@@ -6,15 +6,15 @@
 // C locale and one of a language we have no catalogue for (French, while there is none): German
 // gives the German interface, help and decimal comma; every other leaves each text exactly as
 // the layouts and the code write it, although Qt itself has strings in that language.
-#include "data_folder.h"
-#include "help_files.h"
-#include "qstring_of.h"
-#include "texts.h"
-#include "tfhelp.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
-#include "tfstatistics.h"
-#include "translations.h"
+#include "help/help_files.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
+#include "phasors/tfphasors.h"
+#include "statistics/tfstatistics.h"
+#include "support/data_folder.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
+#include "support/translations.h"
 #include "ui_test_support.h"
 
 #include <QAbstractButton>

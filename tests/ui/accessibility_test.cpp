@@ -5,11 +5,11 @@
 // the accessible interfaces of the real widgets, and through the events Qt would hand its bridge
 // to AT-SPI, caught here in its place. (What Orca itself speaks is heard through AT-SPI by
 // tools/hear-with-orca.sh.)
-#include "accessibility.h"
-#include "qstring_of.h"
-#include "texts.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
+#include "main/tfkelvane.h"
+#include "phasors/tfphasors.h"
+#include "support/accessibility.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
 #include "ui_test_support.h"
 #include "window_texts.h"
 

@@ -5,20 +5,20 @@
 // the code in the caption and the statistics, the worksheet and the report written to files in
 // a temporary folder and read back as a reader of them sees them (pdftotext, a CSV parser),
 // under American English and German.
-#include "accessibility.h"
-#include "class_files.h"
-#include "class_texts.h"
-#include "error_report.h"
-#include "locale_format.h"
-#include "qstring_of.h"
-#include "texts.h"
-#include "tfcode.h"
-#include "tfkelvane.h"
-#include "tfstatistics.h"
-#include "tfstudent.h"
-#include "translations.h"
+#include "class/class_files.h"
+#include "class/class_texts.h"
+#include "class/tfcode.h"
+#include "class/tfstudent.h"
+#include "main/tfkelvane.h"
+#include "statistics/tfstatistics.h"
+#include "support/accessibility.h"
+#include "support/error_report.h"
+#include "support/locale_format.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
+#include "support/translations.h"
 #include "ui_test_support.h"
-#include "working_text.h"
+#include "working/working_text.h"
 
 #include <QAction>
 #include <QApplication>

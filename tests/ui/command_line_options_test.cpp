@@ -3,7 +3,7 @@
 
 // The student's name taken out of the arguments before the application is made, as a user
 // types it: what is left must be what the parser would have read without it.
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QTest>
 

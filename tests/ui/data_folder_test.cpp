@@ -3,9 +3,9 @@
 
 // Where the program looks for its data, on real folders: the working directory first, the
 // installed data folder beside the executable next, and one clear report when neither has it.
-#include "data_folder.h"
-#include "start.h"
-#include "tfkelvane.h"
+#include "app/start.h"
+#include "main/tfkelvane.h"
+#include "support/data_folder.h"
 #include "ui_test_support.h"
 
 #include <QDir>

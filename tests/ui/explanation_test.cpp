@@ -4,9 +4,9 @@
 // What a corrected box explains: for every row of the mistake table, a real exercise in which
 // the mistake can be made, its wrong value typed into the real window and checked; the box's
 // tool tip and accessible description then name the mistake and the box's formula.
-#include "looks.h"
-#include "qstring_of.h"
-#include "tfkelvane.h"
+#include "main/tfkelvane.h"
+#include "support/looks.h"
+#include "support/qstring_of.h"
 #include "ui_test_support.h"
 
 #include <QAccessible>

@@ -3,8 +3,8 @@
 
 // The files the program reads: diagrams and evaluation pictures that cannot be loaded, and the
 // help window with its two help files.
-#include "tfhelp.h"
-#include "tfkelvane.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
 #include "ui_test_support.h"
 
 #include <QAbstractTextDocumentLayout>

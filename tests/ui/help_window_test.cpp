@@ -3,10 +3,10 @@
 
 // The help window by keyboard: Escape closes it as Close does, its text can be selected and
 // copied but not changed, and it opens beside the main window rather than over the grid.
-#include "accessibility.h"
-#include "placement.h"
-#include "tfhelp.h"
-#include "tfkelvane.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
+#include "support/accessibility.h"
+#include "support/placement.h"
 #include "ui_test_support.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 
 // The main window by keyboard alone: Tab, the arrow keys and Return through whole exercises,
 // Alt chords that open menus and never type, and the menus' standard keys.
-#include "tfhelp.h"
-#include "tfkelvane.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
 #include "ui_test_support.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 
 // The main window with real widgets: the layout against the engine's tables, the test cycle
 // typed through the keyboard, corrections, view mode, the Circuits and Test menus.
-#include "looks.h"
-#include "placement.h"
-#include "qstring_of.h"
-#include "tfkelvane.h"
+#include "main/tfkelvane.h"
+#include "support/looks.h"
+#include "support/placement.h"
+#include "support/qstring_of.h"
 #include "ui_test_support.h"
 
 #include <QAction>

@@ -4,13 +4,13 @@
 // Marking a class's reports again, as a teacher does after the students hand in their CSV
 // files: thirty students of one code, drawn from fixed seeds, some with slips, some in German,
 // one who turned a wrong verdict into a right one, one who raised the score, one broken file.
-#include "class_files.h"
-#include "locale_format.h"
-#include "marking.h"
-#include "paper.h"
-#include "qstring_of.h"
-#include "texts.h"
-#include "translations.h"
+#include "class/class_files.h"
+#include "class/marking.h"
+#include "class/paper.h"
+#include "support/locale_format.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
+#include "support/translations.h"
 #include "ui_test_support.h"
 
 #include <QDir>

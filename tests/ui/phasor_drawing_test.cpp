@@ -5,9 +5,9 @@
 // no text covers another at the window's laid-out and smallest size, whatever was typed, nor is
 // crossed by a phasor where there is room; the givens are drawn before a check; and θ reads as
 // its box asks for it, the drawing agreeing.
-#include "phasor_canvas.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
+#include "main/tfkelvane.h"
+#include "phasors/phasor_canvas.h"
+#include "phasors/tfphasors.h"
 #include "ui_test_support.h"
 
 #include <QApplication>

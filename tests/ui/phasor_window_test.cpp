@@ -4,12 +4,12 @@
 // The phasor window as it follows the real main window through the cycle: only the givens
 // before a check, the solution after it and in view mode, the student's own set dashed after
 // a check with wrong entries; and the picture it saves.
-#include "phasor_canvas.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
+#include "main/tfkelvane.h"
+#include "phasors/phasor_canvas.h"
+#include "phasors/tfphasors.h"
 #include "ui_test_support.h"
 
-#include "error_report.h"
+#include "support/error_report.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,15 +4,15 @@
 // Saving the phasor diagram as the student does it, through the window's button and its save
 // dialog, into real folders: where the dialog starts, what the picture carries, and that a
 // save that cannot be done never waits on its target, never harms a file and says why.
-#include "class_files.h"
-#include "class_texts.h"
-#include "phasor_canvas.h"
-#include "picture_file.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
+#include "class/class_files.h"
+#include "class/class_texts.h"
+#include "main/tfkelvane.h"
+#include "phasors/phasor_canvas.h"
+#include "phasors/picture_file.h"
+#include "phasors/tfphasors.h"
 #include "ui_test_support.h"
 
-#include "error_report.h"
+#include "support/error_report.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 // Where the phasor, statistics and help windows open beside the real main window, on the
 // screens the offscreen platform was started with (each run of this test has other screens),
 // and as the same placement works out for a window manager's frames on every screen size.
-#include "placement.h"
-#include "tfextras.h"
-#include "tfhelp.h"
-#include "tfkelvane.h"
-#include "tfphasors.h"
-#include "tfstatistics.h"
+#include "extras/tfextras.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
+#include "phasors/tfphasors.h"
+#include "statistics/tfstatistics.h"
+#include "support/placement.h"
 #include "ui_test_support.h"
 
 #include <QAction>

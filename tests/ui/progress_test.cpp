@@ -5,11 +5,11 @@
 // in the real window leaves a plot of its days and a table of their numbers; each check is in
 // the file at once, even when the process is killed; a damaged file is reported once and kept
 // aside; Test > Forget my progress asks first; and weak-spot practice says why a kind was drawn.
-#include "progress_plot.h"
-#include "progress_store.h"
-#include "tfkelvane.h"
-#include "tfprogress.h"
-#include "tfstatistics.h"
+#include "main/tfkelvane.h"
+#include "progress/progress_plot.h"
+#include "progress/progress_store.h"
+#include "progress/tfprogress.h"
+#include "statistics/tfstatistics.h"
 #include "ui_test_support.h"
 
 #include <QAction>

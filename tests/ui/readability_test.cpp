@@ -4,8 +4,8 @@
 // Every figure the window writes must be read whole and in every theme: the texts against the
 // room their boxes leave them, the score labels against their boxes, and the contrast of each
 // coloured box under a dark palette.
-#include "looks.h"
-#include "tfkelvane.h"
+#include "main/tfkelvane.h"
+#include "support/looks.h"
 #include "ui_test_support.h"
 
 #include <QAction>

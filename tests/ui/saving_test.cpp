@@ -6,11 +6,11 @@
 // and the phasor picture.
 // What is not a regular file is refused without waiting on it, a small disk that fills up
 // keeps the old file whole and says so, and a file that is replaced keeps its owner and mode.
-#include "class_files.h"
-#include "error_report.h"
-#include "picture_file.h"
-#include "safe_file.h"
-#include "tfkelvane.h"
+#include "class/class_files.h"
+#include "main/tfkelvane.h"
+#include "phasors/picture_file.h"
+#include "support/error_report.h"
+#include "support/safe_file.h"
 #include "ui_test_support.h"
 
 #include <QDir>

@@ -4,10 +4,10 @@
 // What the program remembers between runs, run for real: a window changed, closed and built
 // again over a settings file in a temporary folder (never the user's), the first day without
 // one, files that cannot be used, and starting clean.
-#include "class_files.h"
-#include "settings.h"
-#include "tfkelvane.h"
-#include "tfstatistics.h"
+#include "class/class_files.h"
+#include "main/tfkelvane.h"
+#include "statistics/tfstatistics.h"
+#include "support/settings.h"
 #include "ui_test_support.h"
 
 #include <QAction>

@@ -17,11 +17,11 @@
 // as the program places it. working: the slip exercise with Test > Show working open. progress:
 // four weeks of tests, weaker on parallel RLC, kept in a temporary file, with weak-spot practice
 // on, Test > Progress and Test > Statistics open.
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
 #include "phasorama/formulas.h"
-#include "progress_store.h"
-#include "tfhelp.h"
-#include "tfkelvane.h"
-#include "translations.h"
+#include "progress/progress_store.h"
+#include "support/translations.h"
 #include "ui_test_support.h"
 
 #include <QAction>

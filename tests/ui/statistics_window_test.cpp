@@ -4,8 +4,8 @@
 // Test > Statistics after a scripted test in the real window: the counts per kind and per
 // quantity follow what was checked, refreshed while the window is open, and Test > New
 // starts them again.
-#include "tfkelvane.h"
-#include "tfstatistics.h"
+#include "main/tfkelvane.h"
+#include "statistics/tfstatistics.h"
 #include "ui_test_support.h"
 #include "window_texts.h"
 

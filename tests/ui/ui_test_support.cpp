@@ -3,9 +3,9 @@
 
 #include "ui_test_support.h"
 
-#include "tfhelp.h"
-#include "tfkelvane.h"
-#include "tfstatistics.h"
+#include "help/tfhelp.h"
+#include "main/tfkelvane.h"
+#include "statistics/tfstatistics.h"
 
 #include "phasorama/checking.h"
 

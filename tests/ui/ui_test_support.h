@@ -5,9 +5,9 @@
 // for modal boxes, and short ways to reach the controls by their names.
 #pragma once
 
-#include "class_files.h"
-#include "locale_format.h"
+#include "class/class_files.h"
 #include "phasorama/engine.h"
+#include "support/locale_format.h"
 #include "window_texts.h"
 
 #include <QColor>

@@ -5,9 +5,9 @@
 // every asked box is worked in selectable text with its formula and numbers, the slip marked
 // and the box carried forward from it followed; a screen reader gets the working in words;
 // under a German locale the numbers have decimal commas.
-#include "tfkelvane.h"
-#include "tfworking.h"
+#include "main/tfkelvane.h"
 #include "ui_test_support.h"
+#include "working/tfworking.h"
 
 #include <QAction>
 #include <QLabel>

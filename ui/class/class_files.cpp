@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "class_files.h"
+#include "class/class_files.h"
 
-#include "error_report.h"
-#include "file_reading.h"
-#include "paper.h"
-#include "safe_file.h"
-#include "tfstudent.h"
+#include "class/paper.h"
+#include "class/tfstudent.h"
+#include "support/error_report.h"
+#include "support/file_reading.h"
+#include "support/safe_file.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 // with a message in the user's language; a file is replaced only once it is whole.
 #pragma once
 
-#include "marking.h"
-#include "paper.h"
+#include "class/marking.h"
+#include "class/paper.h"
 
 #include "phasorama/engine.h"
 

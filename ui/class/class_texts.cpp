@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "class_texts.h"
+#include "class/class_texts.h"
 
-#include "texts.h"
+#include "support/texts.h"
 
 #include <QCoreApplication>
 

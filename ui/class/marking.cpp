@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "marking.h"
+#include "class/marking.h"
 
-#include "class_texts.h"
-#include "error_report.h"
-#include "file_reading.h"
-#include "paper.h"
-#include "qstring_of.h"
-#include "texts.h"
+#include "class/class_texts.h"
+#include "class/paper.h"
+#include "support/error_report.h"
+#include "support/file_reading.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "paper.h"
+#include "class/paper.h"
 
-#include "class_texts.h"
-#include "error_report.h"
-#include "error_texts.h"
-#include "file_reading.h"
-#include "locale_format.h"
-#include "marking.h"
-#include "qstring_of.h"
-#include "texts.h"
-#include "working_text.h"
+#include "class/class_texts.h"
+#include "class/marking.h"
+#include "support/error_report.h"
+#include "support/error_texts.h"
+#include "support/file_reading.h"
+#include "support/locale_format.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
+#include "working/working_text.h"
 
 #include "phasorama/data_files.h"
 

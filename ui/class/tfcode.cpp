@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfcode.h"
+#include "class/tfcode.h"
 
 #include "ui_tfcode.h"
 
-#include "class_texts.h"
-#include "error_report.h"
+#include "class/class_texts.h"
+#include "support/error_report.h"
 
 TfCode::TfCode(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfCode>()) {
     ui->setupUi(this);

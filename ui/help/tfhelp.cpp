@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfhelp.h"
+#include "help/tfhelp.h"
 
 #include "ui_tfhelp.h"
 
-#include "error_report.h"
-#include "error_texts.h"
-#include "file_reading.h"
-#include "keyboard.h"
-#include "locale_format.h"
-#include "looks.h"
+#include "support/error_report.h"
+#include "support/error_texts.h"
+#include "support/file_reading.h"
+#include "support/keyboard.h"
+#include "support/locale_format.h"
+#include "support/looks.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

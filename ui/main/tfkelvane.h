@@ -4,12 +4,12 @@
 // The main window: the exercise on screen, the student's entries, the score and the menu.
 #pragma once
 
-#include "class_files.h"
-#include "settings.h"
+#include "class/class_files.h"
+#include "support/settings.h"
 
 #include "phasorama/engine.h"
 
-#include "texts.h"
+#include "support/texts.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "phasor_canvas.h"
+#include "phasors/phasor_canvas.h"
 
-#include "locale_format.h"
+#include "support/locale_format.h"
 
-#include "error_report.h"
-#include "label_placer.h"
-#include "looks.h"
-#include "picture_file.h"
-#include "qstring_of.h"
-#include "texts.h"
+#include "phasors/label_placer.h"
+#include "phasors/picture_file.h"
+#include "support/error_report.h"
+#include "support/looks.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

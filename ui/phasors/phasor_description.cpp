@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "phasor_description.h"
+#include "phasors/phasor_description.h"
 
-#include "texts.h"
+#include "support/texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_file.h"
+#include "phasors/picture_file.h"
 
-#include "error_report.h"
-#include "error_texts.h"
-#include "safe_file.h"
+#include "support/error_report.h"
+#include "support/error_texts.h"
+#include "support/safe_file.h"
 
 #include <QBuffer>
 #include <QDir>

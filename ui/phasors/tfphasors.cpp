@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfphasors.h"
+#include "phasors/tfphasors.h"
 
 #include "ui_tfphasors.h"
 
-#include "class_files.h"
-#include "class_texts.h"
-#include "error_report.h"
-#include "locale_format.h"
-#include "phasor_canvas.h"
-#include "phasor_description.h"
-#include "picture_file.h"
+#include "class/class_files.h"
+#include "class/class_texts.h"
+#include "phasors/phasor_canvas.h"
+#include "phasors/phasor_description.h"
+#include "phasors/picture_file.h"
+#include "support/error_report.h"
+#include "support/locale_format.h"
 
 #include <QCloseEvent>
 #include <QDate>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "progress_store.h"
+#include "progress/progress_store.h"
 
-#include "qstring_of.h"
+#include "support/qstring_of.h"
 
 #include <QCoreApplication>
 #include <QDir>

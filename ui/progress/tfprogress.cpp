@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfprogress.h"
+#include "progress/tfprogress.h"
 
 #include "ui_tfprogress.h"
 
-#include "locale_format.h"
-#include "progress_plot.h"
-#include "texts.h"
+#include "progress/progress_plot.h"
+#include "support/locale_format.h"
+#include "support/texts.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // as a plot and, for a screen reader, as a table beside it.
 #pragma once
 
-#include "progress_store.h"
+#include "progress/progress_store.h"
 
 #include <QWidget>
 

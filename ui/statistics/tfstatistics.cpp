@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfstatistics.h"
+#include "statistics/tfstatistics.h"
 
 #include "ui_tfstatistics.h"
 
-#include "accessibility.h"
-#include "texts.h"
+#include "support/accessibility.h"
+#include "support/texts.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "data_folder.h"
+#include "support/data_folder.h"
 
-#include "error_texts.h"
+#include "support/error_texts.h"
 
 #include "phasorama/data_files.h"
 

@@ -5,8 +5,8 @@
 // program goes on in whatever state the handler reached.
 #pragma once
 
-#include "error_texts.h"
 #include "phasorama/numbers.h"
+#include "support/error_texts.h"
 
 #include <QLocale>
 #include <QString>

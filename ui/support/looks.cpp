@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "looks.h"
+#include "support/looks.h"
 
-#include "error_report.h"
-#include "error_texts.h"
-#include "file_reading.h"
+#include "support/error_report.h"
+#include "support/error_texts.h"
+#include "support/file_reading.h"
 
 #include <QApplication>
 #include <QBuffer>

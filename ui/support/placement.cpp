@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "placement.h"
+#include "support/placement.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "safe_file.h"
+#include "support/safe_file.h"
 
-#include "error_report.h"
-#include "error_texts.h"
+#include "support/error_report.h"
+#include "support/error_texts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // leaves the window waiting on something that is not a file.
 #pragma once
 
-#include "file_reading.h"
+#include "support/file_reading.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "start_code.h"
+#include "support/start_code.h"
 
 #include <chrono>
 

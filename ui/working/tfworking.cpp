@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfworking.h"
+#include "working/tfworking.h"
 
 #include "ui_tfworking.h"
 
-#include "working_text.h"
+#include "working/working_text.h"
 
 #include <QKeySequence>
 #include <QPushButton>

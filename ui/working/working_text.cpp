@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "working_text.h"
+#include "working/working_text.h"
 
-#include "locale_format.h"
-#include "qstring_of.h"
-#include "texts.h"
+#include "support/locale_format.h"
+#include "support/qstring_of.h"
+#include "support/texts.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

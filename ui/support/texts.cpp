@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "texts.h"
+#include "support/texts.h"
 
-#include "locale_format.h"
 #include "phasorama_version.h"
-#include "qstring_of.h"
+#include "support/locale_format.h"
+#include "support/qstring_of.h"
 
 #include "phasorama/kinds.h"
 

@@ -4,7 +4,7 @@
 // The program's start: its data folder, then the main window.
 #pragma once
 
-#include "tfkelvane.h"
+#include "main/tfkelvane.h"
 
 #include <QStringList>
 

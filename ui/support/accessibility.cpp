@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "support/accessibility.h"
 
-#include "texts.h"
+#include "support/texts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

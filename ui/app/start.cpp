@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "start.h"
+#include "app/start.h"
 
-#include "data_folder.h"
-#include "error_report.h"
+#include "support/data_folder.h"
+#include "support/error_report.h"
 
 #include <QDebug>
 #include <QDir>

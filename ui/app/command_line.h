@@ -6,7 +6,7 @@
 // clean start.
 #pragma once
 
-#include "class_files.h"
+#include "class/class_files.h"
 
 #include "phasorama/exercise_code.h"
 

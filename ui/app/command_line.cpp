@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "command_line.h"
+#include "app/command_line.h"
 
-#include "class_texts.h"
+#include "class/class_texts.h"
 #include "phasorama_version.h"
-#include "translations.h"
+#include "support/translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

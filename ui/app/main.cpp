@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "class_files.h"
-#include "class_texts.h"
-#include "command_line.h"
-#include "data_folder.h"
-#include "error_report.h"
-#include "progress_store.h"
-#include "safe_file.h"
-#include "settings.h"
-#include "start.h"
-#include "start_code.h"
-#include "tfkelvane.h"
-#include "translations.h"
+#include "app/command_line.h"
+#include "app/start.h"
+#include "class/class_files.h"
+#include "class/class_texts.h"
+#include "main/tfkelvane.h"
+#include "progress/progress_store.h"
+#include "support/data_folder.h"
+#include "support/error_report.h"
+#include "support/safe_file.h"
+#include "support/settings.h"
+#include "support/start_code.h"
+#include "support/translations.h"
 
 #include <QApplication>
 #include <QDir>
