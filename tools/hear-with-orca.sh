@@ -250,7 +250,9 @@ press Escape
 menu o "$phasors" # the phasor diagram, focused on its description
 press Tab
 press Escape
-menu t "$report" # Save report, in the folder it offers: this session's own home
+menu t "$report" # Save report: first the student's name, asked once per test
+typed "Alex"
+press Return # then the file, in the folder it offers: this session's own home
 press ctrl+a
 typed "report.pdf"
 step "Return"
