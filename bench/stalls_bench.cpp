@@ -9,7 +9,6 @@
 // the window thread was held in any one run: it must stay under 100 ms, the longest a window
 // may stand still without the student noticing.
 #include "class/class_files.h"
-#include "class/paper.h"
 #include "help/tfhelp.h"
 
 #include "phasorama/engine.h"

@@ -5,7 +5,7 @@
 // key, drawn into a PDF in memory and, as --worksheet does, written whole into a file, with
 // the shipped diagrams, under the offscreen platform. It must stay well under a second.
 #include "class/class_files.h"
-#include "class/paper.h"
+#include "class/worksheet.h"
 
 #include "phasorama/engine.h"
 

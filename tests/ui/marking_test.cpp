@@ -5,8 +5,10 @@
 // files: thirty students of one code, drawn from fixed seeds, some with slips, some in German,
 // one who turned a wrong verdict into a right one, one who raised the score, one broken file.
 #include "class/class_files.h"
+#include "class/class_summary.h"
+#include "class/csv_writer.h"
 #include "class/marking.h"
-#include "class/paper.h"
+#include "class/report_csv.h"
 #include "support/locale_format.h"
 #include "support/qstring_of.h"
 #include "support/texts.h"

@@ -3,8 +3,12 @@
 
 #include "class/class_files.h"
 
-#include "class/paper.h"
+#include "class/class_summary.h"
+#include "class/page_drawing.h"
+#include "class/report_csv.h"
+#include "class/report_pdf.h"
 #include "class/tfstudent.h"
+#include "class/worksheet.h"
 #include "support/error_report.h"
 #include "support/file_reading.h"
 #include "support/safe_file.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "class/marking.h"
-#include "class/paper.h"
+#include "class/worksheet.h"
 
 #include "phasorama/engine.h"
 

@@ -82,4 +82,8 @@ QString RightOrWrongName(bool right) {
                  : QCoreApplication::translate("Paper", "wrong");
 }
 
+QString MistakeCell(const ReportBox& box) {
+    return box.mistake != nullptr ? MistakeSentence(*box.mistake) : QString();
+}
+
 } // namespace phasorama::texts

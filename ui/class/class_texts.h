@@ -30,4 +30,7 @@ QString CircuitHeading(CircuitKind kind);
 QString VerdictName(BoxVerdict verdict);
 QString RightOrWrongName(bool right);
 
+// The mistake a box of the report names, or nothing.
+QString MistakeCell(const ReportBox& box);
+
 } // namespace phasorama::texts

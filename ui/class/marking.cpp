@@ -4,7 +4,7 @@
 #include "class/marking.h"
 
 #include "class/class_texts.h"
-#include "class/paper.h"
+#include "class/csv_writer.h"
 #include "support/error_report.h"
 #include "support/file_reading.h"
 #include "support/qstring_of.h"

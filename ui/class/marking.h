@@ -10,14 +10,11 @@
 #include "phasorama/engine.h"
 
 #include <QByteArray>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <vector>
-
-class QIODevice;
 
 namespace phasorama {
 
@@ -53,9 +50,5 @@ struct ClassMarking {
 
 // Reads and marks every file; a broken or unreadable one is named and skipped.
 ClassMarking MarkReports(const QStringList& files);
-
-// The class summary as a table for a spreadsheet, and on paper.
-QByteArray MarkingCsv(const ClassMarking& marking, const QLocale& locale);
-void WriteMarkingPdf(QIODevice& output, const ClassMarking& marking, const QLocale& locale);
 
 } // namespace phasorama
