@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <optional>
 #include <thread>
 
 namespace phasorama {
@@ -144,21 +145,24 @@ void WriteWorksheetToStandardOutput(const ExerciseCode& code, int count, const Q
     WriteStandardOutput(WorksheetPdf(code, count, locale, dataFolder));
 }
 
-void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder,
-                    WorksheetParts parts) {
+namespace {
+
+QString PrintTitle(bool key) {
+    return key ? QCoreApplication::translate("ClassFiles", "Print answer key")
+               : QCoreApplication::translate("ClassFiles", "Print worksheet");
+}
+
+std::optional<int> AskExerciseCount(QWidget* parent, bool key) {
     bool chosen = false;
-    const bool key = parts == WorksheetParts::KeyOnly;
     const int count = QInputDialog::getInt(
-        parent,
-        key ? QCoreApplication::translate("ClassFiles", "Print answer key")
-            : QCoreApplication::translate("ClassFiles", "Print worksheet"),
+        parent, PrintTitle(key),
         key ? QCoreApplication::translate("ClassFiles", "Exercises in the key:")
             : QCoreApplication::translate("ClassFiles", "Exercises on the worksheet:"),
         kWorksheetExercises, 1, kMostWorksheetExercises, 1, &chosen);
-    if (!chosen) {
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
+    return chosen ? std::optional<int>(count) : std::nullopt;
+}
+
+void SetUpPrinter(QPrinter& printer, const ExerciseCode& code, bool key) {
     printer.setPageSize(PaperSizeFor(QLocale()));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QCoreApplication::translate("ClassFiles", "Phasorama worksheet %1")
@@ -174,21 +178,14 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
                  : QCoreApplication::translate("ClassFiles", "phasorama-%1-worksheet.pdf"))
                 .arg(QString::fromStdString(CodeText(code))));
     }
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(key ? QCoreApplication::translate("ClassFiles", "Print answer key")
-                              : QCoreApplication::translate("ClassFiles", "Print worksheet"));
-    LookAtTheFileBeforePrinting(dialog);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
+}
+
+// Into a file the printer would write as it draws, waiting on a named pipe and leaving a cut
+// file on a full disk. The pages go into memory, laid out as the dialog set them, and the file
+// is written whole.
+void PrintIntoFile(QWidget* parent, const QPrinter& printer, const ExerciseCode& code, int count,
+                   const QString& dataFolder, WorksheetParts parts) {
     const QString file = printer.outputFileName();
-    if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
-        DrawWorksheet(printer, code, count, QLocale(), dataFolder, parts);
-        return;
-    }
-    // Into a file the printer would write as it draws, waiting on a named pipe and leaving a
-    // cut file on a full disk. The pages go into memory, laid out as the dialog set them, and
-    // the file is written whole.
     RefuseUnwritableTarget(file, CannotWrite);
     const QLocale locale;
     const int resolution = printer.resolution();
@@ -209,6 +206,30 @@ void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& da
                  }
                  WriteFileWhole(file, pdf, CannotWrite);
              });
+}
+
+} // namespace
+
+void PrintWorksheet(QWidget* parent, const ExerciseCode& code, const QString& dataFolder,
+                    WorksheetParts parts) {
+    const bool key = parts == WorksheetParts::KeyOnly;
+    const std::optional<int> count = AskExerciseCount(parent, key);
+    if (!count) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, code, key);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(PrintTitle(key));
+    LookAtTheFileBeforePrinting(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        DrawWorksheet(printer, code, count.value(), QLocale(), dataFolder, parts);
+        return;
+    }
+    PrintIntoFile(parent, printer, code, count.value(), dataFolder, parts);
 }
 
 ClassMarking WriteMarkingFile(const QString& path, const QStringList& reports,
