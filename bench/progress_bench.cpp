@@ -13,6 +13,8 @@
 
 #include "phasorama/engine.h"
 
+#include "qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -123,23 +125,14 @@ void ShowWorking(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Progress/OpenWindow/FiveYears", OpenProgressWindow)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Progress/ReadDays/FiveYears", ReadDays)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Progress/KeepOneCheck", KeepOneCheck)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Working/ShowParallelRLC", ShowWorking)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("Progress/OpenWindow/FiveYears", OpenProgressWindow)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Progress/ReadDays/FiveYears", ReadDays)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Progress/KeepOneCheck", KeepOneCheck)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Working/ShowParallelRLC", ShowWorking)
+            ->Unit(benchmark::kMicrosecond);
+    });
 }

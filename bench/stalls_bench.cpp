@@ -13,6 +13,8 @@
 
 #include "phasorama/engine.h"
 
+#include "qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -143,32 +145,24 @@ void CsvReport(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    // 0: nothing but line breaks, 1: one line, 2: short lines, 3: the most lines that are not
-    // joined, 4: one line of accented letters, 5: right-to-left lines; each as large as is taken.
-    benchmark::RegisterBenchmark("Stalls/HelpText", HelpText)
-        ->ArgName("shape")
-        ->DenseRange(0, 5)
-        ->Unit(benchmark::kMillisecond);
-    // Each box of 293 questions typed with entries of 6 characters, or of kEntryLength.
-    using Report = void (*)(benchmark::State&);
-    const std::array<std::pair<const char*, Report>, 2> reports = {
-        {{"Stalls/Report293/Pdf", PdfReport}, {"Stalls/Report293/Csv", CsvReport}}};
-    for (const auto& [name, report] : reports) {
-        benchmark::RegisterBenchmark(name, report)
-            ->ArgName("entry")
-            ->Arg(6)
-            ->Arg(kEntryLength)
+    return RunWindowBenchmarks(argc, argv, [] {
+        // 0: nothing but line breaks, 1: one line, 2: short lines, 3: the most lines that are not
+        // joined, 4: one line of accented letters, 5: right-to-left lines; each as large as is
+        // taken.
+        benchmark::RegisterBenchmark("Stalls/HelpText", HelpText)
+            ->ArgName("shape")
+            ->DenseRange(0, 5)
             ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        // Each box of 293 questions typed with entries of 6 characters, or of kEntryLength.
+        using Report = void (*)(benchmark::State&);
+        const std::array<std::pair<const char*, Report>, 2> reports = {
+            {{"Stalls/Report293/Pdf", PdfReport}, {"Stalls/Report293/Csv", CsvReport}}};
+        for (const auto& [name, report] : reports) {
+            benchmark::RegisterBenchmark(name, report)
+                ->ArgName("entry")
+                ->Arg(6)
+                ->Arg(kEntryLength)
+                ->Unit(benchmark::kMillisecond);
+        }
+    });
 }

@@ -9,6 +9,8 @@
 
 #include "phasorama/engine.h"
 
+#include "qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -47,19 +49,10 @@ void ToFile(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Worksheet/TenExercises/InMemory", InMemory)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Worksheet/TenExercises/ToFile", ToFile)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("Worksheet/TenExercises/InMemory", InMemory)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Worksheet/TenExercises/ToFile", ToFile)
+            ->Unit(benchmark::kMillisecond);
+    });
 }
