@@ -167,6 +167,9 @@ de*) second=-79,3844 statistics=s phasors=z report=r ;;
 *) second=-79.3844 statistics=s phasors=p report=v ;;
 esac
 cd "$here/data"
+# What the program says as it opens belongs to the start, however long its window takes to
+# come up on a busy machine.
+step "start"
 LANG=$PHASORAMA_LOCALE.UTF-8 LANGUAGE=${PHASORAMA_LOCALE%%_*} QT_QPA_PLATFORM=xcb \
     "$build/ui/phasorama" >/dev/null 2>&1 &
 program=$!
@@ -178,7 +181,6 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-step "start"
 heard 3
 
 # One key or one typed text, and what it made Orca say.

@@ -384,8 +384,8 @@ void DescribeOptions(QCommandLineParser& parser) {
 
 // The options once the parser has read them, with the name taken out before; refuses what
 // makes no sense.
-StartOptions OptionsOf(const QCommandLineParser& parser, const std::optional<QString>& takenName) {
-    StartOptions options;
+// --mark and the reports it marks are the only arguments besides the options.
+void ReadMarking(const QCommandLineParser& parser, StartOptions& options) {
     if (parser.isSet(kMark)) {
         options.mark = parser.value(kMark);
         options.reports = parser.positionalArguments();
@@ -400,20 +400,9 @@ StartOptions OptionsOf(const QCommandLineParser& parser, const std::optional<QSt
         Refuse(QCoreApplication::translate("main", "Unexpected argument '%1'.")
                    .arg(parser.positionalArguments().constFirst()));
     }
-    options.resetSettings = parser.isSet(kResetSettings);
-    if (parser.isSet(kName)) {
-        options.name = parser.value(kName).simplified();
-    } else if (takenName) {
-        options.name = takenName->simplified();
-    }
-    if (parser.isSet(kCode)) {
-        const QString typed = parser.value(kCode);
-        const CodeReading reading = ReadCode(typed.toStdString());
-        if (!reading.code) {
-            Refuse(texts::CodeProblemText(reading, typed));
-        }
-        options.code = reading.code;
-    }
+}
+
+void ReadWorksheet(const QCommandLineParser& parser, StartOptions& options) {
     if (parser.isSet(kWorksheet)) {
         options.worksheet = parser.value(kWorksheet);
         if (options.worksheet->isEmpty()) {
@@ -436,6 +425,26 @@ StartOptions OptionsOf(const QCommandLineParser& parser, const std::optional<QSt
         }
         options.count = count;
     }
+}
+
+StartOptions OptionsOf(const QCommandLineParser& parser, const std::optional<QString>& takenName) {
+    StartOptions options;
+    ReadMarking(parser, options);
+    options.resetSettings = parser.isSet(kResetSettings);
+    if (parser.isSet(kName)) {
+        options.name = parser.value(kName).simplified();
+    } else if (takenName) {
+        options.name = takenName->simplified();
+    }
+    if (parser.isSet(kCode)) {
+        const QString typed = parser.value(kCode);
+        const CodeReading reading = ReadCode(typed.toStdString());
+        if (!reading.code) {
+            Refuse(texts::CodeProblemText(reading, typed));
+        }
+        options.code = reading.code;
+    }
+    ReadWorksheet(parser, options);
     return options;
 }
 

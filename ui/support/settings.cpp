@@ -71,6 +71,30 @@ std::optional<bool> Flag(const QSettings& file, const QString& key, bool absent)
     return std::nullopt;
 }
 
+// The chosen circuits, where the file names them; false where it names one this program
+// does not know.
+bool ReadKinds(const QSettings& file, RememberedSettings& settings) {
+    if (!file.contains(kKindsKey)) {
+        return true;
+    }
+    for (const CircuitKind kind : kAllKinds) {
+        settings.kinds[kind] = false;
+    }
+    for (const QString& name : file.value(kKindsKey).toStringList()) {
+        bool known = false;
+        for (const CircuitKind kind : kAllKinds) {
+            if (name == KindKey(kind)) {
+                settings.kinds[kind] = true;
+                known = true;
+            }
+        }
+        if (!known && !name.isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString SettingsPath() {
@@ -102,24 +126,9 @@ SettingsReading ReadSettings(const QString& path) {
         return reading;
     }
     RememberedSettings settings;
-    const QStringList kinds = file.value(kKindsKey).toStringList();
-    if (file.contains(kKindsKey)) {
-        for (const CircuitKind kind : kAllKinds) {
-            settings.kinds[kind] = false;
-        }
-        for (const QString& name : kinds) {
-            bool known = false;
-            for (const CircuitKind kind : kAllKinds) {
-                if (name == KindKey(kind)) {
-                    settings.kinds[kind] = true;
-                    known = true;
-                }
-            }
-            if (!known && !name.isEmpty()) {
-                reading.problem = CannotUse(path, BadValue(kKindsKey));
-                return reading;
-            }
-        }
+    if (!ReadKinds(file, settings)) {
+        reading.problem = CannotUse(path, BadValue(kKindsKey));
+        return reading;
     }
     const std::optional<bool> view = Flag(file, kView, false);
     const std::optional<bool> phasorsOpen = Flag(file, QStringLiteral("phasors/open"), false);
