@@ -68,6 +68,23 @@ private slots:
         QVERIFY(box.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
     }
 
+    void aPastedEntryIsShortenedAsTheErrorBoxShowsIt() {
+        const std::unique_ptr<TfKelvane> window = WindowWithCurrentCarriedToIR();
+        EnterRightAnswers(*window);
+        // A valid number, and wrong: a paste of 100,000 characters.
+        const QString pasted =
+            QStringLiteral("0.") + QString(99997, QLatin1Char('0')) + QLatin1Char('1');
+        Box(*window, Quantity::I)->setText(pasted);
+        Press(*window);
+        Item(*window, "mTestShowWorking")->trigger();
+        const TfWorking& working = *window->workingWindow();
+        for (const QString& text : {working.text(), working.spokenText()}) {
+            QVERIFY2(text.contains(QStringLiteral("Your entry 0.000")), qPrintable(text.left(400)));
+            QVERIFY2(!text.contains(pasted.left(1000)), "the paste is shown whole");
+            QVERIFY2(text.size() < 10000, qPrintable(QString::number(text.size())));
+        }
+    }
+
     void aScreenReaderGetsTheFormulasInWords() {
         // An RL circuit works Z = √(R² + XL²).
         std::unique_ptr<TfKelvane> window;

@@ -3,6 +3,7 @@
 
 #include "working/working_text.h"
 
+#include "support/error_report.h"
 #include "support/locale_format.h"
 #include "support/qstring_of.h"
 #include "support/texts.h"
@@ -137,12 +138,15 @@ WorkingLine StepLine(const WorkingStep& step, const NumberFormat& format) {
     return {typeset, spoken};
 }
 
-WorkingLine StepMarkLine(const WorkingStep& step) {
-    const QString entry = QString::fromStdString(step.entry);
+WorkingLine StepMarkLine(const WorkingStep& step, const NumberFormat& format) {
+    // As the error box and the report show an entry: a paste of a megabyte is shortened, and
+    // what cannot be seen is named.
+    const QString typed = QString::fromStdString(step.entry);
+    const QString entry = ShownEntry(typed, QString::fromStdString(format.groupSeparator));
     switch (step.mark) {
     case StepMark::Slip: {
         const QString text =
-            entry.trimmed().isEmpty()
+            typed.trimmed().isEmpty()
                 ? QCoreApplication::translate("Working",
                                               "Your box was empty: here the working went astray.")
                 : QCoreApplication::translate(
@@ -155,7 +159,7 @@ WorkingLine StepMarkLine(const WorkingStep& step) {
         const QString withTheirs = QString::fromStdString(step.followedWithNumbers);
         const QString left = Caption(step.quantity) + QStringLiteral(" = ");
         const QString equation =
-            withTheirs == entry.trimmed() ? left : left + withTheirs + QStringLiteral(" = ");
+            withTheirs == typed.trimmed() ? left : left + withTheirs + QStringLiteral(" = ");
         const char* sentence =
             QT_TRANSLATE_NOOP("Working", "From your %1: %2, as you entered (carried forward).");
         const QString typeset =
@@ -199,7 +203,7 @@ std::vector<WorkingLine> WorkingLines(const Working& working, const NumberFormat
         ++number;
         lines.push_back({QStringLiteral("%1. %2").arg(number).arg(line.typeset),
                          QStringLiteral("%1. %2").arg(number).arg(line.spoken)});
-        const WorkingLine mark = StepMarkLine(step);
+        const WorkingLine mark = StepMarkLine(step, format);
         if (!mark.typeset.isEmpty()) {
             lines.push_back({QStringLiteral("    ") + mark.typeset, mark.spoken});
         }

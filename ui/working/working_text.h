@@ -24,7 +24,7 @@ struct WorkingLine {
 WorkingLine StepLine(const WorkingStep& step, const NumberFormat& format);
 
 // What the check made of the step's box, where it was a slip or carried forward; else empty.
-WorkingLine StepMarkLine(const WorkingStep& step);
+WorkingLine StepMarkLine(const WorkingStep& step, const NumberFormat& format);
 
 // The whole working: the stated values, each step numbered with its mark, and the phase
 // relation.
