@@ -20,7 +20,8 @@
 # exercise, the box named in the error box, view results on and off with the button's new
 # caption, the solution not counted, the mode in the repeated exercise, the statistics' tables
 # and cells with their headings, the phasor diagram's description and the saved report. It
-# fails as well when a key before Save report sets off more than 60 events, or when espeak-ng
+# fails as well when a key before Save report sets off more than 60 events or a box's lost
+# selection ("Text unselected."), or when espeak-ng
 # reads a spelled caption otherwise than as its letters.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -170,8 +171,10 @@ cd "$here/data"
 # What the program says as it opens belongs to the start, however long its window takes to
 # come up on a busy machine.
 step "start"
+# The test of a code, as a class gets it: the same exercises every run, the first one with a
+# phase relation other than the list's first item, so that the check marks the choice wrong.
 LANG=$PHASORAMA_LOCALE.UTF-8 LANGUAGE=${PHASORAMA_LOCALE%%_*} QT_QPA_PLATFORM=xcb \
-    "$build/ui/phasorama" >/dev/null 2>&1 &
+    "$build/ui/phasorama" --code 4711 >/dev/null 2>&1 &
 program=$!
 window=""
 for _ in $(seq 100); do
@@ -364,6 +367,14 @@ if sys.argv[3] == "1":
         if at == len(heard):
             sys.exit(f"Orca did not say, in its place: {pattern}")
         at += 1
+    # A box the program rewrites is read anew when it gets the focus; the selection it loses
+    # on the way is noise before what matters.
+    unselected = "Auswahl gelöscht." if sys.argv[4] == "de" else "Text unselected."
+    for index, (_, label) in enumerate(steps):
+        if label == sys.argv[5]:
+            break
+        if unselected in spoken[index]:
+            sys.exit(f"Orca said \"{unselected}\" after {label}")
     # A key in the program's own windows sets off a few dozen events at most: a flood of them
     # makes Orca drop the speech that follows (the file dialog, Qt's own, is left out).
     most = 60

@@ -444,10 +444,14 @@ void TfKelvane::ShowSolution(const phasorama::NumberFormat& format) {
     // The View press is only ever an exercise that was not checked: nothing is counted.
     session_.ShowSolution(format);
     const phasorama::Exercise& exercise = session_.exercise();
+    // The focused box is rewritten too, before the focus goes to the button; its lost
+    // selection would be heard before the verdict, as after a check.
+    std::optional<phasorama::QuietBoxTexts> quiet(std::in_place);
     ShowValues(exercise.supplyText, phasorama::DisplayedSolution(exercise), answerEdits_, format);
     ui->cobP->setCurrentIndex(static_cast<int>(exercise.phase));
     RenderPhasors();
     RenderWorking();
+    quiet.reset();
     RenderStep();
     verdict_ = phasorama::texts::SolutionNotCounted();
     announcement_->Say(verdict_ + QLatin1Char(' ') + ScoreSpoken());
