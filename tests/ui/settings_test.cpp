@@ -67,6 +67,7 @@ void SettingsTest::settingsSurviveARestart() {
         KindItem(window, CircuitKind::PureResistor)->trigger();
         KindItem(window, CircuitKind::ParallelRLC)->trigger();
         Item(window, "mOptionsView")->trigger();
+        Item(window, "mOptionsWeakSpots")->trigger();
         Item(window, "mTestStatistics")->trigger();
         // Moved by the student to a place on the screen.
         const QRect screen = window.statisticsWindow()->screen()->availableGeometry();
@@ -83,6 +84,7 @@ void SettingsTest::settingsSurviveARestart() {
     QVERIFY(KindItem(again, CircuitKind::SeriesRLC)->isChecked());
     QVERIFY(!again.session().enabledKinds()[CircuitKind::PureResistor]);
     QVERIFY(Item(again, "mOptionsView")->isChecked());
+    QVERIFY(Item(again, "mOptionsWeakSpots")->isChecked());
     // The exercise on screen is drawn for them: of a kind chosen, its solution shown.
     QVERIFY(again.exercise().kind != CircuitKind::PureResistor);
     QVERIFY(again.exercise().kind != CircuitKind::ParallelRLC);
@@ -105,6 +107,7 @@ void SettingsTest::theFirstDayIsAsDescribed() {
         QVERIFY(KindItem(window, kind)->isChecked());
     }
     QVERIFY(!Item(window, "mOptionsView")->isChecked());
+    QVERIFY(!Item(window, "mOptionsWeakSpots")->isChecked());
     QVERIFY(window.statisticsWindow() == nullptr);
     // Nothing is written before there is something to remember.
     QVERIFY(!QFile::exists(SettingsFile()));
@@ -117,6 +120,8 @@ void SettingsTest::aFileThatCannotBeUsedIsReportedOnceAndReplaced_data() {
         << QByteArray("[circuits]\nenabled=R, banana\n") << false;
     QTest::newRow("view mode neither true nor false")
         << QByteArray("[options]\nviewResults=maybe\n") << false;
+    QTest::newRow("weak-spot practice neither true nor false")
+        << QByteArray("[options]\nweakSpots=2\n") << false;
     QTest::newRow("a folder in its place") << QByteArray() << true;
 }
 

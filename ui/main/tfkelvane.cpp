@@ -794,6 +794,10 @@ void TfKelvane::ApplySettings(const phasorama::RememberedSettings& settings) {
         session_.ToggleViewMode();
         changed = true;
     }
+    if (weakSpots_ != settings.weakSpots) {
+        weakSpots_ = settings.weakSpots;
+        changed = true;
+    }
     // The first exercise was drawn for the first day's settings; nothing of it was answered.
     if (changed) {
         if (givenCode_) {
@@ -826,6 +830,7 @@ phasorama::RememberedSettings TfKelvane::CurrentSettings() const {
     phasorama::RememberedSettings settings = remembered_;
     settings.kinds = session_.enabledKinds();
     settings.viewMode = session_.viewMode();
+    settings.weakSpots = weakSpots_;
     const auto windowOf = [this](const QWidget* window, const phasorama::RememberedWindow& before) {
         if (window == nullptr) {
             return phasorama::RememberedWindow{false, before.geometry};
@@ -1062,6 +1067,7 @@ void TfKelvane::mOptionsWeakSpotsClick() {
     // Counts from the next exercise.
     weakSpots_ = !weakSpots_;
     RenderMenuMarks();
+    RememberSettings();
 }
 
 TfPhasors& TfKelvane::PhasorWindow() {

@@ -21,6 +21,7 @@ constexpr int kSettingsVersion = 1;
 constexpr QLatin1String kVersion("version");
 constexpr QLatin1String kKindsKey("circuits/enabled");
 constexpr QLatin1String kView("options/viewResults");
+constexpr QLatin1String kWeakSpots("options/weakSpots");
 constexpr QLatin1String kReportFolder("folders/reports");
 constexpr QLatin1String kMarkingFolder("folders/marking");
 constexpr QLatin1String kPictureFolder("folders/pictures");
@@ -95,6 +96,23 @@ bool ReadKinds(const QSettings& file, RememberedSettings& settings) {
     return true;
 }
 
+// View results, weak-spot practice and which windows were open; the key of the first flag that
+// is neither true nor false, if any.
+std::optional<QString> ReadFlags(const QSettings& file, RememberedSettings& settings) {
+    const std::optional<bool> view = Flag(file, kView, false);
+    const std::optional<bool> weakSpots = Flag(file, kWeakSpots, false);
+    if (!view || !weakSpots) {
+        return !view ? QString(kView) : QString(kWeakSpots);
+    }
+    if (!Flag(file, QStringLiteral("phasors/open"), false) ||
+        !Flag(file, QStringLiteral("statistics/open"), false)) {
+        return QStringLiteral("*/open");
+    }
+    settings.viewMode = *view;
+    settings.weakSpots = *weakSpots;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString SettingsPath() {
@@ -130,14 +148,10 @@ SettingsReading ReadSettings(const QString& path) {
         reading.problem = CannotUse(path, BadValue(kKindsKey));
         return reading;
     }
-    const std::optional<bool> view = Flag(file, kView, false);
-    const std::optional<bool> phasorsOpen = Flag(file, QStringLiteral("phasors/open"), false);
-    const std::optional<bool> statisticsOpen = Flag(file, QStringLiteral("statistics/open"), false);
-    if (!view || !phasorsOpen || !statisticsOpen) {
-        reading.problem = CannotUse(path, BadValue(!view ? kView : QStringLiteral("*/open")));
+    if (const std::optional<QString> bad = ReadFlags(file, settings)) {
+        reading.problem = CannotUse(path, BadValue(*bad));
         return reading;
     }
-    settings.viewMode = *view;
     ReadWindow(file, QStringLiteral("phasors"), settings.phasors);
     ReadWindow(file, QStringLiteral("statistics"), settings.statistics);
     ReadWindow(file, QStringLiteral("help"), settings.help);
@@ -171,6 +185,7 @@ bool WriteSettings(const QString& path, const RememberedSettings& settings) {
     // An empty list is written as such, not dropped: every circuit unchecked is a choice too.
     file.setValue(kKindsKey, kinds.isEmpty() ? QVariant(QString()) : QVariant(kinds));
     file.setValue(kView, settings.viewMode);
+    file.setValue(kWeakSpots, settings.weakSpots);
     WriteWindow(file, QStringLiteral("phasors"), settings.phasors);
     WriteWindow(file, QStringLiteral("statistics"), settings.statistics);
     WriteWindow(file, QStringLiteral("help"), {false, settings.help.geometry});

@@ -27,6 +27,8 @@ struct RememberedWindow {
 struct RememberedSettings {
     KindSet kinds = kAllKindsEnabled;
     bool viewMode = false;
+    // Options > Practise my weak spots.
+    bool weakSpots = false;
     RememberedWindow phasors;
     RememberedWindow statistics;
     RememberedWindow help;
