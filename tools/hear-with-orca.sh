@@ -15,14 +15,14 @@
 # the seconds to wait after each key;
 # HEAR_WITH_ORCA_KEEP=folder keeps the debug log and the speech-dispatcher log there. With
 # HEAR_WITH_ORCA_CHECK=1 (in English or German) it fails unless Orca spoke, in this order, the
-# exercise before the first box, a box's whole value, the verdict naming the corrected boxes,
-# the phase list marked wrong, a check mark of a menu item, a corrected box's note, the next
-# exercise, the box named in the error box, view results on and off with the button's new
-# caption, the solution not counted, the mode in the repeated exercise, the statistics' tables
-# and cells with their headings, the phasor diagram's description and the saved report. It
-# fails as well when a key before Save report sets off more than 60 events or a box's lost
-# selection ("Text unselected."), or when espeak-ng
-# reads a spelled caption otherwise than as its letters.
+# exercise before the first box, a box's whole value, the verdict naming the corrected boxes and
+# the one carried forward from the slip, the phase list marked wrong, a check mark of a menu
+# item, a corrected box's note, the next exercise, the box named in the error box, view results
+# on and off with the button's new caption, the solution not counted, the mode in the repeated
+# exercise, the statistics' tables and cells with their headings, the phasor diagram's
+# description and the saved report. It fails as well when a key before Save report sets off more
+# than 60 events or a box's lost selection ("Text unselected."), or when espeak-ng reads a
+# spelled caption otherwise than as its letters.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build/default}" && pwd)
@@ -214,6 +214,10 @@ menu() {
 typed 157
 press Tab
 typed "$second"
+# The next box worked on rightly from that wrong one: carried forward from the slip.
+press Tab
+typed "$second"
+press shift+Tab
 press shift+Tab
 press Return # Check
 press shift+Tab # to the phase list
@@ -316,7 +320,8 @@ if sys.argv[3] == "1":
         r"^notification Phasorama: .* circuit\. Given: .+\.$",
         r"^[A-Za-zθ ]+ text\.$",
         r"^157 selected\.$",
-        r"^notification Wrong\. Corrected: .*Questions: 1, correct: 0, success: \d+%\.$",
+        r"^notification Wrong\. Corrected: .*\. Carried forward from your X L: Z\. .*"
+        r"Questions: 1, correct: 0, success: \d+%\.$",
         r"^Marked wrong: you chose .+, the current .+\.$",
         r"^View results check box (not )?checked\.$",
         r"You typed 157; the right value is ",
@@ -339,7 +344,8 @@ if sys.argv[3] == "1":
         r"^Benachrichtigung Phasorama: .+\. Gegeben: .+\.$",
         r"^[A-Za-zθ ]+ Text\.$",
         r"^157 ausgewählt\.$",
-        r"^Benachrichtigung Falsch\. Korrigiert: .*Aufgaben: 1, richtig: 0, Erfolg: \d+ ?%\.$",
+        r"^Benachrichtigung Falsch\. Korrigiert: .*\. Folgefehler aus Ihrer Eingabe X L: Z\. .*"
+        r"Aufgaben: 1, richtig: 0, Erfolg: \d+ ?%\.$",
         r"^Als falsch markiert: Sie wählten „.+“, richtig ist „.+“\.$",
         r"^Ergebnisse zeigen Kontrollkästchen (nicht )?ausgewählt\.$",
         r"Sie haben 157 eingegeben; richtig ist ",
