@@ -333,6 +333,32 @@ std::vector<QLineF> PhasorLines(const DrawnPhasors& drawable, const Scale& scale
 
 // The widest pen of a phasor with the arrowhead's half width on either side.
 constexpr double kPhasorLineWidth = 6.0;
+// A dotted guide's pen, with a pixel to spare on either side.
+constexpr double kGuideLineWidth = 3.0;
+
+// The dotted guides from each sum's tip to the axes, which PaintSum draws: no label may stand
+// across them either.
+std::vector<QLineF> SumGuides(const DrawnPhasors& drawable, const Scale& scale) {
+    std::vector<QLineF> guides;
+    for (const std::optional<Phasor>* sum :
+         {&drawable.right.sum, drawable.student ? &drawable.student->sum : nullptr}) {
+        if (sum == nullptr || !*sum) {
+            continue;
+        }
+        const Point tip = (*sum)->tip;
+        for (const QLineF guide : {QLineF(scale(Point{tip.x, 0.0}), scale(tip)),
+                                   QLineF(scale(Point{0.0, tip.y}), scale(tip))}) {
+            // A sum on an axis has no guide of its own: what is drawn there is the axis.
+            const double axis = scale.Origin().y();
+            const bool onAxis =
+                std::abs(guide.y1() - axis) < 0.5 && std::abs(guide.y2() - axis) < 0.5;
+            if (guide.length() >= 1.0 && !onAxis) {
+                guides.push_back(guide);
+            }
+        }
+    }
+    return guides;
+}
 
 void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& scene,
                   const DrawnPhasors& drawable, const Colours& colours, const NumberFormat& format,
@@ -350,6 +376,10 @@ void PaintDiagram(QPainter& painter, const QRectF& whole, const PhasorScene& sce
     for (const QLineF& line : PhasorLines(drawable, scale)) {
         labels.AvoidLine(line, kPhasorLineWidth);
         phasorLines.push_back(line);
+    }
+    for (const QLineF& guide : SumGuides(drawable, scale)) {
+        labels.AvoidLine(guide, kGuideLineWidth);
+        phasorLines.push_back(guide);
     }
     const DiagramPainter d{painter, labels, scale, colours, format};
     if (right.referencePhasor) {

@@ -26,7 +26,8 @@ namespace phasorama {
 // Draws the scene into the rectangle with the palette's colours: its Base behind, its Text
 // for the reference, axes and notes, and a colour per component chosen to read on the Base.
 // Returns the box of every text drawn, none overlapping another nor crossed by a phasor;
-// phasorLines, where given, receives each phasor's line from the origin to its tip.
+// phasorLines, where given, receives each phasor's line from the origin to its tip, and the
+// dotted guides from a sum's tip to the axes.
 std::vector<QRectF> PaintPhasors(QPainter& painter, const QRect& area, const PhasorScene& scene,
                                  const QPalette& palette, const NumberFormat& format,
                                  std::vector<QLineF>* phasorLines = nullptr);
