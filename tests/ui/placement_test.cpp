@@ -8,13 +8,17 @@
 #include "help/tfhelp.h"
 #include "main/tfkelvane.h"
 #include "phasors/tfphasors.h"
+#include "progress/progress_store.h"
+#include "progress/tfprogress.h"
 #include "statistics/tfstatistics.h"
 #include "support/placement.h"
 #include "ui_test_support.h"
+#include "working/tfworking.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -157,8 +161,11 @@ void PlacementTest::everyScreenSize() {
 
 void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
     TfHelp help;
+    const QTemporaryDir folder;
+    ProgressStore progress(folder.filePath(QStringLiteral("progress.sqlite")));
     TfKelvane window(31);
     window.SetHelpWindow(help);
+    window.SetProgressStore(progress);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect main = window.frameGeometry();
@@ -180,6 +187,16 @@ void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
              Item(window, "mHelpProgram")->trigger();
              return static_cast<QWidget*>(&help);
          }},
+        {"working",
+         [&] {
+             Item(window, "mTestShowWorking")->trigger();
+             return static_cast<QWidget*>(window.workingWindow());
+         }},
+        {"progress",
+         [&] {
+             Item(window, "mTestProgress")->trigger();
+             return static_cast<QWidget*>(window.progressWindow());
+         }},
     };
     std::vector<QWidget*> extras;
     for (const auto& [name, open] : opens) {
@@ -199,7 +216,7 @@ void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
                      extra->height() >= extra->minimumHeight(),
                  qPrintable(where));
     }
-    // All three open at once: none covers another, on any screen.
+    // All five open at once: none covers another, on any screen.
     QList<QRect> frames;
     for (QWidget* const extra : extras) {
         QVERIFY(window.IsOpen(extra));
@@ -218,7 +235,7 @@ void PlacementTest::extraWindowsLeaveTheMainWindowWhole() {
     // shared window closes the rest; the menu's check mark follows, and the phasor window
     // opens on its own again afterwards.
     if (TfExtras* const tabs = window.tabbedWindow(); tabs != nullptr && tabs->isVisible()) {
-        QCOMPARE(tabs->pages().size(), 3);
+        QCOMPARE(tabs->pages().size(), static_cast<qsizetype>(opens.size()));
         window.phasorWindow()->close();
         QTRY_VERIFY(!tabs->Holds(*window.phasorWindow()));
         QVERIFY(!window.IsOpen(window.phasorWindow()));

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Phasorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One window with a tab for each of the extra windows (phasor diagram, statistics, help), for a
-// screen whose free strips beside the main window cannot hold them side by side at a size they
-// can be read at. A window taken in becomes a tab; closed, it becomes a hidden window of its own
-// again, as it was before.
+// One window with a tab for each of the extra windows (phasor diagram, statistics, help, working,
+// progress), for a screen whose free strips beside the main window cannot hold them side by side
+// at a size they can be read at. A window taken in becomes a tab; closed, it becomes a hidden
+// window of its own again, as it was before.
 #pragma once
 
 #include <QList>

@@ -559,7 +559,7 @@ void TfKelvane::RenderCode() {
 }
 
 void TfKelvane::RenderWorking() {
-    if (working_ == nullptr || !working_->isVisible()) {
+    if (!IsOpen(working_.get())) {
         return;
     }
     if (!session_.solutionShown()) {
@@ -577,7 +577,7 @@ void TfKelvane::RenderWorking() {
 }
 
 void TfKelvane::RenderProgress() {
-    if (progress_ == nullptr || !progress_->isVisible() || progressStore_ == nullptr) {
+    if (!IsOpen(progress_.get()) || progressStore_ == nullptr) {
         return;
     }
     progress_->ShowProgress(progressStore_->Days());
@@ -1005,11 +1005,10 @@ void TfKelvane::mTestShowWorkingClick() {
     if (working_ == nullptr) {
         working_ = std::make_unique<TfWorking>(this);
     }
-    phasorama::OpenBeside(*working_, *this);
-    working_->show();
-    working_->raise();
-    working_->activateWindow();
+    OpenExtra(*working_);
     RenderWorking();
+    // Opened to be read: it takes the focus, alone or as a tab.
+    working_->window()->activateWindow();
 }
 
 void TfKelvane::mTestProgressClick() {
@@ -1019,11 +1018,9 @@ void TfKelvane::mTestProgressClick() {
     if (progress_ == nullptr) {
         progress_ = std::make_unique<TfProgress>(this);
     }
-    phasorama::OpenBeside(*progress_, *this);
-    progress_->show();
-    progress_->raise();
-    progress_->activateWindow();
+    OpenExtra(*progress_);
     RenderProgress();
+    progress_->window()->activateWindow();
 }
 
 void TfKelvane::mTestForgetProgressClick() {
@@ -1144,7 +1141,8 @@ void TfKelvane::OpenExtra(QWidget& extra, const std::function<void()>& fill) {
     }
     for (QWidget* const other :
          {static_cast<QWidget*>(phasors_.get()), static_cast<QWidget*>(statistics_.get()),
-          static_cast<QWidget*>(help_)}) {
+          static_cast<QWidget*>(help_), static_cast<QWidget*>(working_.get()),
+          static_cast<QWidget*>(progress_.get())}) {
         if (other != nullptr && other != &extra && other->isVisible()) {
             extras_->Adopt(*other);
         }
