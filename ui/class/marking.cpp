@@ -320,8 +320,9 @@ Exercise FindExercise(TestSession& session, const ReportedQuestion& question,
     }
     NotAReport(QCoreApplication::translate(
                    "Marking", "The givens of %1 are not those of its code's exercises; the "
-                              "report was altered, or its circuits were changed during the "
-                              "test.")
+                              "report was altered, its circuits were changed during the test, "
+                              "or it was written by an earlier version of the program, which "
+                              "drew the exercises of a few codes otherwise.")
                    .arg(where));
 }
 

@@ -597,8 +597,8 @@ Geben Sie die sechs Zeichen ein, etwa K7M2QL, oder eine Zahl.</translation>
         <translation>Aufgabe %1</translation>
     </message>
     <message>
-        <source>The givens of %1 are not those of its code&apos;s exercises; the report was altered, or its circuits were changed during the test.</source>
-        <translation>Die Angaben von %1 sind nicht die der Aufgaben seines Codes; der Bericht wurde verändert, oder seine Schaltungen wurden während des Tests geändert.</translation>
+        <source>The givens of %1 are not those of its code&apos;s exercises; the report was altered, its circuits were changed during the test, or it was written by an earlier version of the program, which drew the exercises of a few codes otherwise.</source>
+        <translation>Die Angaben von %1 sind nicht die der Aufgaben seines Codes; der Bericht wurde verändert, seine Schaltungen wurden während des Tests geändert, oder er stammt von einer früheren Version des Programms, die für einige wenige Codes andere Aufgaben zog.</translation>
     </message>
     <message>
         <source>%1: the phase relation chosen is missing or none</source>
