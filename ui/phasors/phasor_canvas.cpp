@@ -268,11 +268,18 @@ void PaintStudentComponents(const DiagramPainter& d, const PhasorDiagram& diagra
     }
 }
 
+// The dotted guides from a sum's tip to the axes: its resistive and its net reactive part.
+std::array<QLineF, 2> GuidesTo(const Scale& scale, Point tip) {
+    return {QLineF(scale(Point{tip.x, 0.0}), scale(tip)),
+            QLineF(scale(Point{0.0, tip.y}), scale(tip))};
+}
+
 // The sum and how the components make it: the resistive part and the net reactive part. Only
 // the right sum is named.
 void PaintSum(const DiagramPainter& d, const Phasor& sum, bool dashed) {
-    DrawGuide(d.painter, d.At({sum.tip.x, 0.0}), d.At(sum.tip), d.colours.grid);
-    DrawGuide(d.painter, d.At({0.0, sum.tip.y}), d.At(sum.tip), d.colours.grid);
+    for (const QLineF& guide : GuidesTo(d.scale, sum.tip)) {
+        DrawGuide(d.painter, guide.p1(), guide.p2(), d.colours.grid);
+    }
     const QColor colour = ColourOf(sum.quantity, d.colours);
     DrawArrow(d.painter, d.Origin(), d.At(sum.tip), colour, dashed ? 1.5 : 3.0, dashed);
     if (!dashed) {
@@ -339,17 +346,15 @@ constexpr double kGuideLineWidth = 3.0;
 // The dotted guides from each sum's tip to the axes, which PaintSum draws: no label may stand
 // across them either.
 std::vector<QLineF> SumGuides(const DrawnPhasors& drawable, const Scale& scale) {
+    const double axis = scale.Origin().y();
     std::vector<QLineF> guides;
     for (const std::optional<Phasor>* sum :
          {&drawable.right.sum, drawable.student ? &drawable.student->sum : nullptr}) {
         if (sum == nullptr || !*sum) {
             continue;
         }
-        const Point tip = (*sum)->tip;
-        for (const QLineF guide : {QLineF(scale(Point{tip.x, 0.0}), scale(tip)),
-                                   QLineF(scale(Point{0.0, tip.y}), scale(tip))}) {
+        for (const QLineF& guide : GuidesTo(scale, (*sum)->tip)) {
             // A sum on an axis has no guide of its own: what is drawn there is the axis.
-            const double axis = scale.Origin().y();
             const bool onAxis =
                 std::abs(guide.y1() - axis) < 0.5 && std::abs(guide.y2() - axis) < 0.5;
             if (guide.length() >= 1.0 && !onAxis) {
