@@ -373,20 +373,17 @@ if sys.argv[3] == "1":
         if at == len(heard):
             sys.exit(f"Orca did not say, in its place: {pattern}")
         at += 1
-    # A box the program rewrites is read anew when it gets the focus; the selection it loses
-    # on the way is noise before what matters.
+    # Up to the file dialog, Qt's own: a box the program rewrites is read anew when it gets the
+    # focus, so the selection it loses on the way is noise before what matters; and a key in
+    # the program's own windows sets off a few dozen events at most, as a flood of them makes
+    # Orca drop the speech that follows.
     unselected = "Auswahl gelöscht." if sys.argv[4] == "de" else "Text unselected."
+    most = 60
     for index, (_, label) in enumerate(steps):
         if label == sys.argv[5]:
             break
         if unselected in spoken[index]:
             sys.exit(f"Orca said \"{unselected}\" after {label}")
-    # A key in the program's own windows sets off a few dozen events at most: a flood of them
-    # makes Orca drop the speech that follows (the file dialog, Qt's own, is left out).
-    most = 60
-    for index, (_, label) in enumerate(steps):
-        if label == sys.argv[5]:
-            break
         if queued[index] > most:
             sys.exit(f"{label} set off {queued[index]} events, more than {most}")
     print("Orca said everything the check expects.")
